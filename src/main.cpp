@@ -1,0 +1,7 @@
+#include "engine/Debug.h"
+
+int main()
+{
+    Debug::Log("Tumbleshot");
+    return 0;
+}
