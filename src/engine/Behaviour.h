@@ -1,0 +1,93 @@
+#pragma once
+// Behaviours: the code attached to scene nodes.
+//
+// Lifecycle, in order:
+//   Awake       once, the first time the node is active in the hierarchy ("at creation")
+//   OnEnable    each time the behaviour becomes active and enabled
+//   Start       once, before its first Update (frame step 3); a behaviour that has not started
+//               gets no FixedUpdate or Update yet
+//   FixedUpdate each fixed physics step (frame step 2)
+//   Update      each frame (step 4);  LateUpdate after tweens and animation (step 7)
+//   OnDisable   each time it stops being active and enabled; its routines stop then
+//   OnDestroy   once, when its destruction is carried out at the end of the frame
+// A behaviour marked for destruction gets no further call of any kind (routine step, delayed
+// call, tween or animation callback, callback-list call, contact report), only OnDisable and
+// OnDestroy when the destruction is carried out.
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/TypeRegistry.h"
+
+#include <string>
+#include <string_view>
+
+class Node;
+class Scene;
+struct Collision2D;
+class Collider2D;
+
+class Behaviour : public Object
+{
+public:
+    static const TypeInfo& StaticType();
+    virtual const TypeInfo* GetTypeInfo() const { return &StaticType(); }
+
+    Behaviour() = default;
+    ~Behaviour() override;
+
+    Node* GetNode() const { return m_node; }
+    Scene* GetScene() const;
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool HasStarted() const { return m_started; }
+
+    // Timed routines, started and stopped by name.
+    void StartRoutine(std::string_view name, Routine routine);
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+    bool IsRoutineRunning(std::string_view name) const;
+
+    // Delayed calls of a registered operation; they keep their schedule while the node is inactive.
+    void Invoke(std::string_view operation, float seconds);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view operation);
+    bool IsInvoking(std::string_view operation) const;
+
+    // Calls a registered operation now; false (and a log line) when the class has none by that name.
+    bool CallOperation(std::string_view operation);
+    bool HasOperation(std::string_view operation) const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Contact and trigger reports, delivered after the physics step.
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+
+    // Engine-side hooks for built-in components (animator, sprite, physics), kept apart from the
+    // game's lifecycle calls.
+    virtual void OnAttached() {}
+
+private:
+    friend class Node;
+    friend class Scene;
+
+    Node* m_node = nullptr;
+    bool m_enabled = true;
+    bool m_awake = false;
+    bool m_started = false;
+    bool m_startQueued = false;
+    bool m_destroyCalled = false;
+    bool m_enabledState = false; // OnEnable ran and OnDisable has not
+    int m_activeIndex = -1;      // slot in the scene's update list
+    int m_routineCount = 0;
+};

@@ -1,0 +1,262 @@
+#include "engine/Node.h"
+
+#include "engine/Debug.h"
+#include "engine/Scene.h"
+
+#include <cassert>
+
+Node::Node(Scene* scene, std::string name) : m_scene(scene), m_name(std::move(name)) {}
+
+Node::~Node()
+{
+    // Children first, then behaviours, so nothing below outlives what it hangs on.
+    m_children.clear();
+    m_behaviours.clear();
+}
+
+void Node::SetActive(bool active)
+{
+    if (m_activeSelf == active)
+    {
+        return;
+    }
+    m_activeSelf = active;
+    if (IsDestroyed())
+    {
+        return;
+    }
+    RefreshActive(m_parent != nullptr ? m_parent->m_activeInHierarchy : m_attachedRoot);
+}
+
+void Node::RefreshActive(bool parentActive)
+{
+    const bool now = parentActive && m_activeSelf;
+    if (now == m_activeInHierarchy)
+    {
+        return;
+    }
+    m_activeInHierarchy = now;
+    if (now)
+    {
+        for (size_t i = 0; i < m_behaviours.size() && m_activeInHierarchy; ++i)
+        {
+            m_scene->OnBehaviourActivated(*m_behaviours[i]);
+        }
+    }
+    else
+    {
+        for (size_t i = 0; i < m_behaviours.size(); ++i)
+        {
+            m_scene->OnBehaviourDeactivated(*m_behaviours[i], true);
+        }
+    }
+    for (size_t i = 0; i < m_children.size(); ++i)
+    {
+        // A behaviour above may have switched us again; children follow the state we have now.
+        m_children[i]->RefreshActive(m_activeInHierarchy);
+    }
+}
+
+void Node::SetParent(Node* parent, bool worldPositionStays)
+{
+    assert(parent != this && (parent == nullptr || !parent->IsChildOf(this)) && "cannot parent a node under itself");
+    if (parent == m_parent)
+    {
+        return;
+    }
+    Vector3 pos = Position();
+    Vector3 rot = EulerAngles();
+    Vector3 scale = LossyScale();
+
+    std::unique_ptr<Node> self = m_scene->Detach(*this);
+    m_parent = parent;
+    if (parent != nullptr)
+    {
+        parent->m_children.push_back(std::move(self));
+    }
+    else
+    {
+        m_scene->m_roots.push_back(std::move(self));
+    }
+    m_attachedRoot = true;
+    if (worldPositionStays)
+    {
+        SetPosition(pos);
+        SetEulerAngles(rot);
+        Vector3 ps = parent != nullptr ? parent->LossyScale() : Vector3{1, 1, 1};
+        m_localScale = {ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
+                        ps.z != 0 ? scale.z / ps.z : scale.z};
+    }
+    if (!IsDestroyed())
+    {
+        RefreshActive(parent != nullptr ? parent->m_activeInHierarchy : true);
+    }
+}
+
+Node* Node::Find(std::string_view path) const
+{
+    const Node* cur = this;
+    while (!path.empty())
+    {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty() || part == ".")
+        {
+            continue;
+        }
+        const Node* next = nullptr;
+        for (const auto& c : cur->m_children)
+        {
+            if (c->m_name == part && !c->IsDestroyed())
+            {
+                next = c.get();
+                break;
+            }
+        }
+        if (next == nullptr)
+        {
+            return nullptr;
+        }
+        cur = next;
+    }
+    return const_cast<Node*>(cur);
+}
+
+Node* Node::FindDeep(std::string_view name) const
+{
+    for (const auto& c : m_children)
+    {
+        if (c->m_name == name && !c->IsDestroyed())
+        {
+            return c.get();
+        }
+        if (Node* n = c->FindDeep(name))
+        {
+            return n;
+        }
+    }
+    return nullptr;
+}
+
+bool Node::IsChildOf(const Node* ancestor) const
+{
+    for (const Node* n = m_parent; n != nullptr; n = n->m_parent)
+    {
+        if (n == ancestor)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// 2D composition: rotation about z and per-axis scale; x and y rotations simply add up.
+Vector3 Node::Position() const
+{
+    if (m_parent == nullptr)
+    {
+        return m_localPosition;
+    }
+    return m_parent->TransformPoint(m_localPosition);
+}
+
+Vector3 Node::TransformPoint(Vector3 local) const
+{
+    Vector3 s = LossyScale();
+    Vector2 scaled{local.x * s.x, local.y * s.y};
+    Vector2 r = Mathf::Rotate(scaled, EulerAngles().z);
+    Vector3 p = Position();
+    return {p.x + r.x, p.y + r.y, p.z + local.z * s.z};
+}
+
+Vector3 Node::InverseTransformPoint(Vector3 world) const
+{
+    Vector3 p = Position();
+    Vector2 d = Mathf::Rotate({world.x - p.x, world.y - p.y}, -EulerAngles().z);
+    Vector3 s = LossyScale();
+    return {s.x != 0 ? d.x / s.x : d.x, s.y != 0 ? d.y / s.y : d.y, s.z != 0 ? (world.z - p.z) / s.z : world.z - p.z};
+}
+
+Vector2 Node::TransformDirection(Vector2 local) const { return Mathf::Rotate(local, EulerAngles().z); }
+
+void Node::SetPosition(Vector3 world)
+{
+    m_localPosition = m_parent == nullptr ? world : m_parent->InverseTransformPoint(world);
+}
+
+Vector3 Node::EulerAngles() const
+{
+    if (m_parent == nullptr)
+    {
+        return m_localRotation;
+    }
+    return m_parent->EulerAngles() + m_localRotation;
+}
+
+void Node::SetEulerAngles(Vector3 world)
+{
+    m_localRotation = m_parent == nullptr ? world : world - m_parent->EulerAngles();
+}
+
+Vector3 Node::LossyScale() const
+{
+    if (m_parent == nullptr)
+    {
+        return m_localScale;
+    }
+    return Vector3::Scale(m_parent->LossyScale(), m_localScale);
+}
+
+Behaviour* Node::AddComponent(const TypeInfo& type)
+{
+    if (!type.factory)
+    {
+        return nullptr;
+    }
+    std::unique_ptr<Behaviour> b = type.factory();
+    Behaviour* raw = b.get();
+    AttachBehaviour(std::move(b));
+    return raw;
+}
+
+void Node::AttachBehaviour(std::unique_ptr<Behaviour> b)
+{
+    b->m_node = this;
+    Behaviour& ref = *b;
+    m_behaviours.push_back(std::move(b));
+    ref.OnAttached();
+    if (m_activeInHierarchy && !IsDestroyed())
+    {
+        m_scene->OnBehaviourActivated(ref);
+    }
+}
+
+void Node::SendOperation(std::string_view operation)
+{
+    for (size_t i = 0; i < m_behaviours.size(); ++i)
+    {
+        Behaviour* b = m_behaviours[i].get();
+        if (b->IsDestroyed())
+        {
+            continue;
+        }
+        if (const Operation* op = b->GetTypeInfo()->FindOperation(operation))
+        {
+            (*op)(*b);
+        }
+    }
+}
+
+void Node::MarkDestroyedTree()
+{
+    MarkDestroyed();
+    for (auto& b : m_behaviours)
+    {
+        b->MarkDestroyed();
+    }
+    for (auto& c : m_children)
+    {
+        c->MarkDestroyedTree();
+    }
+}

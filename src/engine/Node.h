@@ -1,0 +1,174 @@
+#pragma once
+// Scene nodes: name, tag, active flag, parent and ordered children, a local transform
+// (position, Euler rotation in degrees with 2D code using z, scale) and the behaviours on it.
+// A node is active in the hierarchy when it and all its ancestors are active.
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Scene;
+
+class Node : public Object
+{
+public:
+    ~Node() override;
+
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    const std::string& Tag() const { return m_tag; }
+    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return m_tag == tag; }
+
+    Scene* GetScene() const { return m_scene; }
+
+    // --- activation
+    bool ActiveSelf() const { return m_activeSelf; }
+    bool ActiveInHierarchy() const { return m_activeInHierarchy; }
+    void SetActive(bool active);
+
+    // --- hierarchy
+    Node* Parent() const { return m_parent; }
+    // Moves this node under `parent` (null: a root of the scene). With worldPositionStays the world
+    // pose is kept, else the local values are.
+    void SetParent(Node* parent, bool worldPositionStays = true);
+    size_t ChildCount() const { return m_children.size(); }
+    Node* Child(size_t i) const { return m_children[i].get(); }
+    // Finds a descendant by a '/'-separated path of names ("Barrel/Muzzle").
+    Node* Find(std::string_view path) const;
+    // Finds a descendant at any depth by name (depth first).
+    Node* FindDeep(std::string_view name) const;
+    bool IsChildOf(const Node* ancestor) const;
+
+    // --- transform
+    const Vector3& LocalPosition() const { return m_localPosition; }
+    void SetLocalPosition(Vector3 p) { m_localPosition = p; }
+    const Vector3& LocalEulerAngles() const { return m_localRotation; }
+    void SetLocalEulerAngles(Vector3 r) { m_localRotation = r; }
+    const Vector3& LocalScale() const { return m_localScale; }
+    void SetLocalScale(Vector3 s) { m_localScale = s; }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 world);
+    Vector3 EulerAngles() const;
+    void SetEulerAngles(Vector3 world);
+    Vector3 LossyScale() const;
+    // Local point -> world point.
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    // Local direction -> world direction (rotation only).
+    Vector2 TransformDirection(Vector2 local) const;
+    Vector2 Right() const { return TransformDirection({1.0f, 0.0f}); }
+    Vector2 Up() const { return TransformDirection({0.0f, 1.0f}); }
+
+    // --- behaviours
+    template <class T, class... A> T* AddComponent(A&&... args)
+    {
+        auto b = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = b.get();
+        AttachBehaviour(std::move(b));
+        return raw;
+    }
+    Behaviour* AddComponent(const TypeInfo& type);
+    template <class T> T* GetComponent() const
+    {
+        for (const auto& b : m_behaviours)
+        {
+            if (auto* t = dynamic_cast<T*>(b.get()); t != nullptr && !b->IsDestroyed())
+            {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const
+    {
+        std::vector<T*> out;
+        for (const auto& b : m_behaviours)
+        {
+            if (auto* t = dynamic_cast<T*>(b.get()); t != nullptr && !b->IsDestroyed())
+            {
+                out.push_back(t);
+            }
+        }
+        return out;
+    }
+    // Depth first, this node included; inactive nodes only when includeInactive.
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const
+    {
+        if (!includeInactive && !m_activeInHierarchy)
+        {
+            return nullptr;
+        }
+        if (T* t = GetComponent<T>())
+        {
+            return t;
+        }
+        for (const auto& c : m_children)
+        {
+            if (T* t = c->GetComponentInChildren<T>(includeInactive))
+            {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const
+    {
+        if (!includeInactive && !m_activeInHierarchy)
+        {
+            return;
+        }
+        for (T* t : GetComponents<T>())
+        {
+            out.push_back(t);
+        }
+        for (const auto& c : m_children)
+        {
+            c->GetComponentsInChildren<T>(out, includeInactive);
+        }
+    }
+    template <class T> T* GetComponentInParent() const
+    {
+        for (const Node* n = this; n != nullptr; n = n->m_parent)
+        {
+            if (T* t = n->GetComponent<T>())
+            {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    size_t BehaviourCount() const { return m_behaviours.size(); }
+    Behaviour* BehaviourAt(size_t i) const { return m_behaviours[i].get(); }
+
+    // Calls a named operation on every behaviour of this node that registered it.
+    void SendOperation(std::string_view operation);
+
+private:
+    friend class Scene;
+    friend class Behaviour;
+
+    Node(Scene* scene, std::string name);
+    void AttachBehaviour(std::unique_ptr<Behaviour> b);
+    void RefreshActive(bool parentActive);
+    void MarkDestroyedTree();
+
+    Scene* m_scene;
+    std::string m_name;
+    std::string m_tag = "Untagged";
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = false;
+    bool m_attachedRoot = true; // false while a copy is being built, before it joins the scene
+    Node* m_parent = nullptr;
+    std::vector<std::unique_ptr<Node>> m_children;
+    std::vector<std::unique_ptr<Behaviour>> m_behaviours;
+    Vector3 m_localPosition;
+    Vector3 m_localRotation;
+    Vector3 m_localScale{1.0f, 1.0f, 1.0f};
+};

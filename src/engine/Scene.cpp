@@ -1,0 +1,694 @@
+#include "engine/Scene.h"
+
+#include "engine/Animator.h"
+#include "engine/Debug.h"
+#include "engine/Tween.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace
+{
+constexpr double kTimeEpsilon = 1e-6;
+}
+
+void Time::Reset()
+{
+    s_deltaTime = 0.0f;
+    s_unscaledDeltaTime = 0.0f;
+    s_time = 0.0;
+    s_unscaledTime = 0.0;
+    s_fixedTime = 0.0;
+    s_frameCount = 0;
+    s_timeScale = 1.0f;
+    s_inFixedStep = false;
+}
+
+Scene::Scene() : m_tweens(std::make_unique<TweenManager>())
+{
+    assert(s_current == nullptr && "one scene at a time");
+    s_current = this;
+    Time::Reset();
+    m_updateList.reserve(256);
+    m_routines.reserve(128);
+    m_invokes.reserve(64);
+}
+
+Scene::~Scene()
+{
+    m_tearingDown = true;
+    for (auto& root : m_roots)
+    {
+        Destroy(root.get());
+    }
+    FlushDestroyed();
+    m_roots.clear();
+    for (auto& e : m_routines)
+    {
+        if (e.handle)
+        {
+            e.handle.destroy();
+        }
+    }
+    m_routines.clear();
+    if (s_current == this)
+    {
+        s_current = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Nodes
+
+Node* Scene::CreateNode(std::string name, Node* parent)
+{
+    auto node = std::unique_ptr<Node>(new Node(this, std::move(name)));
+    Node* raw = node.get();
+    raw->m_parent = parent;
+    raw->m_activeInHierarchy = parent != nullptr ? parent->m_activeInHierarchy : true;
+    if (parent != nullptr)
+    {
+        parent->m_children.push_back(std::move(node));
+    }
+    else
+    {
+        m_roots.push_back(std::move(node));
+    }
+    return raw;
+}
+
+std::unique_ptr<Node> Scene::CreateDetached(std::string name)
+{
+    auto node = std::unique_ptr<Node>(new Node(this, std::move(name)));
+    node->m_attachedRoot = false;
+    return node;
+}
+
+void Scene::Attach(std::unique_ptr<Node> node, Node* parent)
+{
+    Node* raw = node.get();
+    raw->m_parent = parent;
+    raw->m_attachedRoot = true;
+    if (parent != nullptr)
+    {
+        parent->m_children.push_back(std::move(node));
+    }
+    else
+    {
+        m_roots.push_back(std::move(node));
+    }
+    raw->RefreshActive(parent != nullptr ? parent->m_activeInHierarchy : true);
+}
+
+std::unique_ptr<Node> Scene::Detach(Node& node)
+{
+    auto& list = node.m_parent != nullptr ? node.m_parent->m_children : m_roots;
+    for (auto it = list.begin(); it != list.end(); ++it)
+    {
+        if (it->get() == &node)
+        {
+            std::unique_ptr<Node> owned = std::move(*it);
+            list.erase(it);
+            node.m_parent = nullptr;
+            return owned;
+        }
+    }
+    assert(false && "node not found under its parent");
+    return nullptr;
+}
+
+Node* Scene::FindRoot(std::string_view name) const
+{
+    for (const auto& r : m_roots)
+    {
+        if (r->Name() == name && !r->IsDestroyed())
+        {
+            return r.get();
+        }
+    }
+    return nullptr;
+}
+
+namespace
+{
+Node* FindTagged(Node* n, std::string_view tag)
+{
+    if (!n->ActiveInHierarchy() || n->IsDestroyed())
+    {
+        return nullptr;
+    }
+    if (n->CompareTag(tag))
+    {
+        return n;
+    }
+    for (size_t i = 0; i < n->ChildCount(); ++i)
+    {
+        if (Node* f = FindTagged(n->Child(i), tag))
+        {
+            return f;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+Node* Scene::FindWithTag(std::string_view tag) const
+{
+    for (const auto& r : m_roots)
+    {
+        if (Node* f = FindTagged(r.get(), tag))
+        {
+            return f;
+        }
+    }
+    return nullptr;
+}
+
+void Scene::Destroy(Node* node)
+{
+    if (node == nullptr || node->IsDestroyed())
+    {
+        return;
+    }
+    node->MarkDestroyedTree();
+    m_destroyQueue.push_back(node);
+}
+
+void Scene::Destroy(Behaviour* behaviour)
+{
+    if (behaviour == nullptr || behaviour->IsDestroyed())
+    {
+        return;
+    }
+    behaviour->MarkDestroyed();
+    m_destroyBehaviours.push_back(behaviour);
+}
+
+namespace
+{
+void TearDown(Scene& scene, Node& node, IPhysicsStep* physics);
+}
+
+void Scene::FlushDestroyed()
+{
+    // Teardown calls may destroy more; keep going until the queues are empty.
+    while (!m_destroyQueue.empty() || !m_destroyBehaviours.empty())
+    {
+        std::vector<Behaviour*> behaviours;
+        behaviours.swap(m_destroyBehaviours);
+        for (Behaviour* b : behaviours)
+        {
+            Node* node = b->m_node;
+            if (node == nullptr || Object::FindAny(b->GetId()) != b)
+            {
+                continue;
+            }
+            TearDownBehaviour(*b);
+            std::erase_if(node->m_behaviours, [b](const std::unique_ptr<Behaviour>& p) { return p.get() == b; });
+        }
+
+        std::vector<ObjectId> nodes;
+        nodes.reserve(m_destroyQueue.size());
+        for (Node* n : m_destroyQueue)
+        {
+            nodes.push_back(n->GetId());
+        }
+        m_destroyQueue.clear();
+        for (ObjectId id : nodes)
+        {
+            auto* node = static_cast<Node*>(Object::FindAny(id));
+            if (node == nullptr)
+            {
+                continue; // freed with an ancestor
+            }
+            TearDown(*this, *node, m_physics);
+            std::unique_ptr<Node> owned = Detach(*node);
+            owned.reset();
+        }
+    }
+}
+
+namespace
+{
+void TearDown(Scene& scene, Node& node, IPhysicsStep* physics)
+{
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+    {
+        TearDown(scene, *node.Child(i), physics);
+    }
+    for (size_t i = 0; i < node.BehaviourCount(); ++i)
+    {
+        Behaviour* b = node.BehaviourAt(i);
+        scene.TearDownBehaviour(*b);
+    }
+    if (physics != nullptr)
+    {
+        physics->OnNodeDestroyed(node);
+    }
+}
+} // namespace
+
+void Scene::TearDownBehaviour(Behaviour& b)
+{
+    OnBehaviourDeactivated(b, true);
+    if (b.m_awake && !b.m_destroyCalled)
+    {
+        b.m_destroyCalled = true;
+        b.OnDestroy();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Activation
+
+void Scene::OnBehaviourActivated(Behaviour& b)
+{
+    if (b.IsDestroyed())
+    {
+        return;
+    }
+    Node* node = b.m_node;
+    if (!b.m_awake)
+    {
+        b.m_awake = true;
+        b.Awake();
+        if (!node->ActiveInHierarchy() || b.IsDestroyed())
+        {
+            return;
+        }
+    }
+    if (!b.m_enabled || b.m_enabledState)
+    {
+        return;
+    }
+    b.m_enabledState = true;
+    if (b.m_started)
+    {
+        AddToUpdateList(b);
+    }
+    else if (!b.m_startQueued)
+    {
+        b.m_startQueued = true;
+        m_startQueue.emplace_back(&b);
+    }
+    b.OnEnable();
+}
+
+void Scene::OnBehaviourDeactivated(Behaviour& b, bool nodeDeactivated)
+{
+    if (nodeDeactivated && b.m_routineCount > 0)
+    {
+        StopRoutines(b, {}, true);
+    }
+    if (!b.m_enabledState)
+    {
+        return;
+    }
+    b.m_enabledState = false;
+    RemoveFromUpdateList(b);
+    b.OnDisable();
+}
+
+void Scene::AddToUpdateList(Behaviour& b)
+{
+    if (b.m_activeIndex >= 0)
+    {
+        return;
+    }
+    b.m_activeIndex = static_cast<int>(m_updateList.size());
+    m_updateList.push_back(&b);
+}
+
+void Scene::RemoveFromUpdateList(Behaviour& b)
+{
+    if (b.m_activeIndex < 0)
+    {
+        return;
+    }
+    m_updateList[static_cast<size_t>(b.m_activeIndex)] = nullptr;
+    b.m_activeIndex = -1;
+    m_updateListDirty = true;
+}
+
+size_t Scene::ActiveBehaviourCount() const
+{
+    return static_cast<size_t>(std::count_if(m_updateList.begin(), m_updateList.end(), [](Behaviour* b) { return b != nullptr; }));
+}
+
+void Scene::RunStarts()
+{
+    while (!m_startQueue.empty())
+    {
+        m_startScratch.clear();
+        m_startScratch.swap(m_startQueue);
+        for (const Handle<Behaviour>& h : m_startScratch)
+        {
+            Behaviour* b = h.Get();
+            if (b == nullptr)
+            {
+                continue;
+            }
+            b->m_startQueued = false;
+            if (b->m_started || !b->m_enabledState)
+            {
+                continue; // deactivated before its first frame: queued again when activated
+            }
+            b->m_started = true;
+            b->Start();
+            if (b->m_enabledState && !b->IsDestroyed())
+            {
+                AddToUpdateList(*b);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Routines
+
+void Scene::StartRoutine(Behaviour& owner, std::string_view name, Routine routine)
+{
+    if (!routine.Valid())
+    {
+        return;
+    }
+    if (owner.IsDestroyed() || owner.m_node == nullptr || !owner.m_node->ActiveInHierarchy())
+    {
+        Debug::LogError("routine " + std::string(name) + " could not start: node " +
+                        (owner.m_node != nullptr ? owner.m_node->Name() : std::string("?")) + " is inactive");
+        return; // the Routine's destructor frees the coroutine
+    }
+    RoutineEntry e;
+    e.handle = routine.Release();
+    e.owner = Handle<Behaviour>(&owner);
+    e.ownerRaw = &owner;
+    e.name = std::string(name);
+    m_routines.push_back(std::move(e));
+    ++owner.m_routineCount;
+    ResumeEntry(m_routines.size() - 1);
+}
+
+void Scene::ResumeEntry(size_t index)
+{
+    Routine::Handle h = m_routines[index].handle;
+    m_routines[index].running = true;
+    h.resume();
+    RoutineEntry& e = m_routines[index]; // the vector may have grown during the step
+    e.running = false;
+    if (h.done() || e.stopped)
+    {
+        h.destroy();
+        e.handle = {};
+        if (!e.stopped)
+        {
+            e.stopped = true;
+            if (Behaviour* b = static_cast<Behaviour*>(Object::FindAny(e.owner.Id())))
+            {
+                --b->m_routineCount;
+            }
+        }
+        return;
+    }
+    e.waitFrame = Time::s_frameCount;
+    e.waitSerial = m_phaseSerial;
+    if (h.promise().wait == WaitKind::Seconds)
+    {
+        e.wakeTime = Time::s_time + h.promise().waitSeconds;
+    }
+}
+
+void Scene::StopRoutines(const Behaviour& owner, std::string_view name, bool all)
+{
+    for (auto& e : m_routines)
+    {
+        if (e.stopped || e.ownerRaw != &owner || e.owner.Id() != owner.GetId())
+        {
+            continue;
+        }
+        if (!all && e.name != name)
+        {
+            continue;
+        }
+        e.stopped = true;
+        const_cast<Behaviour&>(owner).m_routineCount--;
+        if (!e.running && e.handle)
+        {
+            e.handle.destroy();
+            e.handle = {};
+        }
+    }
+}
+
+bool Scene::IsRoutineRunning(const Behaviour& owner, std::string_view name) const
+{
+    for (const auto& e : m_routines)
+    {
+        if (!e.stopped && e.ownerRaw == &owner && e.owner.Id() == owner.GetId() && e.name == name)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+size_t Scene::RoutineCount() const
+{
+    return static_cast<size_t>(std::count_if(m_routines.begin(), m_routines.end(), [](const RoutineEntry& e) { return !e.stopped; }));
+}
+
+void Scene::ResumeWaiting(WaitKind kind)
+{
+    const unsigned serial = ++m_phaseSerial;
+    const size_t n = m_routines.size();
+    for (size_t i = 0; i < n; ++i)
+    {
+        RoutineEntry& e = m_routines[i];
+        if (e.stopped || e.running || !e.handle || e.handle.promise().wait != kind)
+        {
+            continue;
+        }
+        bool due = false;
+        switch (kind)
+        {
+        case WaitKind::NextFrame:
+            due = e.waitFrame < Time::s_frameCount;
+            break;
+        case WaitKind::Seconds:
+            due = e.waitFrame < Time::s_frameCount && Time::s_time + kTimeEpsilon >= e.wakeTime;
+            break;
+        case WaitKind::FixedStep:
+        case WaitKind::EndOfFrame:
+            due = e.waitSerial < serial;
+            break;
+        case WaitKind::None:
+            break;
+        }
+        if (!due)
+        {
+            continue;
+        }
+        if (!e.owner)
+        {
+            // Owner is being destroyed: the routine ends without another step.
+            e.stopped = true;
+            e.handle.destroy();
+            e.handle = {};
+            continue;
+        }
+        ResumeEntry(i);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Delayed calls
+
+void Scene::AddInvoke(Behaviour& owner, std::string_view operation, const Operation* op, float seconds)
+{
+    InvokeEntry e;
+    e.owner = Handle<Behaviour>(&owner);
+    e.operation = op;
+    e.name = std::string(operation);
+    e.due = Time::s_time + std::max(0.0f, seconds);
+    m_invokes.push_back(std::move(e));
+}
+
+void Scene::CancelInvokes(const Behaviour& owner, std::string_view operation, bool all)
+{
+    for (auto& e : m_invokes)
+    {
+        if (e.owner.Id() == owner.GetId() && (all || e.name == operation))
+        {
+            e.cancelled = true;
+        }
+    }
+}
+
+bool Scene::IsInvoking(const Behaviour& owner, std::string_view operation) const
+{
+    for (const auto& e : m_invokes)
+    {
+        if (!e.cancelled && e.owner.Id() == owner.GetId() && e.name == operation)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Scene::RunDueInvokes()
+{
+    const size_t n = m_invokes.size();
+    for (size_t i = 0; i < n; ++i)
+    {
+        InvokeEntry& e = m_invokes[i];
+        if (e.cancelled || Time::s_time + kTimeEpsilon < e.due)
+        {
+            continue;
+        }
+        e.cancelled = true;
+        Behaviour* owner = e.owner.Get();
+        const Operation* op = e.operation;
+        if (owner != nullptr)
+        {
+            (*op)(*owner); // may add invokes: `e` must not be used after this
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Animators
+
+void Scene::RegisterAnimator(Animator* a)
+{
+    if (std::find(m_animators.begin(), m_animators.end(), a) == m_animators.end())
+    {
+        m_animators.push_back(a);
+    }
+}
+
+void Scene::UnregisterAnimator(Animator* a)
+{
+    auto it = std::find(m_animators.begin(), m_animators.end(), a);
+    if (it != m_animators.end())
+    {
+        *it = nullptr;
+        m_updateListDirty = true;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void Scene::Frame(float realDelta)
+{
+    const float unscaled = std::clamp(realDelta, 0.0f, Time::kMaximumDeltaTime);
+    Time::s_unscaledDeltaTime = unscaled;
+    Time::s_deltaTime = unscaled * Time::s_timeScale;
+    Time::s_unscaledTime += unscaled;
+    Time::s_time += Time::s_deltaTime;
+    ++Time::s_frameCount;
+
+    // 1. input
+    if (m_hooks != nullptr)
+    {
+        m_hooks->ReadInput();
+    }
+
+    // 2. fixed steps
+    if (Time::s_timeScale > 0.0f)
+    {
+        m_accumulator += Time::s_deltaTime;
+        while (m_accumulator + kTimeEpsilon >= Time::kFixedDeltaTime)
+        {
+            m_accumulator -= Time::kFixedDeltaTime;
+            Time::s_fixedTime += Time::kFixedDeltaTime;
+            Time::s_inFixedStep = true;
+            const size_t n = m_updateList.size();
+            for (size_t i = 0; i < n; ++i)
+            {
+                Behaviour* b = m_updateList[i];
+                if (b != nullptr && !b->IsDestroyed())
+                {
+                    b->FixedUpdate();
+                }
+            }
+            if (m_physics != nullptr)
+            {
+                m_physics->Step(Time::kFixedDeltaTime);
+            }
+            ResumeWaiting(WaitKind::FixedStep);
+            Time::s_inFixedStep = false;
+        }
+    }
+
+    // 3. start
+    RunStarts();
+
+    // 4. update
+    {
+        const size_t n = m_updateList.size();
+        for (size_t i = 0; i < n; ++i)
+        {
+            Behaviour* b = m_updateList[i];
+            if (b != nullptr && !b->IsDestroyed())
+            {
+                b->Update();
+            }
+        }
+    }
+
+    // 5. routines and delayed calls
+    ResumeWaiting(WaitKind::NextFrame);
+    ResumeWaiting(WaitKind::Seconds);
+    RunDueInvokes();
+
+    // 6. tweens, animators
+    m_tweens->Advance(Time::s_deltaTime);
+    for (size_t i = 0; i < m_animators.size(); ++i)
+    {
+        Animator* a = m_animators[i];
+        if (a != nullptr && !a->IsDestroyed())
+        {
+            a->Advance(Time::s_deltaTime);
+        }
+    }
+
+    // 7. late update, drawing
+    {
+        const size_t n = m_updateList.size();
+        for (size_t i = 0; i < n; ++i)
+        {
+            Behaviour* b = m_updateList[i];
+            if (b != nullptr && !b->IsDestroyed())
+            {
+                b->LateUpdate();
+            }
+        }
+    }
+    if (m_hooks != nullptr)
+    {
+        m_hooks->Draw(*this);
+    }
+
+    // 8. end of frame
+    ResumeWaiting(WaitKind::EndOfFrame);
+    FlushDestroyed();
+    Compact();
+}
+
+void Scene::Compact()
+{
+    std::erase_if(m_routines, [](const RoutineEntry& e) { return e.stopped && !e.running && !e.handle; });
+    std::erase_if(m_invokes, [](const InvokeEntry& e) { return e.cancelled; });
+    if (m_updateListDirty)
+    {
+        std::erase(m_updateList, nullptr);
+        for (size_t i = 0; i < m_updateList.size(); ++i)
+        {
+            m_updateList[i]->m_activeIndex = static_cast<int>(i);
+        }
+        std::erase(m_animators, nullptr);
+        m_updateListDirty = false;
+    }
+    m_tweens->Compact();
+}

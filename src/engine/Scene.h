@@ -1,0 +1,171 @@
+#pragma once
+// The scene: owns the node trees and runs the frame loop.
+//
+// One frame, in this order:
+//   1. input for this frame is read
+//   2. zero or more fixed steps of 0.02 s of scaled time: FixedUpdate, physics (hook), routines
+//      waiting for the physics step
+//   3. Start for behaviours that became active since the last frame, in activation order
+//   4. Update
+//   5. routines waiting for the next frame or whose seconds are up; delayed calls that are due
+//   6. tweens, then animators
+//   7. LateUpdate, then drawing (hook)
+//   8. routines waiting for the end of the frame; destroyed nodes are removed
+// Headless (tests and tools) every frame is exactly 1/60 s: StepFrame().
+
+#include "engine/Node.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TweenManager;
+class Animator;
+class NodeTemplate;
+
+// What physics plugs into the fixed step; null until a physics world is attached.
+class IPhysicsStep
+{
+public:
+    virtual ~IPhysicsStep() = default;
+    // Body poses pushed, world stepped, poses written back, reports dispatched.
+    virtual void Step(float dt) = 0;
+    // Called once a frame when destroyed nodes are about to be freed.
+    virtual void OnNodeDestroyed(Node&) {}
+};
+
+class IFrameHooks
+{
+public:
+    virtual ~IFrameHooks() = default;
+    virtual void ReadInput() {}
+    virtual void Draw(Scene&) {}
+};
+
+class Scene
+{
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene being played; set while one exists.
+    static Scene* Current() { return s_current; }
+
+    Node* CreateNode(std::string name, Node* parent = nullptr);
+    // Copies a template under `parent` (a root when null); the copy takes the template's name.
+    Node* Instantiate(const NodeTemplate& tmpl, Node* parent = nullptr);
+    // Marks a node (and everything under it) for destruction at the end of the frame.
+    void Destroy(Node* node);
+    void Destroy(Behaviour* behaviour);
+
+    size_t RootCount() const { return m_roots.size(); }
+    Node* Root(size_t i) const { return m_roots[i].get(); }
+    Node* FindRoot(std::string_view name) const;
+    // Finds the first active node with this tag.
+    Node* FindWithTag(std::string_view tag) const;
+
+    // One frame of `realDelta` seconds (capped at 1/3 s, then scaled by the time scale).
+    void Frame(float realDelta);
+    // One headless frame of exactly 1/60 s.
+    void StepFrame() { Frame(Time::kHeadlessFrame); }
+    void StepFrames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            StepFrame();
+        }
+    }
+
+    void SetPhysics(IPhysicsStep* physics) { m_physics = physics; }
+    IPhysicsStep* Physics() const { return m_physics; }
+    void SetHooks(IFrameHooks* hooks) { m_hooks = hooks; }
+
+    TweenManager& Tweens() { return *m_tweens; }
+
+    // Counters for tests and benchmarks.
+    size_t RoutineCount() const;
+    size_t PendingInvokeCount() const { return m_invokes.size(); }
+    size_t ActiveBehaviourCount() const;
+
+private:
+    friend class Node;
+    friend class Behaviour;
+    friend class Animator;
+
+    struct RoutineEntry
+    {
+        Routine::Handle handle;
+        Handle<Behaviour> owner;
+        Behaviour* ownerRaw = nullptr; // for matching by owner while destruction is pending
+        std::string name;
+        long long waitFrame = 0; // frame in which the current wait began
+        unsigned waitSerial = 0; // phase serial when the current wait began
+        double wakeTime = 0.0;   // for WaitKind::Seconds
+        bool stopped = false;
+        bool running = false;
+    };
+
+    struct InvokeEntry
+    {
+        Handle<Behaviour> owner;
+        const Operation* operation = nullptr;
+        std::string name;
+        double due = 0.0;
+        bool cancelled = false;
+    };
+
+    // Lifecycle plumbing used by Node and Behaviour.
+    void OnBehaviourActivated(Behaviour& b);
+    void OnBehaviourDeactivated(Behaviour& b, bool nodeDeactivated);
+    std::unique_ptr<Node> Detach(Node& node);
+    std::unique_ptr<Node> CreateDetached(std::string name);
+    void Attach(std::unique_ptr<Node> node, Node* parent);
+    void AddToUpdateList(Behaviour& b);
+    void RemoveFromUpdateList(Behaviour& b);
+    void StartRoutine(Behaviour& owner, std::string_view name, Routine routine);
+    void StopRoutines(const Behaviour& owner, std::string_view name, bool all);
+    bool IsRoutineRunning(const Behaviour& owner, std::string_view name) const;
+    void ResumeEntry(size_t index);
+    void SuspendBookkeeping(RoutineEntry& e);
+    void ResumeWaiting(WaitKind kind);
+    void AddInvoke(Behaviour& owner, std::string_view operation, const Operation* op, float seconds);
+    void CancelInvokes(const Behaviour& owner, std::string_view operation, bool all);
+    bool IsInvoking(const Behaviour& owner, std::string_view operation) const;
+    void RunDueInvokes();
+    void RunStarts();
+    void FlushDestroyed();
+
+public:
+    // Runs a behaviour's teardown (disable, then destroy) once; used while freeing nodes.
+    void TearDownBehaviour(Behaviour& b);
+
+private:
+    void Compact();
+    void RegisterAnimator(Animator* a);
+    void UnregisterAnimator(Animator* a);
+
+    static inline Scene* s_current = nullptr;
+
+    std::vector<std::unique_ptr<Node>> m_roots;
+    std::vector<Behaviour*> m_updateList; // started, active and enabled; null slots are compacted
+    std::vector<Handle<Behaviour>> m_startQueue;
+    std::vector<Handle<Behaviour>> m_startScratch;
+    std::vector<RoutineEntry> m_routines;
+    std::vector<InvokeEntry> m_invokes;
+    std::vector<Node*> m_destroyQueue;
+    std::vector<Behaviour*> m_destroyBehaviours;
+    std::vector<Animator*> m_animators;
+    std::unique_ptr<TweenManager> m_tweens;
+    IPhysicsStep* m_physics = nullptr;
+    IFrameHooks* m_hooks = nullptr;
+    double m_accumulator = 0.0;
+    unsigned m_phaseSerial = 1;
+    bool m_updateListDirty = false;
+    bool m_tearingDown = false;
+};

@@ -1,0 +1,334 @@
+// The frame loop and lifecycle contract.
+
+#include "engine/Debug.h"
+#include "engine/Delegate.h"
+#include "engine/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+std::vector<std::string> g_events;
+
+// Records every lifecycle call with its name.
+class Recorder : public Behaviour
+{
+    TS_BEHAVIOUR(Recorder)
+public:
+    std::string label = "r";
+    void Awake() override { g_events.push_back(label + ".Awake"); }
+    void OnEnable() override { g_events.push_back(label + ".OnEnable"); }
+    void Start() override { g_events.push_back(label + ".Start"); }
+    void FixedUpdate() override
+    {
+        if (logFixed)
+        {
+            g_events.push_back(label + ".FixedUpdate");
+        }
+    }
+    void Update() override
+    {
+        if (logUpdate)
+        {
+            g_events.push_back(label + ".Update");
+        }
+    }
+    void OnDisable() override { g_events.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { g_events.push_back(label + ".OnDestroy"); }
+    void Ping() { g_events.push_back(label + ".Ping"); }
+
+    Routine Ticker(WaitKind kind)
+    {
+        while (true)
+        {
+            ++ticks;
+            switch (kind)
+            {
+            case WaitKind::FixedStep: co_await WaitForFixedUpdate{}; break;
+            case WaitKind::EndOfFrame: co_await WaitForEndOfFrame{}; break;
+            case WaitKind::Seconds: co_await WaitForSeconds(0.5f); break;
+            default: co_await NextFrame{}; break;
+            }
+        }
+    }
+
+    Routine StopsItself()
+    {
+        ++ticks;
+        co_await NextFrame{};
+        ++ticks;
+        StopRoutine("self");
+        co_return;
+    }
+
+    bool logFixed = false;
+    bool logUpdate = false;
+    int ticks = 0;
+};
+
+TS_REGISTER(Recorder, Behaviour, [](TypeBuilder<Recorder>& t) { t.Operation("Ping", &Recorder::Ping); })
+
+class SceneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_events.clear();
+        Debug::SetEcho(false);
+        Debug::ClearCapture();
+    }
+    Scene scene;
+};
+
+TEST_F(SceneTest, CreationOnceEnableEachTimeStartBeforeFirstUpdate)
+{
+    Node* n = scene.CreateNode("a");
+    auto* r = n->AddComponent<Recorder>();
+    r->logUpdate = true;
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+
+    scene.StepFrame();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+
+    g_events.clear();
+    n->SetActive(false);
+    n->SetActive(true);
+    scene.StepFrame();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "r.Update"}));
+}
+
+TEST_F(SceneTest, InactiveCopyGetsNoCallsUntilActivated)
+{
+    Node* parent = scene.CreateNode("p");
+    parent->SetActive(false);
+    Node* child = scene.CreateNode("c", parent);
+    child->AddComponent<Recorder>();
+    scene.StepFrame();
+    EXPECT_TRUE(g_events.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+}
+
+TEST_F(SceneTest, FixedStepsRunBeforeUpdateAtFiftyPerSecond)
+{
+    Node* n = scene.CreateNode("a");
+    auto* r = n->AddComponent<Recorder>();
+    scene.StepFrame(); // start
+    r->logFixed = true;
+    r->logUpdate = true;
+    g_events.clear();
+    scene.StepFrames(60);
+    int fixed = 0;
+    for (auto& e : g_events)
+    {
+        fixed += e == "r.FixedUpdate";
+    }
+    EXPECT_EQ(fixed, 50); // one second of 0.02 s steps
+    // Within a frame that has a fixed step, it comes before update.
+    auto first = std::find(g_events.begin(), g_events.end(), "r.FixedUpdate");
+    ASSERT_NE(first, g_events.end());
+    EXPECT_EQ(*(first + 1), "r.Update");
+}
+
+TEST_F(SceneTest, TimeScaleZeroStopsFixedStepsTimersAndDelayedCalls)
+{
+    Node* n = scene.CreateNode("a");
+    auto* r = n->AddComponent<Recorder>();
+    scene.StepFrame();
+    r->logFixed = true;
+    r->StartRoutine("t", r->Ticker(WaitKind::Seconds));
+    r->Invoke("Ping", 0.1f);
+    Time::SetTimeScale(0.0f);
+    g_events.clear();
+    scene.StepFrames(120);
+    EXPECT_TRUE(g_events.empty());
+    EXPECT_EQ(r->ticks, 1);
+    Time::SetTimeScale(1.0f);
+    scene.StepFrames(7);
+    EXPECT_NE(std::find(g_events.begin(), g_events.end(), "r.Ping"), g_events.end());
+}
+
+TEST_F(SceneTest, RoutineWaitsResumeInTheirPhases)
+{
+    Node* n = scene.CreateNode("a");
+    auto* frame = n->AddComponent<Recorder>();
+    auto* fixed = n->AddComponent<Recorder>();
+    auto* seconds = n->AddComponent<Recorder>();
+    frame->StartRoutine("f", frame->Ticker(WaitKind::NextFrame));
+    fixed->StartRoutine("p", fixed->Ticker(WaitKind::FixedStep));
+    seconds->StartRoutine("s", seconds->Ticker(WaitKind::Seconds));
+    // The first step runs at once.
+    EXPECT_EQ(frame->ticks, 1);
+    EXPECT_EQ(fixed->ticks, 1);
+    EXPECT_EQ(seconds->ticks, 1);
+    scene.StepFrames(60);
+    EXPECT_EQ(frame->ticks, 61);
+    EXPECT_EQ(fixed->ticks, 51); // after each of the 50 physics steps
+    EXPECT_EQ(seconds->ticks, 3); // at 0.5 s and 1.0 s
+}
+
+// A routine waiting for the physics step resumes after the world step, inside the fixed phase.
+class PhysicsProbe : public IPhysicsStep
+{
+public:
+    void Step(float) override { g_events.push_back("world.Step"); }
+};
+
+TEST_F(SceneTest, PhysicsStepWaitResumesAfterTheWorldStep)
+{
+    PhysicsProbe probe;
+    scene.SetPhysics(&probe);
+    Node* n = scene.CreateNode("a");
+    auto* r = n->AddComponent<Recorder>();
+    scene.StepFrame();
+    r->StartRoutine("p", [](Recorder* self) -> Routine {
+        co_await WaitForFixedUpdate{};
+        g_events.push_back(std::string("resumed dt=") + (Time::DeltaTime() == Time::kFixedDeltaTime ? "fixed" : "frame"));
+        (void)self;
+    }(r));
+    g_events.clear();
+    scene.StepFrames(2);
+    ASSERT_GE(g_events.size(), 2u);
+    EXPECT_EQ(g_events[0], "world.Step");
+    EXPECT_EQ(g_events[1], "resumed dt=fixed");
+    scene.SetPhysics(nullptr);
+}
+
+TEST_F(SceneTest, DeactivationStopsRoutinesButKeepsDelayedCalls)
+{
+    Node* n = scene.CreateNode("a");
+    auto* r = n->AddComponent<Recorder>();
+    r->StartRoutine("f", r->Ticker(WaitKind::NextFrame));
+    r->Invoke("Ping", 0.2f);
+    n->SetActive(false);
+    EXPECT_FALSE(r->IsRoutineRunning("f"));
+    g_events.clear();
+    scene.StepFrames(20);
+    EXPECT_EQ(r->ticks, 1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r.Ping"}));
+
+    // Starting a routine on an inactive node does nothing but log an error.
+    r->StartRoutine("g", r->Ticker(WaitKind::NextFrame));
+    EXPECT_EQ(r->ticks, 1);
+    EXPECT_TRUE(Debug::HasLineContaining("routine g could not start"));
+}
+
+TEST_F(SceneTest, StopByNameAndSelfStop)
+{
+    Node* n = scene.CreateNode("a");
+    auto* r = n->AddComponent<Recorder>();
+    r->StartRoutine("x", r->Ticker(WaitKind::NextFrame));
+    r->StartRoutine("x", r->Ticker(WaitKind::NextFrame));
+    r->StartRoutine("y", r->Ticker(WaitKind::NextFrame));
+    EXPECT_EQ(r->ticks, 3);
+    r->StopRoutine("x");
+    scene.StepFrame();
+    EXPECT_EQ(r->ticks, 4);
+
+    auto* s = n->AddComponent<Recorder>();
+    s->StartRoutine("self", s->StopsItself());
+    scene.StepFrames(3);
+    EXPECT_EQ(s->ticks, 2);
+    EXPECT_FALSE(s->IsRoutineRunning("self"));
+}
+
+TEST_F(SceneTest, DestroyedBehaviourGetsNoFurtherCalls)
+{
+    Node* n = scene.CreateNode("a");
+    auto* r = n->AddComponent<Recorder>();
+    r->logUpdate = true;
+    scene.StepFrame();
+    r->StartRoutine("f", r->Ticker(WaitKind::NextFrame));
+    r->Invoke("Ping", 0.0f);
+    Delegate<> list;
+    list.Add(r, &Recorder::Ping);
+    Handle<Recorder> handle(r);
+    scene.Destroy(n);
+    g_events.clear();
+    list.Invoke();
+    scene.StepFrame();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_EQ(r->ticks, 1);
+    EXPECT_FALSE(list.HasTargets()); // the dead target was dropped
+}
+
+class SelfRemover : public Behaviour
+{
+    TS_BEHAVIOUR(SelfRemover)
+public:
+    Delegate<int>* list = nullptr;
+    std::vector<int>* seen = nullptr;
+    int id = 0;
+    void OnCall(int v)
+    {
+        seen->push_back(id * 100 + v);
+        if (id == 1)
+        {
+            list->Remove(this, &SelfRemover::OnCall);
+            list->Add(this, &SelfRemover::OnOther); // only later invokes see it
+        }
+    }
+    void OnOther(int v) { seen->push_back(-v); }
+};
+TS_REGISTER(SelfRemover, Behaviour, [](TypeBuilder<SelfRemover>&) {})
+
+TEST_F(SceneTest, CallbackListSnapshotAndRemoveLastEqual)
+{
+    Delegate<int> list;
+    std::vector<int> seen;
+    Node* n = scene.CreateNode("a");
+    auto* a = n->AddComponent<SelfRemover>();
+    auto* b = n->AddComponent<SelfRemover>();
+    a->id = 1;
+    b->id = 2;
+    for (auto* s : {a, b})
+    {
+        s->list = &list;
+        s->seen = &seen;
+    }
+    list.Add(a, &SelfRemover::OnCall);
+    list.Add(b, &SelfRemover::OnCall);
+    list.Invoke(7);
+    EXPECT_EQ(seen, (std::vector<int>{107, 207})); // b still ran after a removed itself
+    seen.clear();
+    list.Invoke(8);
+    EXPECT_EQ(seen, (std::vector<int>{208, -8}));
+
+    // Remove takes out the last equal target only.
+    Delegate<int> dup;
+    dup.Add(b, &SelfRemover::OnOther);
+    dup.Add(a, &SelfRemover::OnOther);
+    dup.Add(b, &SelfRemover::OnOther);
+    dup.Remove(b, &SelfRemover::OnOther);
+    EXPECT_EQ(dup.Count(), 2u);
+    dup.Remove(a, &SelfRemover::OnCall); // not equal: same object, other operation
+    EXPECT_EQ(dup.Count(), 2u);
+    seen.clear();
+    dup.Invoke(1);
+    EXPECT_EQ(seen, (std::vector<int>{-1, -1}));
+}
+
+TEST_F(SceneTest, WorldTransformComposesThroughParents)
+{
+    Node* p = scene.CreateNode("p");
+    p->SetLocalPosition({1, 2, 0});
+    p->SetLocalEulerAngles({0, 0, 90});
+    p->SetLocalScale({2, 2, 1});
+    Node* c = scene.CreateNode("c", p);
+    c->SetLocalPosition({1, 0, 0});
+    Vector3 w = c->Position();
+    EXPECT_NEAR(w.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(w.y, 4.0f, 1e-5f);
+    c->SetPosition({5, 5, 0});
+    EXPECT_NEAR(c->Position().x, 5.0f, 1e-5f);
+    EXPECT_NEAR(c->Position().y, 5.0f, 1e-5f);
+    c->SetParent(nullptr, true);
+    EXPECT_NEAR(c->LocalPosition().x, 5.0f, 1e-5f);
+    EXPECT_NEAR(c->LocalEulerAngles().z, 90.0f, 1e-5f);
+    EXPECT_NEAR(c->LocalScale().x, 2.0f, 1e-5f);
+}
+} // namespace
