@@ -1,0 +1,122 @@
+#include "engine/Resources.h"
+
+#include "engine/Storage.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+fs::path g_root;
+
+// Names come from content and stage texts: keep them inside the content folder.
+bool SafeName(std::string_view name)
+{
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos)
+    {
+        return false;
+    }
+    size_t start = 0;
+    while (start <= name.size())
+    {
+        size_t slash = name.find('/', start);
+        std::string_view part = name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part == "..")
+        {
+            return false;
+        }
+        if (slash == std::string_view::npos)
+        {
+            break;
+        }
+        start = slash + 1;
+    }
+    return true;
+}
+} // namespace
+
+namespace Resources
+{
+const fs::path& Root()
+{
+    if (g_root.empty())
+    {
+        const char* env = std::getenv("TUMBLESHOT_CONTENT_DIR");
+        g_root = (env != nullptr && env[0] != '\0') ? fs::path(env) : fs::path(TUMBLESHOT_CONTENT_DIR);
+    }
+    return g_root;
+}
+
+void SetRoot(const fs::path& root) { g_root = root; }
+
+std::optional<fs::path> FindFile(std::string_view name, const std::vector<std::string>& extensions)
+{
+    if (!SafeName(name))
+    {
+        return std::nullopt;
+    }
+    std::error_code ec;
+    for (const std::string& ext : extensions)
+    {
+        fs::path p = Root() / (std::string(name) + ext);
+        if (fs::is_regular_file(p, ec))
+        {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> LoadText(std::string_view name)
+{
+    auto path = FindFile(name, {".json", ".txt", ".csv", ""});
+    if (!path)
+    {
+        return std::nullopt;
+    }
+    return Storage::ReadFile(*path);
+}
+
+std::optional<fs::path> FindSprite(std::string_view name) { return FindFile(name, {".svg", ".png"}); }
+std::optional<fs::path> FindSound(std::string_view name) { return FindFile(name, {".ogg", ".wav"}); }
+
+std::vector<std::string> ListFolder(std::string_view folder, const std::vector<std::string>& extensions)
+{
+    std::vector<std::pair<std::string, std::string>> found; // file name, resource name
+    if (!SafeName(folder))
+    {
+        return {};
+    }
+    std::error_code ec;
+    fs::path dir = Root() / std::string(folder);
+    if (!fs::is_directory(dir, ec))
+    {
+        return {};
+    }
+    for (const auto& entry : fs::directory_iterator(dir, ec))
+    {
+        if (!entry.is_regular_file(ec))
+        {
+            continue;
+        }
+        const std::string ext = entry.path().extension().string();
+        if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end())
+        {
+            continue;
+        }
+        const std::string file = entry.path().filename().string();
+        found.emplace_back(file, std::string(folder) + "/" + entry.path().stem().string());
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> names;
+    names.reserve(found.size());
+    for (auto& [file, name] : found)
+    {
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+} // namespace Resources
