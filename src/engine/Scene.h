@@ -60,6 +60,10 @@ public:
     Node* CreateNode(std::string name, Node* parent = nullptr);
     // Copies a template under `parent` (a root when null); the copy takes the template's name.
     Node* Instantiate(const NodeTemplate& tmpl, Node* parent = nullptr);
+    // Loads a scene (or any template) with its activation held: nothing in it runs until
+    // ActivateHeld moves it into the scene.
+    Node* InstantiateHeld(const NodeTemplate& tmpl);
+    void ActivateHeld(Node* held);
     // Marks a node (and everything under it) for destruction at the end of the frame.
     void Destroy(Node* node);
     void Destroy(Behaviour* behaviour);

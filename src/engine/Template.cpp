@@ -1,0 +1,400 @@
+#include "engine/Template.h"
+
+#include "engine/Debug.h"
+#include "engine/Json.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+
+#include <map>
+
+using nlohmann::json;
+
+namespace
+{
+bool ReadVector(const json& j, Vector3& out, bool numberIsZ, bool numberIsUniform)
+{
+    if (j.is_number())
+    {
+        float v = j.get<float>();
+        if (numberIsZ)
+        {
+            out = {0.0f, 0.0f, v};
+            return true;
+        }
+        if (numberIsUniform)
+        {
+            out = {v, v, 1.0f};
+            return true;
+        }
+        return false;
+    }
+    if (!j.is_array() || j.size() < 2 || j.size() > 3)
+    {
+        return false;
+    }
+    for (const auto& e : j)
+    {
+        if (!e.is_number())
+        {
+            return false;
+        }
+    }
+    out = {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : (numberIsUniform ? 1.0f : 0.0f)};
+    return true;
+}
+
+struct Parser
+{
+    std::string error;
+    std::vector<std::pair<std::string, std::string>> refs; // (where, path)
+
+    static std::string Join(const std::string& path, const std::string& name)
+    {
+        return path.empty() ? name : path + "/" + name;
+    }
+
+    bool Fail(const std::string& where, const std::string& what)
+    {
+        error = (where.empty() ? std::string("root") : where) + ": " + what;
+        return false;
+    }
+
+    bool ParseNode(const json& j, NodeDef& out, const std::string& path, bool isRoot)
+    {
+        if (!j.is_object())
+        {
+            return Fail(path, "a node must be an object");
+        }
+        for (auto it = j.begin(); it != j.end(); ++it)
+        {
+            const std::string& key = it.key();
+            const json& v = it.value();
+            if (key == "name")
+            {
+                if (!v.is_string() || v.get<std::string>().empty() || v.get<std::string>().find('/') != std::string::npos)
+                {
+                    return Fail(path, "name must be a non-empty text without '/'");
+                }
+                if (!isRoot)
+                {
+                    out.name = v.get<std::string>();
+                }
+            }
+            else if (key == "tag")
+            {
+                if (!v.is_string())
+                {
+                    return Fail(path, "tag must be a text");
+                }
+                out.tag = v.get<std::string>();
+            }
+            else if (key == "active")
+            {
+                if (!v.is_boolean())
+                {
+                    return Fail(path, "active must be true or false");
+                }
+                out.active = v.get<bool>();
+            }
+            else if (key == "position")
+            {
+                if (!ReadVector(v, out.position, false, false))
+                {
+                    return Fail(path, "position must be [x, y] or [x, y, z]");
+                }
+            }
+            else if (key == "rotation")
+            {
+                if (!ReadVector(v, out.rotation, true, false))
+                {
+                    return Fail(path, "rotation must be degrees about z or [x, y, z]");
+                }
+            }
+            else if (key == "scale")
+            {
+                if (!ReadVector(v, out.scale, false, true))
+                {
+                    return Fail(path, "scale must be a number, [x, y] or [x, y, z]");
+                }
+            }
+            else if (key != "components" && key != "children")
+            {
+                return Fail(path, "unknown key " + key);
+            }
+        }
+        if (!isRoot && out.name.empty())
+        {
+            return Fail(path, "a child node needs a name");
+        }
+        const std::string here = isRoot ? std::string() : path;
+        if (auto it = j.find("components"); it != j.end())
+        {
+            if (!it->is_array())
+            {
+                return Fail(here, "components must be an array");
+            }
+            for (const json& c : *it)
+            {
+                ComponentDef def;
+                if (!ParseComponent(c, def, here))
+                {
+                    return false;
+                }
+                out.components.push_back(std::move(def));
+            }
+        }
+        if (auto it = j.find("children"); it != j.end())
+        {
+            if (!it->is_array())
+            {
+                return Fail(here, "children must be an array");
+            }
+            for (const json& c : *it)
+            {
+                NodeDef child;
+                std::string childName = c.is_object() && c.contains("name") && c["name"].is_string()
+                                            ? c["name"].get<std::string>()
+                                            : std::string("?");
+                if (!ParseNode(c, child, Join(here, childName), false))
+                {
+                    return false;
+                }
+                out.children.push_back(std::move(child));
+            }
+        }
+        return true;
+    }
+
+    bool ParseComponent(const json& j, ComponentDef& out, const std::string& where)
+    {
+        if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
+        {
+            return Fail(where, "a component needs a \"type\"");
+        }
+        const std::string typeName = j["type"].get<std::string>();
+        out.type = TypeRegistry::Find(typeName);
+        if (out.type == nullptr)
+        {
+            return Fail(where, "unknown behaviour " + typeName);
+        }
+        if (!out.type->factory)
+        {
+            return Fail(where, "behaviour " + typeName + " cannot be created (abstract)");
+        }
+        for (auto it = j.begin(); it != j.end(); ++it)
+        {
+            if (it.key() == "type")
+            {
+                continue;
+            }
+            const FieldInfo* field = out.type->FindField(it.key());
+            if (field == nullptr)
+            {
+                return Fail(where, typeName + ": unknown field " + it.key());
+            }
+            std::string shape = field->check(it.value());
+            if (!shape.empty())
+            {
+                return Fail(where, typeName + "." + it.key() + ": " + shape);
+            }
+            if (field->hasRefs)
+            {
+                std::vector<std::string> paths;
+                field->refs(it.value(), paths);
+                for (auto& p : paths)
+                {
+                    refs.emplace_back(Join(where, typeName + "." + it.key()), p);
+                }
+            }
+            out.fields.emplace_back(field, it.value());
+        }
+        return true;
+    }
+
+    static const NodeDef* FindDef(const NodeDef& root, const std::string& path)
+    {
+        const NodeDef* cur = &root;
+        size_t start = 0;
+        while (start < path.size())
+        {
+            size_t slash = path.find('/', start);
+            std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            start = slash == std::string::npos ? path.size() : slash + 1;
+            if (part.empty() || part == ".")
+            {
+                continue;
+            }
+            const NodeDef* next = nullptr;
+            for (const NodeDef& c : cur->children)
+            {
+                if (c.name == part)
+                {
+                    next = &c;
+                    break;
+                }
+            }
+            if (next == nullptr)
+            {
+                return nullptr;
+            }
+            cur = next;
+        }
+        return cur;
+    }
+};
+
+// Builds the node tree of a definition, detached; behaviours get their plain field values.
+void Build(Scene& scene, Node& node, const NodeDef& def, std::vector<std::pair<Behaviour*, const ComponentDef*>>& made)
+{
+    node.SetTag(def.tag);
+    node.SetLocalPosition(def.position);
+    node.SetLocalEulerAngles(def.rotation);
+    node.SetLocalScale(def.scale);
+    node.SetActive(def.active);
+    RefContext none;
+    for (const ComponentDef& c : def.components)
+    {
+        Behaviour* b = node.AddComponent(*c.type);
+        for (const auto& [field, value] : c.fields)
+        {
+            if (!field->hasRefs)
+            {
+                field->apply(*b, value, none);
+            }
+        }
+        made.emplace_back(b, &c);
+    }
+    for (const NodeDef& childDef : def.children)
+    {
+        Node* child = scene.CreateNode(childDef.name, &node);
+        Build(scene, *child, childDef, made);
+    }
+}
+
+std::map<std::string, std::unique_ptr<NodeTemplate>, std::less<>>& Cache()
+{
+    static std::map<std::string, std::unique_ptr<NodeTemplate>, std::less<>> cache;
+    return cache;
+}
+} // namespace
+
+std::unique_ptr<NodeTemplate> NodeTemplate::FromJson(const json& j, std::string name, std::string& error)
+{
+    auto t = std::make_unique<NodeTemplate>();
+    t->m_resourceName = name;
+    size_t slash = name.rfind('/');
+    t->m_root.name = slash == std::string::npos ? name : name.substr(slash + 1);
+    Parser p;
+    if (!p.ParseNode(j, t->m_root, "", true))
+    {
+        error = p.error;
+        return nullptr;
+    }
+    for (const auto& [where, path] : p.refs)
+    {
+        if (Parser::FindDef(t->m_root, path) == nullptr)
+        {
+            error = where + ": no node at path \"" + path + "\"";
+            return nullptr;
+        }
+    }
+    return t;
+}
+
+std::unique_ptr<NodeTemplate> NodeTemplate::FromText(std::string_view text, std::string name, std::string& error)
+{
+    std::string parseError;
+    auto j = Json::Parse(text, parseError);
+    if (!j)
+    {
+        error = parseError;
+        return nullptr;
+    }
+    return FromJson(*j, std::move(name), error);
+}
+
+Node* Scene::Instantiate(const NodeTemplate& tmpl, Node* parent)
+{
+    std::unique_ptr<Node> root = CreateDetached(tmpl.Name());
+    std::vector<std::pair<Behaviour*, const ComponentDef*>> made;
+    Build(*this, *root, tmpl.Root(), made);
+
+    // References point into this copy's own tree.
+    RefContext ctx;
+    ctx.root = root.get();
+    for (auto& [b, def] : made)
+    {
+        for (const auto& [field, value] : def->fields)
+        {
+            if (field->hasRefs)
+            {
+                field->apply(*b, value, ctx);
+            }
+        }
+    }
+    Node* raw = root.get();
+    Attach(std::move(root), parent);
+    return raw;
+}
+
+Node* Scene::InstantiateHeld(const NodeTemplate& tmpl)
+{
+    Node* holder = CreateNode(tmpl.Name() + " (held)");
+    holder->SetActive(false);
+    return Instantiate(tmpl, holder);
+}
+
+void Scene::ActivateHeld(Node* held)
+{
+    Node* holder = held->Parent();
+    held->SetParent(nullptr, true);
+    if (holder != nullptr)
+    {
+        Destroy(holder);
+    }
+}
+
+namespace Templates
+{
+const NodeTemplate* Load(std::string_view name)
+{
+    auto& cache = Cache();
+    if (auto it = cache.find(name); it != cache.end())
+    {
+        return it->second.get();
+    }
+    auto path = Resources::FindFile(name, {".json"});
+    if (!path)
+    {
+        Debug::LogError("template " + std::string(name) + ": not found");
+        return nullptr;
+    }
+    auto text = Resources::LoadText(name);
+    std::string error;
+    auto tmpl = text ? NodeTemplate::FromText(*text, std::string(name), error) : nullptr;
+    if (!tmpl)
+    {
+        Debug::LogError("template " + std::string(name) + ": " + (text ? error : std::string("cannot be read")));
+        return nullptr;
+    }
+    const NodeTemplate* raw = tmpl.get();
+    cache.emplace(std::string(name), std::move(tmpl));
+    return raw;
+}
+
+std::vector<const NodeTemplate*> LoadAll(std::string_view folder)
+{
+    std::vector<const NodeTemplate*> out;
+    for (const std::string& name : Resources::ListFolder(folder, {".json"}))
+    {
+        if (const NodeTemplate* t = Load(name))
+        {
+            out.push_back(t);
+        }
+    }
+    return out;
+}
+
+void ClearCache() { Cache().clear(); }
+} // namespace Templates
