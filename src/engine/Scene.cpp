@@ -2,6 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Debug.h"
+#include "engine/Input.h"
 #include "engine/Tween.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@ Scene::Scene() : m_tweens(std::make_unique<TweenManager>())
     assert(s_current == nullptr && "one scene at a time");
     s_current = this;
     Time::Reset();
+    Input::Reset();
     m_updateList.reserve(256);
     m_routines.reserve(128);
     m_invokes.reserve(64);
@@ -593,6 +595,7 @@ void Scene::Frame(float realDelta)
     {
         m_hooks->ReadInput();
     }
+    Input::BeginFrame();
 
     // 2. fixed steps
     if (Time::s_timeScale > 0.0f)

@@ -1,0 +1,102 @@
+// Settings and the data folder.
+
+#include "engine/Debug.h"
+#include "engine/Settings.h"
+#include "engine/Storage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+class SettingsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Debug::SetEcho(false);
+        Debug::ClearCapture();
+        dir = fs::temp_directory_path() / ("ts-settings-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Storage::SetDataDir(dir);
+        Settings::Reload();
+    }
+    void TearDown() override
+    {
+        Settings::Reload();
+        Storage::SetDataDir({});
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+};
+
+TEST_F(SettingsTest, ValuesSurviveAReloadAndStaleTempFilesAreIgnored)
+{
+    Settings::SetInt("SoundData", 1);
+    Settings::SetFloat("Volume", 0.25f);
+    Settings::SetString("PetKey", "DevilMad");
+    std::ofstream(Storage::TempPathFor(Settings::FilePath())) << "{\"SoundData\": 0"; // a killed write
+    Settings::Reload();
+    EXPECT_EQ(Settings::GetInt("SoundData", 7), 1);
+    EXPECT_FLOAT_EQ(Settings::GetFloat("Volume"), 0.25f);
+    EXPECT_EQ(Settings::GetString("PetKey"), "DevilMad");
+    EXPECT_EQ(Settings::GetInt("Missing", 7), 7);
+    EXPECT_EQ(Settings::GetInt("PetKey", 3), 3); // wrong kind reads as the fallback
+    Settings::DeleteKey("SoundData");
+    Settings::Reload();
+    EXPECT_FALSE(Settings::HasKey("SoundData"));
+}
+
+TEST_F(SettingsTest, DamagedFileIsMovedAsideWithOneLine)
+{
+    std::ofstream(Settings::FilePath()) << "{ not json";
+    EXPECT_EQ(Settings::GetInt("SoundData", 5), 5);
+    EXPECT_TRUE(Debug::HasLineContaining("using defaults"));
+    int aside = 0;
+    for (auto& e : fs::directory_iterator(dir))
+    {
+        aside += e.path().filename().string().rfind("settings.json.damaged-", 0) == 0;
+    }
+    EXPECT_EQ(aside, 1);
+    Settings::SetInt("SoundData", 1);
+    Settings::Reload();
+    EXPECT_EQ(Settings::GetInt("SoundData"), 1);
+}
+
+TEST(DataDir, FollowsXdgRulesForEmptyAndRelativeValues)
+{
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    std::string saved = oldXdg != nullptr ? oldXdg : "";
+    struct Case
+    {
+        const char* xdg;
+        fs::path expected;
+    };
+    const fs::path home = std::getenv("HOME");
+    const Case cases[] = {
+        {"/tmp/xdg", "/tmp/xdg/tumbleshot"},
+        {"", home / ".local/share/tumbleshot"},
+        {"relative/dir", home / ".local/share/tumbleshot"},
+    };
+    for (const Case& c : cases)
+    {
+        ::setenv("XDG_DATA_HOME", c.xdg, 1);
+        EXPECT_EQ(Storage::DefaultDataDir(), c.expected) << c.xdg;
+    }
+    if (oldXdg != nullptr)
+    {
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    }
+    else
+    {
+        ::unsetenv("XDG_DATA_HOME");
+    }
+}
+} // namespace
