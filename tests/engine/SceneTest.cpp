@@ -45,6 +45,7 @@ public:
         while (true)
         {
             ++ticks;
+            ++totalTicks;
             switch (kind)
             {
             case WaitKind::FixedStep: co_await WaitForFixedUpdate{}; break;
@@ -67,6 +68,7 @@ public:
     bool logFixed = false;
     bool logUpdate = false;
     int ticks = 0;
+    static inline int totalTicks = 0; // readable after the recorder is gone
 };
 
 TS_REGISTER(Recorder, Behaviour, [](TypeBuilder<Recorder>& t) { t.Operation("Ping", &Recorder::Ping); })
@@ -246,13 +248,14 @@ TEST_F(SceneTest, DestroyedBehaviourGetsNoFurtherCalls)
     Delegate<> list;
     list.Add(r, &Recorder::Ping);
     Handle<Recorder> handle(r);
+    const int ticksBefore = Recorder::totalTicks;
     scene.Destroy(n);
     g_events.clear();
     list.Invoke();
     scene.StepFrame();
     EXPECT_EQ(g_events, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
     EXPECT_EQ(handle.Get(), nullptr);
-    EXPECT_EQ(r->ticks, 1);
+    EXPECT_EQ(Recorder::totalTicks, ticksBefore); // the routine got no further step
     EXPECT_FALSE(list.HasTargets()); // the dead target was dropped
 }
 
