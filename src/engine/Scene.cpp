@@ -3,6 +3,7 @@
 #include "engine/Animator.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
+#include "engine/PhysicsWorld.h"
 #include "engine/Tween.h"
 
 #include <algorithm>
@@ -29,6 +30,8 @@ Scene::Scene() : m_tweens(std::make_unique<TweenManager>())
 {
     assert(s_current == nullptr && "one scene at a time");
     s_current = this;
+    m_physicsWorld = std::make_unique<PhysicsWorld>();
+    m_physics = m_physicsWorld.get();
     Time::Reset();
     Input::Reset();
     m_updateList.reserve(256);

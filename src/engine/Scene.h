@@ -24,6 +24,7 @@
 #include <vector>
 
 class TweenManager;
+class PhysicsWorld;
 class Animator;
 class NodeTemplate;
 
@@ -88,6 +89,8 @@ public:
 
     void SetPhysics(IPhysicsStep* physics) { m_physics = physics; }
     IPhysicsStep* Physics() const { return m_physics; }
+    // The scene's own Box2D world (in use unless SetPhysics put another step in its place).
+    PhysicsWorld* Physics2D() const { return m_physicsWorld.get(); }
     void SetHooks(IFrameHooks* hooks) { m_hooks = hooks; }
 
     TweenManager& Tweens() { return *m_tweens; }
@@ -166,6 +169,7 @@ private:
     std::vector<Behaviour*> m_destroyBehaviours;
     std::vector<Animator*> m_animators;
     std::unique_ptr<TweenManager> m_tweens;
+    std::unique_ptr<PhysicsWorld> m_physicsWorld;
     IPhysicsStep* m_physics = nullptr;
     IFrameHooks* m_hooks = nullptr;
     double m_accumulator = 0.0;

@@ -1,0 +1,93 @@
+#pragma once
+// The Box2D world behind the scene's fixed step.
+//
+// Each fixed step: kinematic and static bodies follow their nodes (kinematic ones by velocity, so
+// what rides on them is carried), dynamic bodies moved by code are placed where their node is, the
+// world steps (8 velocity, 3 position iterations), dynamic poses are written back to their nodes,
+// then contact and trigger reports collected during the step are dispatched, so handlers read the
+// velocities after the bounce and may change the world freely.
+// Bodies and fixtures carry the ids of their engine objects, never raw pointers.
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+
+#include <memory>
+#include <vector>
+
+class b2World;
+class b2Body;
+class b2Fixture;
+class Rigidbody2D;
+class Collider2D;
+class Node;
+
+struct Collision2D
+{
+    Collider2D* collider = nullptr;  // the other collider
+    Node* node = nullptr;            // its node (tag and name)
+    Rigidbody2D* rigidbody = nullptr; // its body, if it has one
+    Vector2 relativeVelocity;        // other's velocity minus ours, after the step
+    Vector2 normal;                  // from us towards the other
+    Vector2 point;                   // a world contact point
+};
+
+class PhysicsWorld : public IPhysicsStep
+{
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    static PhysicsWorld* Current();
+
+    void Step(float dt) override;
+    b2World& World() { return *m_world; }
+    bool InStep() const { return m_inStep; }
+
+    void SetGravity(Vector2 g);
+    Vector2 Gravity() const;
+
+    // Counters for tests and benchmarks.
+    size_t BodyCount() const;
+
+private:
+    friend class Rigidbody2D;
+    friend class Collider2D;
+    class Listener;
+
+    enum class EventKind
+    {
+        CollisionEnter,
+        CollisionExit,
+        TriggerEnter,
+        TriggerExit,
+    };
+
+    struct Event
+    {
+        EventKind kind;
+        ObjectId a;
+        ObjectId b;
+        Vector2 normal; // from a towards b
+        Vector2 point;
+    };
+
+    void Register(Rigidbody2D* body);
+    void Unregister(Rigidbody2D* body);
+    void Queue(const Event& e) { m_events.push_back(e); }
+    // Delivers what was queued; outside a step (a fixture removed on disable) it runs at once.
+    void Dispatch();
+    void Deliver(Collider2D& self, Collider2D& other, const Event& e, bool selfIsA);
+
+    std::unique_ptr<b2World> m_world;
+    std::unique_ptr<Listener> m_listener;
+    std::vector<Rigidbody2D*> m_bodies;
+    std::vector<Event> m_events;
+    std::vector<Event> m_dispatching;
+    bool m_inStep = false;
+    bool m_bodiesDirty = false;
+};
+
+// Pack an engine id into Box2D's user data and back.
+uintptr_t PackId(ObjectId id);
+ObjectId UnpackId(uintptr_t bits);

@@ -1,0 +1,78 @@
+#pragma once
+// A physics body on a node. Colliders on this node and below (down to the next body) belong to it.
+// Deactivating the node takes the body out of the world; activating puts it back where the node is.
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+
+class b2Body;
+class Collider2D;
+
+enum class BodyType : int
+{
+    Dynamic = 0,
+    Kinematic = 1,
+    Static = 2,
+};
+
+enum class ForceMode : int
+{
+    Force = 0,   // continuous: acts during the next world step only
+    Impulse = 1, // changes the velocity at once by impulse / mass
+};
+
+class Rigidbody2D : public Behaviour
+{
+    TS_BEHAVIOUR(Rigidbody2D)
+public:
+    ~Rigidbody2D() override;
+
+    BodyType GetBodyType() const { return m_eBodyType; }
+    void SetBodyType(BodyType type);
+    // Mass: explicit when > 0, else from the colliders' areas and density 1.
+    float Mass() const;
+    void SetMass(float mass);
+    float GravityScale() const { return m_fGravityScale; }
+    void SetGravityScale(float scale);
+
+    Vector2 Velocity() const;
+    void SetVelocity(Vector2 v);
+    float AngularVelocity() const; // degrees per second
+    void SetAngularVelocity(float degreesPerSecond);
+    void AddForce(Vector2 force, ForceMode mode = ForceMode::Force);
+
+    // Sleeping stops the body (its velocity is cleared) until it is woken or hit.
+    void Sleep();
+    void WakeUp();
+    bool IsSleeping() const;
+    bool IsInWorld() const;
+
+    b2Body* Body() const { return m_body; }
+
+    // Authored values.
+    BodyType m_eBodyType = BodyType::Dynamic;
+    float m_fMass = 0.0f;
+    float m_fGravityScale = 1.0f;
+    bool m_bContinuous = false;
+    bool m_bFixedRotation = false;
+    float m_fLinearDamping = 0.0f;
+    float m_fAngularDamping = 0.05f;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class Collider2D;
+
+    b2Body* EnsureBody();
+    void ApplyMass();
+    void PushPose(float dt);
+    void PullPose();
+
+    b2Body* m_body = nullptr;
+    Vector2 m_lastPosition;
+    float m_lastAngle = 0.0f;
+};

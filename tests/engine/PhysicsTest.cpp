@@ -1,0 +1,188 @@
+// Bodies, colliders and reports on Box2D through the scene's fixed step.
+
+#include "engine/Collider2D.h"
+#include "engine/Debug.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Scene.h"
+
+#include <box2d/box2d.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+class ContactProbe : public Behaviour
+{
+    TS_BEHAVIOUR(ContactProbe)
+public:
+    std::vector<std::string> seen;
+    Vector2 otherVelocityAtEnter;
+    bool deactivateOtherOnEnter = false;
+    void OnCollisionEnter2D(const Collision2D& c) override
+    {
+        seen.push_back("enter " + c.node->Name());
+        otherVelocityAtEnter = c.rigidbody != nullptr ? c.rigidbody->Velocity() : Vector2{};
+        if (deactivateOtherOnEnter)
+        {
+            c.node->SetActive(false); // changing the world from a handler is safe
+        }
+    }
+    void OnCollisionExit2D(const Collision2D& c) override { seen.push_back("exit " + c.node->Name()); }
+    void OnTriggerEnter2D(Collider2D& other) override { seen.push_back("trigger enter " + other.GetNode()->Name()); }
+    void OnTriggerExit2D(Collider2D& other) override { seen.push_back("trigger exit " + other.GetNode()->Name()); }
+};
+TS_REGISTER(ContactProbe, Behaviour, [](TypeBuilder<ContactProbe>&) {})
+
+class PhysicsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Debug::SetEcho(false);
+        Debug::ClearCapture();
+    }
+
+    Node* Floor(Vector3 at = {0, 0, 0})
+    {
+        Node* floor = scene.CreateNode("Floor");
+        floor->SetPosition(at);
+        floor->AddComponent<BoxCollider2D>()->SetSize({20, 1});
+        return floor;
+    }
+
+    Node* Ball(Vector3 at, float mass = 5.0f, float bounce = 0.5f)
+    {
+        Node* ball = scene.CreateNode("Ball");
+        ball->SetPosition(at);
+        auto* body = ball->AddComponent<Rigidbody2D>();
+        body->m_bContinuous = true;
+        auto* c = ball->AddComponent<CircleCollider2D>();
+        c->m_fRadius = 0.25f;
+        c->m_fBounciness = bounce;
+        c->Refresh();
+        body->SetMass(mass);
+        return ball;
+    }
+
+    Scene scene;
+};
+
+TEST_F(PhysicsTest, DroppedBallBouncesAndTheFloorHearsItAfterTheStep)
+{
+    Node* floor = Floor();
+    auto* probe = floor->AddComponent<ContactProbe>();
+    Node* ball = Ball({0, 3, 0});
+    auto* body = ball->GetComponent<Rigidbody2D>();
+    EXPECT_NEAR(body->Mass(), 5.0f, 1e-4f);
+    for (int i = 0; i < 120 && probe->seen.empty(); ++i)
+    {
+        scene.StepFrame();
+    }
+    ASSERT_EQ(probe->seen.front(), "enter Ball");
+    EXPECT_GT(probe->otherVelocityAtEnter.y, 0.5f); // already bouncing up when the report arrives
+    EXPECT_LT(ball->Position().y, 3.0f);            // the node follows the body
+    scene.StepFrames(10);
+    EXPECT_GT(ball->Position().y, 0.75f);
+}
+
+TEST_F(PhysicsTest, ContinuousForceChangesVelocityByForceTimesStepOverMass)
+{
+    for (float mass : {5.0f, 10.0f})
+    {
+        Node* ball = Ball({0, 50, 0}, mass);
+        auto* body = ball->GetComponent<Rigidbody2D>();
+        body->SetGravityScale(0.0f);
+        scene.StepFrames(2);
+        body->AddForce({100.0f * mass / 5.0f, 0.0f});
+        scene.StepFrames(2); // at least one step; the force acts in the next one only
+        EXPECT_NEAR(body->Velocity().x, 100.0f / 5.0f * 0.02f, 1e-3f) << mass;
+        scene.StepFrames(10);
+        EXPECT_NEAR(body->Velocity().x, 0.4f, 1e-3f);
+        scene.Destroy(ball);
+        scene.StepFrame();
+    }
+}
+
+TEST_F(PhysicsTest, TriggersReportEntryAndExitIncludingOnDeactivation)
+{
+    Node* area = scene.CreateNode("Area");
+    auto* box = area->AddComponent<BoxCollider2D>();
+    box->m_vSize = {2, 2};
+    box->SetTrigger(true);
+    auto* probe = area->AddComponent<ContactProbe>();
+    Node* ball = Ball({0, 0, 0});
+    ball->GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+    scene.StepFrames(3);
+    EXPECT_EQ(probe->seen, (std::vector<std::string>{"trigger enter Ball"}));
+    ball->SetActive(false);
+    EXPECT_EQ(probe->seen, (std::vector<std::string>{"trigger enter Ball", "trigger exit Ball"}));
+    EXPECT_FALSE(ball->GetComponent<Rigidbody2D>()->IsInWorld());
+
+    ball->SetActive(true);
+    scene.StepFrames(3);
+    EXPECT_EQ(probe->seen.back(), "trigger enter Ball");
+    scene.Destroy(ball);
+    scene.StepFrame();
+    EXPECT_EQ(probe->seen.back(), "trigger exit Ball");
+}
+
+TEST_F(PhysicsTest, HandlersMayDeactivateWhatTheyHit)
+{
+    Node* floor = Floor();
+    auto* probe = floor->AddComponent<ContactProbe>();
+    probe->deactivateOtherOnEnter = true;
+    Node* ball = Ball({0, 2, 0});
+    scene.StepFrames(90);
+    EXPECT_FALSE(ball->ActiveSelf());
+    EXPECT_EQ(probe->seen.front(), "enter Ball");
+}
+
+TEST_F(PhysicsTest, KinematicBodiesFollowTheirNodeAndCarryRiders)
+{
+    Node* platform = scene.CreateNode("Platform");
+    platform->AddComponent<Rigidbody2D>()->SetBodyType(BodyType::Kinematic);
+    auto* box = platform->AddComponent<BoxCollider2D>();
+    box->m_fFriction = 1.0f;
+    box->SetSize({4, 0.5f});
+    Node* ball = Ball({0, 0.6f, 0}, 5.0f, 0.0f);
+    scene.StepFrames(30); // settle on the platform
+    const float startX = ball->Position().x;
+    for (int i = 0; i < 60; ++i)
+    {
+        platform->SetPosition({platform->Position().x + 0.02f, 0, 0});
+        scene.StepFrame();
+    }
+    EXPECT_NEAR(platform->GetComponent<Rigidbody2D>()->Body()->GetPosition().x, 1.2f, 1e-4f);
+    EXPECT_GT(ball->Position().x - startX, 0.25f); // carried along by friction (rolling, so about a third)
+}
+
+TEST_F(PhysicsTest, SleepingStopsABodyUntilWoken)
+{
+    Node* ball = Ball({0, 10, 0});
+    auto* body = ball->GetComponent<Rigidbody2D>();
+    scene.StepFrames(10);
+    body->SetGravityScale(0.0f);
+    body->Sleep();
+    EXPECT_EQ(body->Velocity(), (Vector2{0, 0}));
+    const float y = ball->Position().y;
+    scene.StepFrames(30);
+    EXPECT_EQ(ball->Position().y, y);
+    body->SetGravityScale(1.0f);
+    body->WakeUp();
+    scene.StepFrames(10);
+    EXPECT_LT(ball->Position().y, y);
+}
+
+TEST_F(PhysicsTest, BoxSizeChangesAtRunTime)
+{
+    Node* floor = Floor();
+    Node* ball = Ball({5, 2, 0});
+    auto* box = floor->GetComponent<BoxCollider2D>();
+    box->SetSize({2, 1}); // the ball at x = 5 is no longer above the floor
+    scene.StepFrames(120);
+    EXPECT_LT(ball->Position().y, -1.0f);
+}
+} // namespace
