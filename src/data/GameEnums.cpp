@@ -8,23 +8,36 @@ namespace
 {
 // Indexed by value: the enumerations have no gaps.
 constexpr std::array<std::string_view, 11> kBallNames{
-    "NormalBall",   "MineBall",     "ChickBall", "HanbalongBall", "TurtleBall", "BlowfishBall",
-    "SkeletonBall", "GlobeBall",    "WhiskerBall", "MexicanBall", "FireBall",
+    "NormalBall", "MineBall",  "ChickBall",   "HanbalongBall", "TurtleBall", "BlowfishBall",
+    "SkeletonBall", "GlobeBall", "WhiskerBall", "MexicanBall", "FireBall",
 };
 constexpr std::array<std::string_view, 11> kLauncherNames{
-    "NormalLauncher",   "PlungerLanucher", "InJuryLauncher", "Wind_UpLauncher", "TrojanHorseLauncher",
-    "PipeLauncher",     "AirForceLauncher", "RobotLauncher", "TankLauncher",    "MasterLauncher",
-    "KingLauncher",
+    "NormalLauncher", "PlungerLanucher", "InJuryLauncher", "Wind_UpLauncher",
+    "TrojanHorseLauncher", "PipeLauncher", "AirForceLauncher", "RobotLauncher",
+    "TankLauncher", "MasterLauncher", "KingLauncher",
 };
 constexpr std::array<std::string_view, 4> kPetNames{"DevilMad", "Pet1", "Pet2", "NotHasPet"};
 constexpr std::array<std::string_view, 5> kBuffNames{
     "Orbit_trajectory", "Protractor", "Multiplemissiles", "HomingMissile", "EndBuffItem",
 };
 constexpr std::array<std::string_view, 9> kObjectTags{
-    StaticData::ObstructionObjectTag, StaticData::BallTag,     StaticData::FloorTag,
-    StaticData::BrokeObjectTag,       StaticData::CannonTag,   StaticData::PuzzleObject,
-    StaticData::MapTag,               StaticData::Multiplemissile, StaticData::Homingmissile,
+    StaticData::ObstructionObjectTag, // ObstructionObject
+    StaticData::BallTag,              // Ball
+    StaticData::FloorTag,             // Floor
+    StaticData::BrokeObjectTag,       // GoalInObject
+    StaticData::CannonTag,            // Cannon
+    StaticData::PuzzleObject,         // PuzzleObject
+    StaticData::MapTag,               // Map
+    StaticData::Multiplemissile,      // Multiplemissile
+    StaticData::Homingmissile,        // Homingmissile
 };
+
+// A value added to an enumeration without a name here should not build.
+static_assert(kBallNames.size() == static_cast<size_t>(BallType::FireBall) + 1);
+static_assert(kLauncherNames.size() == static_cast<size_t>(LauncherType::KingLauncher) + 1);
+static_assert(kPetNames.size() == static_cast<size_t>(PetType::NotHasPet) + 1);
+static_assert(kBuffNames.size() == static_cast<size_t>(BuffItemType::EndBuffItem) + 1);
+static_assert(kObjectTags.size() == static_cast<size_t>(ObjectType::ObjectTypeEnd));
 
 template <class E, size_t N> std::string_view NameIn(const std::array<std::string_view, N>& names, E value)
 {
