@@ -2,10 +2,9 @@
 
 #include "data/Base64.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <memory>
+#include <openssl/evp.h>
 
 namespace AESEnctyption
 {
@@ -27,7 +26,8 @@ std::optional<std::string> Run(bool encrypt, std::string_view input, std::string
     int written = 0;
     int last = 0;
     if (EVP_CipherUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &written,
-                         reinterpret_cast<const unsigned char*>(input.data()), static_cast<int>(input.size())) != 1 ||
+                         reinterpret_cast<const unsigned char*>(input.data()),
+                         static_cast<int>(input.size())) != 1 ||
         EVP_CipherFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + written, &last) != 1)
     {
         return std::nullopt;
@@ -62,7 +62,8 @@ std::optional<std::string> Program::Encrypt(std::string_view textToEncrypt, std:
     return Base64::Encode(*cipher);
 }
 
-std::optional<std::string> Program::Decrypt(std::string_view textToDecrypt, std::string_view key, std::string* error)
+std::optional<std::string> Program::Decrypt(std::string_view textToDecrypt, std::string_view key,
+                                            std::string* error)
 {
     auto cipher = Base64::Decode(textToDecrypt);
     if (!cipher)

@@ -12,7 +12,7 @@ namespace AESEnctyption
 {
 class Program
 {
-public:
+  public:
     // The Base64 cipher text of `textToEncrypt`; nullopt only if the cipher library fails.
     static std::optional<std::string> Encrypt(std::string_view textToEncrypt, std::string_view key);
     // The plain text, or nullopt (with a reason in `error`, if given) when the text is not strict Base64,

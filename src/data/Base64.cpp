@@ -1,8 +1,7 @@
 #include "data/Base64.h"
 
-#include <openssl/evp.h>
-
 #include <cstddef>
+#include <openssl/evp.h>
 
 std::string Base64::Encode(std::string_view bytes)
 {
@@ -11,8 +10,9 @@ std::string Base64::Encode(std::string_view bytes)
     {
         return out;
     }
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                            reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    int n =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     out.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
     return out;
 }
@@ -49,8 +49,9 @@ std::optional<std::string> Base64::Decode(std::string_view text)
         }
     }
     std::string out(text.size() / 4 * 3, '\0');
-    int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                            reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    int n =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (n < 0 || static_cast<std::size_t>(n) < padding)
     {
         return std::nullopt;

@@ -9,7 +9,7 @@
 
 class Base64
 {
-public:
+  public:
     static std::string Encode(std::string_view bytes);
     // nullopt for anything that does not re-encode to exactly `text`: stray characters, spaces or line
     // breaks, padding in the middle, extra padding, non-zero spare bits.

@@ -2,10 +2,9 @@
 // Typed reads of one key of a JSON object for the progress record. A missing key leaves `out` as it
 // is (its default); a present key of the wrong type fails and says which key it was.
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,8 @@ inline bool Fail(std::string& error, const std::string& where, const char* expec
 }
 
 // Integers only (a stored 1.5 is not a gold amount), and within 32 bits.
-inline bool AsInt32(const nlohmann::json& value, const std::string& where, std::int32_t& out, std::string& error)
+inline bool AsInt32(const nlohmann::json& value, const std::string& where, std::int32_t& out,
+                    std::string& error)
 {
     if (value.is_number_unsigned())
     {

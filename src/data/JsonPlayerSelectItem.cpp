@@ -13,8 +13,8 @@ nlohmann::ordered_json JsonPlayerSelectItem::ToJson() const
     return out;
 }
 
-std::optional<JsonPlayerSelectItem> JsonPlayerSelectItem::FromJson(const nlohmann::json& value,
-                                                                   const std::string& where, std::string& error)
+std::optional<JsonPlayerSelectItem>
+JsonPlayerSelectItem::FromJson(const nlohmann::json& value, const std::string& where, std::string& error)
 {
     if (!value.is_object())
     {
@@ -24,8 +24,8 @@ std::optional<JsonPlayerSelectItem> JsonPlayerSelectItem::FromJson(const nlohman
     JsonPlayerSelectItem item;
     if (!JsonFieldReader::ReadEnum(value, "m_SelectLauncherType", where, EnumNames::IsLauncherType,
                                    item.m_SelectLauncherType, error) ||
-        !JsonFieldReader::ReadEnum(value, "m_SelectBallType", where, EnumNames::IsBallType, item.m_SelectBallType,
-                                   error))
+        !JsonFieldReader::ReadEnum(value, "m_SelectBallType", where, EnumNames::IsBallType,
+                                   item.m_SelectBallType, error))
     {
         return std::nullopt;
     }

@@ -4,7 +4,6 @@
 #include "data/GameEnums.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 
@@ -12,7 +11,7 @@ namespace JsonDataType
 {
 class JsonPlayerSelectItem
 {
-public:
+  public:
     BallType SelectBallType() const { return m_SelectBallType; }
     void SetSelectBallType(BallType value) { m_SelectBallType = value; }
     LauncherType SelectLauncherType() const { return m_SelectLauncherType; }
@@ -24,7 +23,7 @@ public:
 
     bool operator==(const JsonPlayerSelectItem&) const = default;
 
-private:
+  private:
     LauncherType m_SelectLauncherType = LauncherType::NormalLauncher;
     BallType m_SelectBallType = BallType::NormalBall;
 };

@@ -2,7 +2,6 @@
 // One stage of the progress record: opened, cleared, best star count.
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 
@@ -10,7 +9,7 @@ namespace JsonDataType
 {
 class JsonStageData
 {
-public:
+  public:
     JsonStageData() = default;
     explicit JsonStageData(bool OpenStage) : bOpenStage(OpenStage) {}
 
@@ -33,7 +32,7 @@ public:
 
     bool operator==(const JsonStageData&) const = default;
 
-private:
+  private:
     bool bClear = false;
     int iClearScore = 0;
     bool bOpenStage = false;

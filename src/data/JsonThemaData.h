@@ -4,7 +4,6 @@
 #include "data/JsonStageData.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +12,7 @@ namespace JsonDataType
 {
 class JsonThemaData
 {
-public:
+  public:
     std::vector<JsonStageData>& StageDataList() { return JsonStageDataList; }
     const std::vector<JsonStageData>& StageDataList() const { return JsonStageDataList; }
     void SetStageDataList(std::vector<JsonStageData> list) { JsonStageDataList = std::move(list); }
@@ -24,7 +23,7 @@ public:
 
     bool operator==(const JsonThemaData&) const = default;
 
-private:
+  private:
     std::vector<JsonStageData> JsonStageDataList;
 };
 } // namespace JsonDataType

@@ -51,8 +51,8 @@ void PlayerSaveData::OnSetStageClearDataSave(int ThemaIdx, int Stageidx, int iGo
     if (ThemaIdx < 0 || ThemaIdx >= static_cast<int>(JsonThemaDataList.size()) || Stageidx < 0 ||
         Stageidx >= static_cast<int>(JsonThemaDataList[ThemaIdx].StageDataList().size()))
     {
-        Debug::LogWarning("clear of theme " + std::to_string(ThemaIdx) + " stage " + std::to_string(Stageidx) +
-                          " not recorded: the progress record has no such stage");
+        Debug::LogWarning("clear of theme " + std::to_string(ThemaIdx) + " stage " +
+                          std::to_string(Stageidx) + " not recorded: the progress record has no such stage");
         return;
     }
     std::vector<JsonStageData>& stages = JsonThemaDataList[ThemaIdx].StageDataList();
@@ -107,7 +107,10 @@ nlohmann::ordered_json PlayerSaveData::ToJson() const
     return out;
 }
 
-std::string PlayerSaveData::ToJsonText(bool indented) const { return ToJson().dump(indented ? 4 : -1); }
+std::string PlayerSaveData::ToJsonText(bool indented) const
+{
+    return ToJson().dump(indented ? 4 : -1);
+}
 
 std::optional<PlayerSaveData> PlayerSaveData::FromJson(const nlohmann::json& value, std::string& error)
 {
@@ -123,9 +126,10 @@ std::optional<PlayerSaveData> PlayerSaveData::FromJson(const nlohmann::json& val
         !JsonFieldReader::ReadBool(value, "m_bAdRemove", top, data.m_bAdRemove, error) ||
         !JsonFieldReader::ReadEnumList(value, "m_BallInventoryList", top, EnumNames::IsBallType,
                                        data.m_BallInventoryList, error) ||
-        !JsonFieldReader::ReadEnumList(value, "m_LauncherList", top, EnumNames::IsLauncherType, data.m_LauncherList,
-                                       error) ||
-        !JsonFieldReader::ReadEnumList(value, "m_BuffList", top, EnumNames::IsBuffItem, data.m_BuffList, error))
+        !JsonFieldReader::ReadEnumList(value, "m_LauncherList", top, EnumNames::IsLauncherType,
+                                       data.m_LauncherList, error) ||
+        !JsonFieldReader::ReadEnumList(value, "m_BuffList", top, EnumNames::IsBuffItem, data.m_BuffList,
+                                       error))
     {
         return std::nullopt;
     }

@@ -7,7 +7,6 @@
 #include "data/JsonThemaData.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +16,7 @@ namespace JsonDataType
 {
 class PlayerSaveData
 {
-public:
+  public:
     // Every theme gets this many stage entries, whatever its real stage count; longer themes grow
     // their lists on demand.
     static constexpr int kStageEntriesPerThema = 54;
@@ -66,7 +65,7 @@ public:
 
     bool operator==(const PlayerSaveData&) const = default;
 
-private:
+  private:
     int iHadThema = 0;
     std::vector<JsonThemaData> JsonThemaDataList;
     int iPlayerGold = 0;

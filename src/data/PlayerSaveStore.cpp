@@ -30,7 +30,10 @@ bool Exists(const std::string& path)
     return fs::exists(path, ec);
 }
 
-std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }
+std::string FileName(const std::string& path)
+{
+    return fs::path(path).filename().string();
+}
 } // namespace
 
 PlayerSaveStore::PlayerSaveStore(std::string FolderPath, std::string keyText)
@@ -95,8 +98,9 @@ void PlayerSaveStore::MoveAside(const std::string& path, const std::string& reas
         return;
     }
     m_bSaveBlocked = true;
-    Debug::LogError(FileName(path) + " in " + m_strFolderPath + " " + reason + ", and it could not be moved to " +
-                    aside + " (" + ec.message() + "); progress will not be saved over it");
+    Debug::LogError(FileName(path) + " in " + m_strFolderPath + " " + reason +
+                    ", and it could not be moved to " + aside + " (" + ec.message() +
+                    "); progress will not be saved over it");
 }
 
 PlayerSaveStore::LoadOutcome PlayerSaveStore::OnLoadPlayerData(int iThemaCount, int iGold,
@@ -216,7 +220,10 @@ bool PlayerSaveStore::OnLoadPlayerData(std::string_view PlayerData)
     return true;
 }
 
-bool PlayerSaveStore::OnThemaUnLock(int Idx) const { return m_PlayerSaveData.HadThema() >= Idx; }
+bool PlayerSaveStore::OnThemaUnLock(int Idx) const
+{
+    return m_PlayerSaveData.HadThema() >= Idx;
+}
 
 bool PlayerSaveStore::OnStageUnLock(int iStage, int iStageinStage)
 {

@@ -16,7 +16,7 @@
 
 class PlayerSaveStore
 {
-public:
+  public:
     enum class LoadOutcome
     {
         Loaded,             // the progress file was read
@@ -30,7 +30,8 @@ public:
     static constexpr const char* kUnreadableSuffix = ".unreadable-";
 
     // FolderPath is joined to the file names as it is, so it normally ends in a separator.
-    explicit PlayerSaveStore(std::string FolderPath = DefaultFolderPath(), std::string keyText = SaveKey::SaveKeyText());
+    explicit PlayerSaveStore(std::string FolderPath = DefaultFolderPath(),
+                             std::string keyText = SaveKey::SaveKeyText());
 
     // The data folder with a trailing separator.
     static std::string DefaultFolderPath();
@@ -56,7 +57,10 @@ public:
     bool OnLoadPlayerData(std::string_view PlayerData);
 
     // Runs first in every save, to copy gold and selection from the player's parts into the record.
-    void SetRenewPlayerData(std::function<void(JsonDataType::PlayerSaveData&)> renew) { m_Renew = std::move(renew); }
+    void SetRenewPlayerData(std::function<void(JsonDataType::PlayerSaveData&)> renew)
+    {
+        m_Renew = std::move(renew);
+    }
 
     JsonDataType::PlayerSaveData& SaveData() { return m_PlayerSaveData; }
     const JsonDataType::PlayerSaveData& SaveData() const { return m_PlayerSaveData; }
@@ -68,7 +72,7 @@ public:
     void OnAlloctionBuffItem(BuffItemType _BuffItemType, bool bAddBuffItem);
     void PurchaseAd();
 
-private:
+  private:
     std::optional<JsonDataType::PlayerSaveData> ReadRecord(const std::string& path, std::string& text,
                                                            std::string& reason) const;
     void MoveAside(const std::string& path, const std::string& reason);

@@ -12,7 +12,10 @@
 
 namespace SaveKey
 {
-const char* BuildDefault() { return TUMBLESHOT_SAVE_KEY_DEFAULT; }
+const char* BuildDefault()
+{
+    return TUMBLESHOT_SAVE_KEY_DEFAULT;
+}
 
 std::string SaveKeyText()
 {

@@ -2,9 +2,8 @@
 #include "data/Base64.h"
 #include "data/SaveKey.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
 using AESEnctyption::Program;
@@ -57,7 +56,8 @@ TEST(Cipher, SameTextEnciphersAlikeAndKeysArePaddedOrCutTo16Bytes)
     EXPECT_EQ(Program::Encrypt("progress", "abc"), Program::Encrypt("progress", std::string("abc\0\0", 5)));
 
     const std::string shared = "0123456789abcdef";
-    EXPECT_EQ(Program::Encrypt("progress", shared + "tail one"), Program::Encrypt("progress", shared + "other"));
+    EXPECT_EQ(Program::Encrypt("progress", shared + "tail one"),
+              Program::Encrypt("progress", shared + "other"));
     EXPECT_NE(Program::Encrypt("progress", "0123456789abcdeX"), Program::Encrypt("progress", shared));
 }
 
@@ -99,13 +99,11 @@ TEST(Base64, ReadsOnlyTheCanonicalSpelling)
         " aGVsbG8h", // leading space
         "aGVsbG8h ", // trailing space
         "aGVs\nbG8h",
-        "aGVsbG8",   // cut short
-        "aGVsbB==",  // spare bits set: would read as "hell"
-        "aGVsbG9=",  // spare bits set: would read as "hello"
-        "aGVs-G8h",  // URL-safe alphabet is not ours
-        "aGVs_G8h",
-        "=GVsbG8h",
-        "a===",
+        "aGVsbG8",  // cut short
+        "aGVsbB==", // spare bits set: would read as "hell"
+        "aGVsbG9=", // spare bits set: would read as "hello"
+        "aGVs-G8h", // URL-safe alphabet is not ours
+        "aGVs_G8h",   "=GVsbG8h", "a===",
     };
     for (const char* text : refused)
     {

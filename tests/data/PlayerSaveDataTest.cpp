@@ -3,14 +3,16 @@
 #include "engine/Debug.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using JsonDataType::PlayerSaveData;
 
 namespace
 {
-PlayerSaveData NewRecord(int themes) { return PlayerSaveData(0, themes, 12, 250, false); }
+PlayerSaveData NewRecord(int themes)
+{
+    return PlayerSaveData(0, themes, 12, 250, false);
+}
 
 const JsonDataType::JsonStageData& Stage(const PlayerSaveData& data, int thema, int stage)
 {
@@ -104,11 +106,20 @@ TEST(PlayerSaveData, JsonKeysFollowDeclarationOrderInBothForms)
 {
     PlayerSaveData data = NewRecord(1);
     const std::string compact = data.ToJsonText(false);
-    const char* keys[] = {"\"iHadThema\"",          "\"JsonThemaDataList\"",    "\"JsonStageDataList\"",
-                          "\"bClear\"",             "\"iClearScore\"",          "\"bOpenStage\"",
-                          "\"iPlayerGold\"",        "\"m_bAdRemove\"",          "\"m_BallInventoryList\"",
-                          "\"m_LauncherList\"",     "\"m_BuffList\"",           "\"m_JsonPlayerSelectItem\"",
-                          "\"m_SelectLauncherType\"", "\"m_SelectBallType\""};
+    const char* keys[] = {"\"iHadThema\"",
+                          "\"JsonThemaDataList\"",
+                          "\"JsonStageDataList\"",
+                          "\"bClear\"",
+                          "\"iClearScore\"",
+                          "\"bOpenStage\"",
+                          "\"iPlayerGold\"",
+                          "\"m_bAdRemove\"",
+                          "\"m_BallInventoryList\"",
+                          "\"m_LauncherList\"",
+                          "\"m_BuffList\"",
+                          "\"m_JsonPlayerSelectItem\"",
+                          "\"m_SelectLauncherType\"",
+                          "\"m_SelectBallType\""};
     std::size_t at = 0;
     for (const char* key : keys)
     {
@@ -122,10 +133,11 @@ TEST(PlayerSaveData, JsonKeysFollowDeclarationOrderInBothForms)
                              "{\"m_SelectLauncherType\":0,\"m_SelectBallType\":0}}";
     ASSERT_GE(compact.size(), tail.size());
     EXPECT_EQ(compact.substr(compact.size() - tail.size()), tail);
-    EXPECT_EQ(compact.rfind("{\"iHadThema\":0,\"JsonThemaDataList\":[{\"JsonStageDataList\":[{\"bClear\":false,"
-                            "\"iClearScore\":0,\"bOpenStage\":true},",
-                            0),
-              0u);
+    EXPECT_EQ(
+        compact.rfind("{\"iHadThema\":0,\"JsonThemaDataList\":[{\"JsonStageDataList\":[{\"bClear\":false,"
+                      "\"iClearScore\":0,\"bOpenStage\":true},",
+                      0),
+        0u);
 
     const std::string indented = data.ToJsonText(true);
     EXPECT_NE(indented.find("\n    \"iHadThema\": 0,\n"), std::string::npos);
@@ -190,7 +202,8 @@ TEST(PlayerSaveData, RecordsOfTheWrongShapeAreRefusedWithTheKeyNamed)
         {"/m_BallInventoryList/0", 11, "m_BallInventoryList[0]: unknown value 11"},
         {"/m_LauncherList/0", -1, "m_LauncherList[0]: unknown value -1"},
         {"/m_BuffList", {0, 4}, "m_BuffList[1]: unknown value 4"},
-        {"/m_JsonPlayerSelectItem/m_SelectBallType", 99, "m_JsonPlayerSelectItem.m_SelectBallType: unknown value"},
+        {"/m_JsonPlayerSelectItem/m_SelectBallType", 99,
+         "m_JsonPlayerSelectItem.m_SelectBallType: unknown value"},
         {"/m_JsonPlayerSelectItem", nullptr, "m_JsonPlayerSelectItem: expected an object"},
         {"/JsonThemaDataList", "x", "JsonThemaDataList: expected an array"},
         {"/JsonThemaDataList/0", 3, "JsonThemaDataList[0]: expected an object"},

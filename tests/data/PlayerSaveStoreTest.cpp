@@ -1,15 +1,15 @@
-#include "data/AESEnctyptionProgram.h"
 #include "data/PlayerSaveStore.h"
+
+#include "data/AESEnctyptionProgram.h"
 #include "data/TempFolder.h"
 #include "engine/Debug.h"
 #include "engine/Storage.h"
-
-#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
 #include <signal.h>
 #include <sys/wait.h>
@@ -21,13 +21,12 @@ using JsonDataType::PlayerSaveData;
 namespace
 {
 const std::string kKey = "zafiq402596#";
-const BuffItemType kGift[] = {BuffItemType::Orbit_trajectory, BuffItemType::Orbit_trajectory,
-                              BuffItemType::Orbit_trajectory, BuffItemType::Orbit_trajectory,
-                              BuffItemType::Orbit_trajectory, BuffItemType::Protractor,
-                              BuffItemType::Protractor,       BuffItemType::Protractor,
-                              BuffItemType::Protractor,       BuffItemType::Protractor,
-                              BuffItemType::Multiplemissiles, BuffItemType::Multiplemissiles,
-                              BuffItemType::HomingMissile};
+const BuffItemType kGift[] = {
+    BuffItemType::Orbit_trajectory, BuffItemType::Orbit_trajectory, BuffItemType::Orbit_trajectory,
+    BuffItemType::Orbit_trajectory, BuffItemType::Orbit_trajectory, BuffItemType::Protractor,
+    BuffItemType::Protractor,       BuffItemType::Protractor,       BuffItemType::Protractor,
+    BuffItemType::Protractor,       BuffItemType::Multiplemissiles, BuffItemType::Multiplemissiles,
+    BuffItemType::HomingMissile};
 
 void WriteText(const fs::path& path, const std::string& text)
 {
@@ -35,7 +34,10 @@ void WriteText(const fs::path& path, const std::string& text)
     out << text;
 }
 
-std::string ReadText(const fs::path& path) { return Storage::ReadFile(path).value_or("<missing>"); }
+std::string ReadText(const fs::path& path)
+{
+    return Storage::ReadFile(path).value_or("<missing>");
+}
 
 // Deciphers and reads a progress file the way a fresh start would, without touching it.
 std::optional<PlayerSaveData> Decode(const fs::path& path)
@@ -103,7 +105,7 @@ std::optional<std::string> RunCommand(const std::string& command)
 
 class PlayerSaveStoreTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         Debug::SetEcho(false);
@@ -118,12 +120,14 @@ protected:
     PlayerSaveStore FirstStart(int themes = 2)
     {
         PlayerSaveStore store = MakeStore();
-        auto outcome = store.OnLoadPlayerData(themes, 0, [&] {
-            for (BuffItemType kind : kGift)
-            {
-                store.OnAlloctionBuffItem(kind, true);
-            }
-        });
+        auto outcome = store.OnLoadPlayerData(themes, 0,
+                                              [&]
+                                              {
+                                                  for (BuffItemType kind : kGift)
+                                                  {
+                                                      store.OnAlloctionBuffItem(kind, true);
+                                                  }
+                                              });
         EXPECT_EQ(outcome, PlayerSaveStore::LoadOutcome::CreatedNew);
         return store;
     }
@@ -183,10 +187,12 @@ TEST_F(PlayerSaveStoreTest, SaveKeepsThePreviousGoodFileAsBackup)
 TEST_F(PlayerSaveStoreTest, SaveTakesGoldAndSelectionFromThePlayerFirst)
 {
     PlayerSaveStore store = FirstStart();
-    store.SetRenewPlayerData([](PlayerSaveData& data) {
-        data.SetPlayerGold(1234);
-        data.PlayerSelectItem().SetSelectBallType(BallType::GlobeBall);
-    });
+    store.SetRenewPlayerData(
+        [](PlayerSaveData& data)
+        {
+            data.SetPlayerGold(1234);
+            data.PlayerSelectItem().SetSelectBallType(BallType::GlobeBall);
+        });
     ASSERT_TRUE(store.OnFileSave());
     EXPECT_EQ(Decode(MainFile())->PlayerGold(), 1234);
     EXPECT_EQ(Decode(MainFile())->PlayerSelectItem().SelectBallType(), BallType::GlobeBall);
@@ -384,7 +390,7 @@ TEST_F(PlayerSaveStoreTest, FileWrittenByTheGameIsReadByTheOpensslTool)
     const std::string hex = Hex(AESEnctyption::Program::KeyBytes(kKey));
     ASSERT_EQ(hex, "7a616669713430323539362300000000");
     auto plain = RunCommand("openssl enc -d -aes-128-cbc -base64 -A -K " + hex + " -iv " + hex + " -in '" +
-                     MainFile().string() + "'");
+                            MainFile().string() + "'");
     ASSERT_TRUE(plain.has_value()) << "openssl could not decipher the progress file";
     auto json = nlohmann::json::parse(*plain, nullptr, false);
     ASSERT_FALSE(json.is_discarded());
@@ -401,7 +407,7 @@ TEST_F(PlayerSaveStoreTest, FileEncipheredByTheOpensslToolIsReadByTheGame)
 
     const std::string hex = Hex(AESEnctyption::Program::KeyBytes(kKey));
     auto cipher = RunCommand("openssl enc -e -aes-128-cbc -base64 -A -K " + hex + " -iv " + hex + " -in '" +
-                      plainFile.string() + "' -out '" + MainFile().string() + "' && echo done");
+                             plainFile.string() + "' -out '" + MainFile().string() + "' && echo done");
     ASSERT_TRUE(cipher.has_value()) << "openssl could not encipher";
 
     PlayerSaveStore store = MakeStore();

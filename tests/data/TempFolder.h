@@ -7,7 +7,7 @@
 
 class TempFolder
 {
-public:
+  public:
     TempFolder()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "tumbleshot-test-XXXXXX").string();
@@ -26,6 +26,6 @@ public:
     // The folder as the store wants it: with a trailing separator.
     std::string Prefix() const { return m_path.string() + "/"; }
 
-private:
+  private:
     std::filesystem::path m_path;
 };
