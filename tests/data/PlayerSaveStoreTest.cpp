@@ -422,47 +422,55 @@ TEST_F(PlayerSaveStoreTest, FileEncipheredByTheOpensslToolIsReadByTheGame)
     EXPECT_EQ(text, AESEnctyption::Program::Encrypt(record.ToJsonText(true), kKey));
 }
 
-// A save killed at any moment leaves a whole record in the progress file or its backup, and never
-// older progress than a save that had already finished.
+// A save killed at any moment leaves a whole record in the progress file, and never older progress
+// than a save that had already finished. The child reports each finished save through a pipe, so
+// every round kills it after a known number of saves plus a random part of the next one.
 TEST_F(PlayerSaveStoreTest, SaveKilledAtRandomMomentsLeavesAWholeRecord)
 {
     FirstStart();
     constexpr int kKills = 200;
     std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<int> delayMicros(0, 6000);
+    std::uniform_int_distribution<int> delayMicros(0, 2000);
     int lastGold = 0;
-    int wholeMain = 0;
     for (int kill = 0; kill < kKills; ++kill)
     {
+        int saved[2];
+        ASSERT_EQ(::pipe(saved), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0)
         {
+            ::close(saved[0]);
             PlayerSaveStore store(m_folder.Prefix(), kKey);
             store.OnLoadPlayerData(2, 0);
             for (;;)
             {
                 store.SaveData().SetPlayerGold(store.SaveData().PlayerGold() + 1);
-                store.OnFileSave();
+                if (store.OnFileSave() && ::write(saved[1], "s", 1) != 1)
+                {
+                    ::_exit(1);
+                }
             }
+        }
+        ::close(saved[1]);
+        const int finishedSaves = kill % 3;
+        char byte;
+        for (int i = 0; i < finishedSaves; ++i)
+        {
+            ASSERT_EQ(::read(saved[0], &byte, 1), 1) << "the child stopped saving";
         }
         ::usleep(static_cast<useconds_t>(delayMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        ::close(saved[0]);
 
         auto main = Decode(MainFile());
-        auto backup = Decode(BackupFile());
-        ASSERT_TRUE(main.has_value() || backup.has_value()) << "after kill " << kill;
-        if (main)
-        {
-            ++wholeMain;
-            ASSERT_GE(main->PlayerGold(), lastGold) << "progress went back after kill " << kill;
-            ASSERT_EQ(main->BuffList().size(), 13u);
-            lastGold = main->PlayerGold();
-        }
+        ASSERT_TRUE(main.has_value()) << "progress file not whole after kill " << kill;
+        ASSERT_GE(main->PlayerGold(), lastGold + finishedSaves) << "a finished save was lost at kill " << kill;
+        ASSERT_EQ(main->BuffList().size(), 13u);
+        ASSERT_TRUE(Decode(BackupFile()).has_value()) << "backup not whole after kill " << kill;
+        lastGold = main->PlayerGold();
     }
-    EXPECT_EQ(wholeMain, kKills) << "the progress file itself is always whole";
-    EXPECT_GT(lastGold, 0) << "the child never got to save";
     std::printf("crash test: %d kills, %d saves finished\n", kKills, lastGold);
 }
