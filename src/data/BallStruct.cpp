@@ -1,0 +1,25 @@
+#include "data/BallStruct.h"
+
+#include "data/CatalogueRowError.h"
+#include "data/EnumNames.h"
+
+std::optional<BallStruct> BallStruct::FromRow(const CSVReader::Row& row, std::string_view where,
+                                              int rowNumber)
+{
+    auto name = CSVReader::GetText(row, "ItemType");
+    auto type = name ? ParseBallType(*name) : std::nullopt;
+    auto price = CSVReader::GetInt(row, "Price");
+    auto mass = CSVReader::GetFloat(row, "Mass");
+    if (!type)
+    {
+        CatalogueRowError::Log(where, rowNumber, "ItemType \"" + name.value_or("") + "\" is no ball");
+        return std::nullopt;
+    }
+    if (!price || !mass)
+    {
+        CatalogueRowError::Log(where, rowNumber,
+                               !price ? "Price is not a whole number" : "Mass is not a number");
+        return std::nullopt;
+    }
+    return BallStruct(*price, *mass, *type);
+}

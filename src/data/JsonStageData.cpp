@@ -1,0 +1,33 @@
+#include "data/JsonStageData.h"
+
+#include "data/JsonFieldReader.h"
+
+namespace JsonDataType
+{
+nlohmann::ordered_json JsonStageData::ToJson() const
+{
+    nlohmann::ordered_json out;
+    out["bClear"] = bClear;
+    out["iClearScore"] = iClearScore;
+    out["bOpenStage"] = bOpenStage;
+    return out;
+}
+
+std::optional<JsonStageData> JsonStageData::FromJson(const nlohmann::json& value, const std::string& where,
+                                                     std::string& error)
+{
+    if (!value.is_object())
+    {
+        error = where + ": expected an object";
+        return std::nullopt;
+    }
+    JsonStageData stage;
+    if (!JsonFieldReader::ReadBool(value, "bClear", where, stage.bClear, error) ||
+        !JsonFieldReader::ReadInt(value, "iClearScore", where, stage.iClearScore, error) ||
+        !JsonFieldReader::ReadBool(value, "bOpenStage", where, stage.bOpenStage, error))
+    {
+        return std::nullopt;
+    }
+    return stage;
+}
+} // namespace JsonDataType

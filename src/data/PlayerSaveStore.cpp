@@ -1,0 +1,272 @@
+#include "data/PlayerSaveStore.h"
+
+#include "data/AESEnctyptionProgram.h"
+#include "data/EnumNames.h"
+#include "engine/Debug.h"
+#include "engine/Storage.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using JsonDataType::PlayerSaveData;
+
+namespace
+{
+std::string Timestamp()
+{
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &parts);
+    return buffer;
+}
+
+bool Exists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+std::string FileName(const std::string& path)
+{
+    return fs::path(path).filename().string();
+}
+} // namespace
+
+PlayerSaveStore::PlayerSaveStore(std::string FolderPath, std::string keyText)
+    : m_strFolderPath(std::move(FolderPath)), m_strPasswardKey(std::move(keyText))
+{
+}
+
+std::string PlayerSaveStore::DefaultFolderPath()
+{
+    std::string folder = Storage::DataDir().string();
+    if (!folder.empty() && folder.back() != '/')
+    {
+        folder += '/';
+    }
+    return folder;
+}
+
+std::optional<PlayerSaveData> PlayerSaveStore::ReadRecord(const std::string& path, std::string& text,
+                                                          std::string& reason) const
+{
+    auto contents = Storage::ReadFile(path);
+    if (!contents)
+    {
+        reason = "cannot be opened";
+        return std::nullopt;
+    }
+    text = std::move(*contents);
+    // A line break at the end (a file passed through a text tool) is not part of the cipher text.
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+    {
+        text.pop_back();
+    }
+    std::string why;
+    auto plain = AESEnctyption::Program::Decrypt(text, m_strPasswardKey, &why);
+    if (!plain)
+    {
+        reason = "does not decipher: " + why;
+        return std::nullopt;
+    }
+    auto record = PlayerSaveData::FromJsonText(*plain, why);
+    if (!record)
+    {
+        reason = "is not a progress record: " + why;
+        return std::nullopt;
+    }
+    record->OnFillThemaList(m_iThemaCount);
+    return record;
+}
+
+void PlayerSaveStore::MoveAside(const std::string& path, const std::string& reason)
+{
+    std::string aside = path + kUnreadableSuffix + Timestamp();
+    for (int n = 2; Exists(aside); ++n)
+    {
+        aside = path + kUnreadableSuffix + Timestamp() + "-" + std::to_string(n);
+    }
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (!ec)
+    {
+        Debug::LogError(FileName(path) + " in " + m_strFolderPath + " " + reason + "; moved it to " + aside);
+        return;
+    }
+    m_bSaveBlocked = true;
+    Debug::LogError(FileName(path) + " in " + m_strFolderPath + " " + reason +
+                    ", and it could not be moved to " + aside + " (" + ec.message() +
+                    "); progress will not be saved over it");
+}
+
+PlayerSaveStore::LoadOutcome PlayerSaveStore::OnLoadPlayerData(int iThemaCount, int iGold,
+                                                               const std::function<void()>& onNewRecord)
+{
+    m_iThemaCount = iThemaCount;
+    const std::string path = OnSetLoadPath();
+    const std::string backup = BackupPath();
+    // A save killed half-way leaves these; the real files are whole, so they are only clutter.
+    std::error_code ec;
+    fs::remove(Storage::TempPathFor(path), ec);
+    fs::remove(Storage::TempPathFor(backup), ec);
+
+    std::string text;
+    std::string reason;
+    if (Exists(path))
+    {
+        if (auto record = ReadRecord(path, text, reason))
+        {
+            m_PlayerSaveData = std::move(*record);
+            m_strLastGoodText = text;
+            return LoadOutcome::Loaded;
+        }
+        MoveAside(path, reason);
+    }
+    if (Exists(backup))
+    {
+        if (auto record = ReadRecord(backup, text, reason))
+        {
+            m_PlayerSaveData = std::move(*record);
+            m_strLastGoodText = text;
+            const bool rewritten = !m_bSaveBlocked && Storage::WriteFileAtomic(path, text);
+            Debug::LogWarning(std::string("progress restored from ") + backup +
+                              (rewritten ? "" : " (the progress file could not be rewritten yet)"));
+            return LoadOutcome::RestoredFromBackup;
+        }
+        MoveAside(backup, reason);
+    }
+
+    m_PlayerSaveData = PlayerSaveData(0, iThemaCount, PlayerSaveData::kStageEntriesPerThema, iGold, false);
+    m_strLastGoodText.clear();
+    if (onNewRecord)
+    {
+        onNewRecord();
+    }
+    OnFileSave();
+    return LoadOutcome::CreatedNew;
+}
+
+bool PlayerSaveStore::OnFileSave()
+{
+    if (m_bSaveBlocked)
+    {
+        Debug::LogError("progress not saved: " + OnSetLoadPath() + " is unreadable and still in the way");
+        return false;
+    }
+    if (m_Renew)
+    {
+        m_Renew(m_PlayerSaveData);
+    }
+    auto text = AESEnctyption::Program::Encrypt(m_PlayerSaveData.ToJsonText(true), m_strPasswardKey);
+    if (!text)
+    {
+        Debug::LogError("progress not saved: the cipher failed");
+        return false;
+    }
+    if (!m_strLastGoodText.empty() && m_strLastGoodText != *text)
+    {
+        // The backup failing is no reason to keep the new progress from disk.
+        if (!Storage::WriteFileAtomic(BackupPath(), m_strLastGoodText))
+        {
+            Debug::LogWarning("progress backup " + BackupPath() + " not updated");
+        }
+    }
+    if (!Storage::WriteFileAtomic(OnSetLoadPath(), *text))
+    {
+        return false;
+    }
+    m_strLastGoodText = std::move(*text);
+    return true;
+}
+
+std::string PlayerSaveStore::OnGetPlayerJsondata() const
+{
+    auto text = AESEnctyption::Program::Encrypt(m_PlayerSaveData.ToJsonText(false), m_strPasswardKey);
+    if (!text)
+    {
+        Debug::LogError("cloud copy not made: the cipher failed");
+        return {};
+    }
+    return *text;
+}
+
+bool PlayerSaveStore::OnLoadPlayerData(std::string_view PlayerData)
+{
+    std::string why;
+    auto plain = AESEnctyption::Program::Decrypt(PlayerData, m_strPasswardKey, &why);
+    if (!plain)
+    {
+        Debug::LogError("cloud copy refused, it does not decipher: " + why + "; local progress kept");
+        return false;
+    }
+    auto record = PlayerSaveData::FromJsonText(*plain, why);
+    if (!record)
+    {
+        Debug::LogError("cloud copy refused, it is not a progress record: " + why + "; local progress kept");
+        return false;
+    }
+    const std::string temp = OnSetTempLoadPath();
+    Debug::Log(temp);
+    if (!Storage::WriteFileAtomic(temp, *plain))
+    {
+        Debug::LogWarning("plain copy of the cloud save not written to " + temp);
+    }
+    record->OnFillThemaList(m_iThemaCount);
+    m_PlayerSaveData = std::move(*record);
+    return true;
+}
+
+bool PlayerSaveStore::OnThemaUnLock(int Idx) const
+{
+    return m_PlayerSaveData.HadThema() >= Idx;
+}
+
+bool PlayerSaveStore::OnStageUnLock(int iStage, int iStageinStage)
+{
+    auto& themes = m_PlayerSaveData.ThemaList();
+    if (iStage < 0 || iStage >= static_cast<int>(themes.size()) || iStageinStage < 0)
+    {
+        return false;
+    }
+    auto& stages = themes[iStage].StageDataList();
+    // Asked stage by stage this grows one entry at a time; a jump grows the same entries at once.
+    while (static_cast<int>(stages.size()) <= iStageinStage)
+    {
+        const bool open = !stages.empty() && stages.back().bStageClear();
+        stages.emplace_back(open);
+    }
+    return stages[iStageinStage].OpenStage();
+}
+
+void PlayerSaveStore::OnAlloctionBuffItem(BuffItemType _BuffItemType, bool bAddBuffItem)
+{
+    auto& stock = m_PlayerSaveData.BuffList();
+    if (bAddBuffItem)
+    {
+        // Only real items go into the file: anything else would make it unreadable.
+        if (!EnumNames::IsBuffItem(static_cast<std::int32_t>(_BuffItemType)))
+        {
+            Debug::LogWarning("buff item " + std::to_string(static_cast<std::int32_t>(_BuffItemType)) +
+                              " is not an item; stock unchanged");
+        }
+        else
+        {
+            stock.push_back(_BuffItemType);
+        }
+    }
+    else if (auto it = std::find(stock.begin(), stock.end(), _BuffItemType); it != stock.end())
+    {
+        stock.erase(it);
+    }
+    OnFileSave();
+}
+
+void PlayerSaveStore::PurchaseAd()
+{
+    m_PlayerSaveData.SetAdRemove(true);
+    OnFileSave();
+}

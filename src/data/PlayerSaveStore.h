@@ -1,0 +1,89 @@
+#pragma once
+// Where the live progress record is kept: the enciphered progress file, its backup, the cloud copy
+// and the plain copy of the last cloud import. The player-load behaviour owns one of these.
+//
+// Progress is never lost on the way: a save replaces the file atomically and keeps the previous good
+// file as "PlayerData.json.bak"; a file that cannot be read is moved aside, never overwritten; a cloud
+// copy that is not a whole progress record is refused and changes nothing.
+
+#include "data/GameEnums.h"
+#include "data/PlayerSaveData.h"
+#include "data/SaveKey.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class PlayerSaveStore
+{
+  public:
+    enum class LoadOutcome
+    {
+        Loaded,             // the progress file was read
+        RestoredFromBackup, // the progress file was missing or unreadable; its backup was read
+        CreatedNew,         // nothing readable: a new record was made and saved
+    };
+
+    static constexpr const char* kFileName = "PlayerData.json";
+    static constexpr const char* kTempFileName = "TempPlayerData.txt";
+    static constexpr const char* kBackupSuffix = ".bak";
+    static constexpr const char* kUnreadableSuffix = ".unreadable-";
+
+    // FolderPath is joined to the file names as it is, so it normally ends in a separator.
+    explicit PlayerSaveStore(std::string FolderPath = DefaultFolderPath(),
+                             std::string keyText = SaveKey::SaveKeyText());
+
+    // The data folder with a trailing separator.
+    static std::string DefaultFolderPath();
+
+    const std::string& FolderPath() const { return m_strFolderPath; }
+    void SetFolderPath(std::string FolderPath) { m_strFolderPath = std::move(FolderPath); }
+    std::string OnSetLoadPath() const { return m_strFolderPath + kFileName; }
+    std::string OnSetTempLoadPath() const { return m_strFolderPath + kTempFileName; }
+    std::string BackupPath() const { return OnSetLoadPath() + kBackupSuffix; }
+
+    // First load at start-up. A new record gets iThemaCount themes and iGold; onNewRecord runs once it is
+    // live and before it is first saved (the new-player set-up goes there).
+    LoadOutcome OnLoadPlayerData(int iThemaCount, int iGold, const std::function<void()>& onNewRecord = {});
+
+    // Writes the live record. False (logged) if it could not be written; the file on disk is then whole.
+    bool OnFileSave();
+
+    // The cloud copy: the cipher text of the compact JSON of the live record as it stands.
+    std::string OnGetPlayerJsondata() const;
+
+    // Replaces the live record by a downloaded cloud copy. False, with one log line and the live record
+    // untouched, if it does not decipher or is not a whole progress record.
+    bool OnLoadPlayerData(std::string_view PlayerData);
+
+    // Runs first in every save, to copy gold and selection from the player's parts into the record.
+    void SetRenewPlayerData(std::function<void(JsonDataType::PlayerSaveData&)> renew)
+    {
+        m_Renew = std::move(renew);
+    }
+
+    JsonDataType::PlayerSaveData& SaveData() { return m_PlayerSaveData; }
+    const JsonDataType::PlayerSaveData& SaveData() const { return m_PlayerSaveData; }
+
+    bool OnThemaUnLock(int Idx) const;
+    // Past the end of the theme's list, entries are appended, each open when the one before is cleared.
+    bool OnStageUnLock(int iStage, int iStageinStage);
+    // Adds one unit of the kind to the stock, or removes the first one; then saves.
+    void OnAlloctionBuffItem(BuffItemType _BuffItemType, bool bAddBuffItem);
+    void PurchaseAd();
+
+  private:
+    std::optional<JsonDataType::PlayerSaveData> ReadRecord(const std::string& path, std::string& text,
+                                                           std::string& reason) const;
+    void MoveAside(const std::string& path, const std::string& reason);
+
+    std::string m_strFolderPath;
+    std::string m_strPasswardKey;
+    int m_iThemaCount = 0;
+    JsonDataType::PlayerSaveData m_PlayerSaveData;
+    std::function<void(JsonDataType::PlayerSaveData&)> m_Renew;
+    // The cipher text last read or written whole: what the backup is made of.
+    std::string m_strLastGoodText;
+    // Set when an unreadable file could not be moved aside: saving over it would destroy it.
+    bool m_bSaveBlocked = false;
+};

@@ -1,0 +1,39 @@
+// Replays every input kept under tests/data/fuzz/ (seeds and whatever the fuzzers found) through the
+// checks the fuzz targets make.
+#include "../../fuzz/FuzzChecks.h"
+#include "engine/Storage.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace
+{
+void Replay(const char* target, const std::function<std::string(std::string_view)>& check)
+{
+    Debug::SetEcho(false);
+    const std::filesystem::path folder = std::filesystem::path(TUMBLESHOT_TEST_DATA_DIR) / "fuzz" / target;
+    int replayed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        auto text = Storage::ReadFile(entry.path());
+        ASSERT_TRUE(text.has_value()) << entry.path();
+        EXPECT_EQ(check(*text), "") << entry.path();
+        ++replayed;
+    }
+    EXPECT_GT(replayed, 0) << "no kept inputs in " << folder;
+}
+} // namespace
+
+TEST(FuzzRegression, ProgressTexts)
+{
+    Replay("progress", FuzzChecks::Progress);
+}
+TEST(FuzzRegression, CipherTexts)
+{
+    Replay("cipher", FuzzChecks::Cipher);
+}
+TEST(FuzzRegression, CatalogueTexts)
+{
+    Replay("csv", FuzzChecks::Catalogue);
+}
