@@ -25,16 +25,18 @@ protected:
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
+        previous = Storage::DataDir();
         Storage::SetDataDir(dir);
         Settings::Reload();
     }
     void TearDown() override
     {
         Settings::Reload();
-        Storage::SetDataDir({});
+        Storage::SetDataDir(previous);
         fs::remove_all(dir);
     }
     fs::path dir;
+    fs::path previous;
 };
 
 TEST_F(SettingsTest, ValuesSurviveAReloadAndStaleTempFilesAreIgnored)
