@@ -1,0 +1,37 @@
+#pragma once
+// The orthographic camera: it shows a band `orthographicSize` world units above and below its
+// node's x, y. The main camera maps screen pixels (bottom-left origin) to world points and back.
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+
+class Camera : public Behaviour
+{
+    TS_BEHAVIOUR(Camera)
+public:
+    // The first active camera on a node tagged "MainCamera", else the first active camera.
+    static Camera* Main();
+
+    float OrthographicSize() const { return m_fOrthographicSize; }
+    void SetOrthographicSize(float size) { m_fOrthographicSize = size; }
+
+    Vector2 ScreenToWorldPoint(Vector2 screen) const;
+    Vector2 WorldToScreenPoint(Vector2 world) const;
+    // World width shown at the current screen shape.
+    float HalfWidth() const;
+
+    float m_fOrthographicSize = 7.2f;
+    Color m_BackgroundColor{0.1f, 0.12f, 0.16f, 1.0f};
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// The screen (or window) size in pixels; headless it is whatever was last set (1280 x 720 at start).
+namespace Screen
+{
+int Width();
+int Height();
+void SetSize(int width, int height);
+} // namespace Screen
