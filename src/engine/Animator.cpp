@@ -90,30 +90,30 @@ const AnimatorController::Parameter* Animator::Lookup(std::string_view name, Kin
     return nullptr;
 }
 
-float& Animator::Value(const AnimatorController::Parameter* p)
+size_t Animator::IndexOf(const AnimatorController::Parameter* p) const
 {
-    return m_values[static_cast<size_t>(p - m_controller->parameters.data())];
+    return static_cast<size_t>(p - m_controller->parameters.data());
 }
 
 void Animator::SetBool(std::string_view name, bool value)
 {
     if (const auto* p = Lookup(name, Kind::Bool, "SetBool"))
     {
-        Value(p) = value ? 1.0f : 0.0f;
+        m_values[IndexOf(p)] = value ? 1.0f : 0.0f;
     }
 }
 
 bool Animator::GetBool(std::string_view name) const
 {
     const auto* p = Lookup(name, Kind::Bool, "GetBool");
-    return p != nullptr && const_cast<Animator*>(this)->Value(p) != 0.0f;
+    return p != nullptr && m_values[IndexOf(p)] != 0.0f;
 }
 
 void Animator::SetTrigger(std::string_view name)
 {
     if (const auto* p = Lookup(name, Kind::Trigger, "SetTrigger"))
     {
-        Value(p) = 1.0f;
+        m_values[IndexOf(p)] = 1.0f;
     }
 }
 
@@ -121,7 +121,7 @@ void Animator::ResetTrigger(std::string_view name)
 {
     if (const auto* p = Lookup(name, Kind::Trigger, "ResetTrigger"))
     {
-        Value(p) = 0.0f;
+        m_values[IndexOf(p)] = 0.0f;
     }
 }
 
@@ -129,14 +129,14 @@ void Animator::SetFloat(std::string_view name, float value)
 {
     if (const auto* p = Lookup(name, Kind::Float, "SetFloat"))
     {
-        Value(p) = value;
+        m_values[IndexOf(p)] = value;
     }
 }
 
 float Animator::GetFloat(std::string_view name) const
 {
     const auto* p = Lookup(name, Kind::Float, "GetFloat");
-    return p != nullptr ? const_cast<Animator*>(this)->Value(p) : 0.0f;
+    return p != nullptr ? m_values[IndexOf(p)] : 0.0f;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -68,7 +68,7 @@ protected:
 private:
     const AnimatorController::Parameter* Lookup(std::string_view name, AnimatorController::ParameterKind kind,
                                                 const char* call) const;
-    float& Value(const AnimatorController::Parameter* p);
+    size_t IndexOf(const AnimatorController::Parameter* p) const;
     void Restart();
     void Enter(size_t state);
     const AnimatorController::Transition* ChooseTransition() const;
