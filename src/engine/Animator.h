@@ -35,6 +35,7 @@ public:
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* Controller() const { return m_controller.get(); }
 
+    // Scales every state's time; clips do not play backwards, so below 0 counts as 0.
     float Speed() const { return m_speed; }
     void SetSpeed(float speed) { m_speed = speed; }
 
