@@ -42,8 +42,8 @@ bool ReadTime(const nlohmann::json& obj, float length, float& out, std::string& 
 }
 
 template <class T, class Check, class Read>
-bool ReadTrack(const nlohmann::json& clip, const char* name, float length, std::vector<AnimationClip::Key<T>>& out,
-               Check check, Read read, std::string& error)
+bool ReadTrack(const nlohmann::json& clip, const char* name, float length,
+               std::vector<AnimationClip::Key<T>>& out, Check check, Read read, std::string& error)
 {
     if (!clip.contains(name))
     {
@@ -111,7 +111,8 @@ template <class T, class Lerp> T Sample(const std::vector<AnimationClip::Key<T>>
     {
         return keys.back().value;
     }
-    auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const auto& k) { return v < k.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float v, const auto& k) { return v < k.time; });
     auto prev = next - 1;
     const float u = (t - prev->time) / (next->time - prev->time);
     return lerp(prev->value, next->value, u);
@@ -132,12 +133,19 @@ std::map<std::string, CachedClip, std::less<>>& ClipCache()
 
 const std::string* AnimationClip::SpriteAt(float t) const
 {
-    auto after = std::upper_bound(sprite.begin(), sprite.end(), t, [](float v, const auto& k) { return v < k.time; });
+    auto after =
+        std::upper_bound(sprite.begin(), sprite.end(), t, [](float v, const auto& k) { return v < k.time; });
     return after == sprite.begin() ? nullptr : &(after - 1)->value;
 }
 
-Vector3 AnimationClip::ScaleAt(float t) const { return Sample(scale, t, Vector3::Lerp); }
-Color AnimationClip::ColorAt(float t) const { return Sample(color, t, Color::Lerp); }
+Vector3 AnimationClip::ScaleAt(float t) const
+{
+    return Sample(scale, t, Vector3::Lerp);
+}
+Color AnimationClip::ColorAt(float t) const
+{
+    return Sample(color, t, Color::Lerp);
+}
 Vector2 AnimationClip::ColliderSizeAt(float t) const
 {
     return Sample(colliderSize, t, [](Vector2 a, Vector2 b, float u) { return a + (b - a) * u; });
@@ -150,7 +158,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const nlohmann::jso
         error = "a clip must be an object";
         return nullptr;
     }
-    if (std::string e = UnknownKey(j, {"length", "loop", "sprite", "scale", "color", "colliderSize", "events"});
+    if (std::string e =
+            UnknownKey(j, {"length", "loop", "sprite", "scale", "color", "colliderSize", "events"});
         !e.empty())
     {
         error = e;
@@ -162,7 +171,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const nlohmann::jso
         error = "missing \"length\"";
         return nullptr;
     }
-    if (!j["length"].is_number() || !std::isfinite(j["length"].get<double>()) || j["length"].get<double>() <= 0.0)
+    if (!j["length"].is_number() || !std::isfinite(j["length"].get<double>()) ||
+        j["length"].get<double>() <= 0.0)
     {
         error = "\"length\" must be a number of seconds above 0";
         return nullptr;
@@ -227,7 +237,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const nlohmann::jso
                 error = where + bad;
                 return nullptr;
             }
-            if (!e.contains("operation") || !e["operation"].is_string() || e["operation"].get<std::string>().empty())
+            if (!e.contains("operation") || !e["operation"].is_string() ||
+                e["operation"].get<std::string>().empty())
             {
                 error = where + "needs an \"operation\" name";
                 return nullptr;
@@ -264,4 +275,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view name, 
     return clip;
 }
 
-void AnimationClip::ClearCache() { ClipCache().clear(); }
+void AnimationClip::ClearCache()
+{
+    ClipCache().clear();
+}

@@ -10,16 +10,15 @@
 
 #include "engine/Math.h"
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class AnimationClip
 {
-public:
+  public:
     template <class T> struct Key
     {
         float time = 0.0f;

@@ -22,9 +22,12 @@ const char* KindName(Kind kind)
 {
     switch (kind)
     {
-    case Kind::Bool: return "bool";
-    case Kind::Trigger: return "trigger";
-    case Kind::Float: return "float";
+    case Kind::Bool:
+        return "bool";
+    case Kind::Trigger:
+        return "trigger";
+    case Kind::Float:
+        return "float";
     }
     return "?";
 }
@@ -32,10 +35,12 @@ const char* KindName(Kind kind)
 const std::string kNoState;
 } // namespace
 
-TS_REGISTER(Animator, Behaviour, [](TypeBuilder<Animator>& t) {
-    t.Property("controller", &Animator::SetControllerName);
-    t.Property("speed", &Animator::SetSpeed);
-})
+TS_REGISTER(Animator, Behaviour,
+            [](TypeBuilder<Animator>& t)
+            {
+                t.Property("controller", &Animator::SetControllerName);
+                t.Property("speed", &Animator::SetSpeed);
+            })
 
 // ---------------------------------------------------------------------------------------------
 // Controller and parameters
@@ -68,7 +73,8 @@ void Animator::Restart()
     Enter(m_controller->defaultState);
 }
 
-const AnimatorController::Parameter* Animator::Lookup(std::string_view name, Kind kind, const char* call) const
+const AnimatorController::Parameter* Animator::Lookup(std::string_view name, Kind kind,
+                                                      const char* call) const
 {
     const int index = m_controller ? m_controller->FindParameter(name) : -1;
     const AnimatorController::Parameter* p =
@@ -80,8 +86,9 @@ const AnimatorController::Parameter* Animator::Lookup(std::string_view name, Kin
     // Once per name: a caller in Update would otherwise fill the log every frame.
     if (m_reported.insert(std::string(name)).second)
     {
-        const std::string where = "animator on " + (GetNode() != nullptr ? GetNode()->Name() : std::string("?")) +
-                                  " (" + (m_controller ? m_controller->name : std::string("no controller")) + "): ";
+        const std::string where = "animator on " +
+                                  (GetNode() != nullptr ? GetNode()->Name() : std::string("?")) + " (" +
+                                  (m_controller ? m_controller->name : std::string("no controller")) + "): ";
         Debug::LogError(where + call + "(\"" + std::string(name) + "\"): " +
                         (p == nullptr ? std::string("no such parameter")
                                       : "the parameter is a " + std::string(KindName(p->kind)) + ", not a " +
@@ -147,9 +154,9 @@ void Animator::Play(std::string_view state)
     const int index = m_controller ? m_controller->FindState(state) : -1;
     if (index < 0)
     {
-        Debug::LogError("animator on " + (GetNode() != nullptr ? GetNode()->Name() : std::string("?")) + " (" +
-                        (m_controller ? m_controller->name : std::string("no controller")) + "): Play(\"" +
-                        std::string(state) + "\"): no such state");
+        Debug::LogError("animator on " + (GetNode() != nullptr ? GetNode()->Name() : std::string("?")) +
+                        " (" + (m_controller ? m_controller->name : std::string("no controller")) +
+                        "): Play(\"" + std::string(state) + "\"): no such state");
         return;
     }
     Enter(static_cast<size_t>(index));
@@ -168,7 +175,10 @@ const std::string& Animator::CurrentStateName() const
     return m_controller ? m_controller->states[m_state].name : kNoState;
 }
 
-bool Animator::IsInState(std::string_view state) const { return m_controller && CurrentStateName() == state; }
+bool Animator::IsInState(std::string_view state) const
+{
+    return m_controller && CurrentStateName() == state;
+}
 
 float Animator::NormalizedTime() const
 {
@@ -185,10 +195,14 @@ bool Animator::Holds(const AnimatorController::Condition& c) const
     switch (c.test)
     {
     case AnimatorController::Test::IsTrue:
-    case AnimatorController::Test::Triggered: return v != 0.0f;
-    case AnimatorController::Test::IsFalse: return v == 0.0f;
-    case AnimatorController::Test::Greater: return v > c.threshold;
-    case AnimatorController::Test::Less: return v < c.threshold;
+    case AnimatorController::Test::Triggered:
+        return v != 0.0f;
+    case AnimatorController::Test::IsFalse:
+        return v == 0.0f;
+    case AnimatorController::Test::Greater:
+        return v > c.threshold;
+    case AnimatorController::Test::Less:
+        return v < c.threshold;
     }
     return false;
 }
@@ -196,7 +210,8 @@ bool Animator::Holds(const AnimatorController::Condition& c) const
 const AnimatorController::Transition* Animator::ChooseTransition() const
 {
     const double normalized = NormalizedTime();
-    auto ready = [&](const AnimatorController::Transition& t) {
+    auto ready = [&](const AnimatorController::Transition& t)
+    {
         if (t.exitTime && normalized + kTimeEpsilon < *t.exitTime)
         {
             return false;
@@ -227,7 +242,8 @@ const AnimatorController::Transition* Animator::ChooseTransition() const
 
 double Animator::LocalTime(const AnimationClip& clip) const
 {
-    return clip.loop ? std::fmod(m_time, static_cast<double>(clip.length)) : std::min(m_time, double(clip.length));
+    return clip.loop ? std::fmod(m_time, static_cast<double>(clip.length))
+                     : std::min(m_time, double(clip.length));
 }
 
 void Animator::ApplyTracks(const AnimationClip& clip)
@@ -384,4 +400,7 @@ void Animator::OnEnable()
     Restart();
 }
 
-void Animator::OnDisable() { GetScene()->UnregisterAnimator(this); }
+void Animator::OnDisable()
+{
+    GetScene()->UnregisterAnimator(this);
+}

@@ -28,7 +28,7 @@
 class Animator : public Behaviour
 {
     TS_BEHAVIOUR(Animator)
-public:
+  public:
     // By resource name ("Animations/Spring"); a refused or missing controller leaves the animator idle.
     void SetControllerName(std::string name);
     const std::string& ControllerName() const { return m_controllerName; }
@@ -62,11 +62,11 @@ public:
 
     void Advance(float dt);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     const AnimatorController::Parameter* Lookup(std::string_view name, AnimatorController::ParameterKind kind,
                                                 const char* call) const;
     size_t IndexOf(const AnimatorController::Parameter* p) const;

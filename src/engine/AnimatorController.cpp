@@ -27,7 +27,10 @@ std::string UnknownKey(const nlohmann::json& obj, std::initializer_list<std::str
     return "";
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s)
+{
+    return "\"" + std::string(s) + "\"";
+}
 
 bool ReadParameters(const nlohmann::json& j, Controller& c, std::string& error)
 {
@@ -44,7 +47,8 @@ bool ReadParameters(const nlohmann::json& j, Controller& c, std::string& error)
     {
         const nlohmann::json& p = j["parameters"][i];
         const std::string where = "parameter " + std::to_string(i) + ": ";
-        if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || p["name"].get<std::string>().empty())
+        if (!p.is_object() || !p.contains("name") || !p["name"].is_string() ||
+            p["name"].get<std::string>().empty())
         {
             error = where + "needs a \"name\"";
             return false;
@@ -61,7 +65,8 @@ bool ReadParameters(const nlohmann::json& j, Controller& c, std::string& error)
             error = "parameter " + Quoted(param.name) + " is declared twice";
             return false;
         }
-        const std::string type = p.contains("type") && p["type"].is_string() ? p["type"].get<std::string>() : "";
+        const std::string type =
+            p.contains("type") && p["type"].is_string() ? p["type"].get<std::string>() : "";
         if (type == "bool")
         {
             param.kind = Controller::ParameterKind::Bool;
@@ -76,7 +81,8 @@ bool ReadParameters(const nlohmann::json& j, Controller& c, std::string& error)
         }
         else
         {
-            error = "parameter " + Quoted(param.name) + ": \"type\" must be \"bool\", \"trigger\" or \"float\"";
+            error =
+                "parameter " + Quoted(param.name) + ": \"type\" must be \"bool\", \"trigger\" or \"float\"";
             return false;
         }
         if (p.contains("default"))
@@ -116,7 +122,8 @@ bool ReadStates(const nlohmann::json& j, Controller& c, std::string& error)
     for (size_t i = 0; i < j["states"].size(); ++i)
     {
         const nlohmann::json& s = j["states"][i];
-        if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || s["name"].get<std::string>().empty())
+        if (!s.is_object() || !s.contains("name") || !s["name"].is_string() ||
+            s["name"].get<std::string>().empty())
         {
             error = "state " + std::to_string(i) + ": needs a \"name\"";
             return false;
@@ -166,7 +173,8 @@ bool ReadStates(const nlohmann::json& j, Controller& c, std::string& error)
         }
         if (s.contains("speed"))
         {
-            if (!s["speed"].is_number() || !std::isfinite(s["speed"].get<double>()) || s["speed"].get<double>() < 0.0)
+            if (!s["speed"].is_number() || !std::isfinite(s["speed"].get<double>()) ||
+                s["speed"].get<double>() < 0.0)
             {
                 error = where + "\"speed\" must be a number of 0 or more";
                 return false;
@@ -178,7 +186,8 @@ bool ReadStates(const nlohmann::json& j, Controller& c, std::string& error)
     return true;
 }
 
-bool ReadCondition(const nlohmann::json& k, const Controller& c, Controller::Transition& t, std::string& error)
+bool ReadCondition(const nlohmann::json& k, const Controller& c, Controller::Transition& t,
+                   std::string& error)
 {
     if (!k.is_object() || !k.contains("parameter") || !k["parameter"].is_string())
     {
@@ -359,7 +368,8 @@ std::shared_ptr<const Controller> Build(const nlohmann::json& j, std::string_vie
     }
     if (j.contains("defaultState"))
     {
-        const int index = j["defaultState"].is_string() ? c->FindState(j["defaultState"].get<std::string>()) : -1;
+        const int index =
+            j["defaultState"].is_string() ? c->FindState(j["defaultState"].get<std::string>()) : -1;
         if (index < 0)
         {
             error = "\"defaultState\" " + j["defaultState"].dump() + " is not one of the states";
@@ -411,7 +421,8 @@ int AnimatorController::FindParameter(std::string_view parameter) const
     return -1;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::FromText(std::string_view text, std::string_view name)
+std::shared_ptr<const AnimatorController> AnimatorController::FromText(std::string_view text,
+                                                                       std::string_view name)
 {
     std::string error;
     std::optional<nlohmann::json> j = Json::Parse(text, error);

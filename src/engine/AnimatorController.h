@@ -15,7 +15,7 @@
 
 class AnimatorController
 {
-public:
+  public:
     enum class ParameterKind
     {
         Bool,

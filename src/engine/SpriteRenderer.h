@@ -10,7 +10,7 @@
 class SpriteRenderer : public Behaviour
 {
     TS_BEHAVIOUR(SpriteRenderer)
-public:
+  public:
     const std::string& Sprite() const { return m_sprite; }
     void SetSprite(std::string sprite) { m_sprite = std::move(sprite); }
     const Color& GetColor() const { return m_color; }
@@ -27,7 +27,7 @@ public:
     // Kept in 0..1 so a bar driven past its ends simply shows empty or full.
     void SetFillAmount(float amount) { m_fillAmount = Mathf::Clamp01(amount); }
 
-private:
+  private:
     std::string m_sprite;
     Color m_color;
     bool m_flipX = false;

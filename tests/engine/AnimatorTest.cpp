@@ -1,6 +1,7 @@
 // Animation controllers: transitions, triggers, exit times, events, tracks, and refused texts.
 
 #include "engine/Animator.h"
+
 #include "engine/AnimatorController.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
@@ -8,11 +9,10 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Storage.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -24,7 +24,7 @@ std::vector<std::string> g_calls;
 class Listener : public Behaviour
 {
     TS_BEHAVIOUR(Listener)
-public:
+  public:
     std::string label = "l";
     std::function<void()> onA;
     void A()
@@ -42,14 +42,16 @@ public:
     void OnSpringRested() { g_calls.push_back("rested"); }
 };
 
-TS_REGISTER(Listener, Behaviour, [](TypeBuilder<Listener>& t) {
-    t.Operation("A", &Listener::A);
-    t.Operation("B", &Listener::B);
-    t.Operation("C", &Listener::C);
-    t.Operation("D", &Listener::D);
-    t.Operation("OnSpringPushed", &Listener::OnSpringPushed);
-    t.Operation("OnSpringRested", &Listener::OnSpringRested);
-})
+TS_REGISTER(Listener, Behaviour,
+            [](TypeBuilder<Listener>& t)
+            {
+                t.Operation("A", &Listener::A);
+                t.Operation("B", &Listener::B);
+                t.Operation("C", &Listener::C);
+                t.Operation("D", &Listener::D);
+                t.Operation("OnSpringPushed", &Listener::OnSpringPushed);
+                t.Operation("OnSpringRested", &Listener::OnSpringRested);
+            })
 
 std::shared_ptr<const AnimatorController> Make(const std::string& text)
 {
@@ -66,7 +68,7 @@ std::string OneState(const std::string& clip)
 
 class AnimatorTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         g_calls.clear();
@@ -393,7 +395,8 @@ TEST_F(AnimatorTest, TracksAtKnownTimes)
         ASSERT_FALSE(sizes.empty());
         EXPECT_NEAR(sizes.back().x, e.width, 1e-4f) << e.frames;
     }
-    EXPECT_EQ(sizes.size(), 61u) << "the hook hears changes only: entry plus sixty frames, nothing while held";
+    EXPECT_EQ(sizes.size(), 61u)
+        << "the hook hears changes only: entry plus sixty frames, nothing while held";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -445,27 +448,31 @@ TEST_F(AnimatorTest, RefusedControllersLogOneLineNamingTheProblem)
     };
     const Case cases[] = {
         {R"({"states": [{"name": "A", "clip": {"length": 1}}],
-             "transitions": [{"from": "A", "to": "Nowhere", "exitTime": 1}]})", "unknown state \"Nowhere\""},
+             "transitions": [{"from": "A", "to": "Nowhere", "exitTime": 1}]})",
+         "unknown state \"Nowhere\""},
         {R"({"states": [{"name": "A", "clip": {"length": 1}}],
              "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "ghost", "is": true}]}]})",
          "unknown parameter \"ghost\""},
-        {OneState(R"({"length": 1, "scale": [{"time": 0.5, "value": [1, 1]}, {"time": 0.2, "value": [2, 2]}]})")
-            ,
+        {OneState(
+             R"({"length": 1, "scale": [{"time": 0.5, "value": [1, 1]}, {"time": 0.2, "value": [2, 2]}]})"),
          "scale key 1: times must increase"},
         {OneState(R"({"length": 1, "events": [{"time": 1.5, "operation": "A"}]})"), "event 0: time 1.5"},
         {OneState(R"({"loop": true})"), "missing \"length\""},
         {OneState(R"({"length": 1, "lenght": 2})"), "unknown key \"lenght\""},
         {OneState(R"({"length": 1, "color": [{"time": 0, "value": "red"}]})"), "color key 0: value"},
         {R"({"states": []})", "needs a non-empty \"states\" array"},
-        {R"({"states": [{"name": "A", "clip": {"length": 1}}], "defaultState": "B"})", "\"defaultState\" \"B\""},
+        {R"({"states": [{"name": "A", "clip": {"length": 1}}], "defaultState": "B"})",
+         "\"defaultState\" \"B\""},
         {R"({"states": [{"name": "A", "clip": {"length": 1}}],
-             "transitions": [{"from": "A", "to": "A", "exitTime": 2}]})", "never reached"},
+             "transitions": [{"from": "A", "to": "A", "exitTime": 2}]})",
+         "never reached"},
         {R"({"parameters": [{"name": "p", "type": "bool"}], "states": [{"name": "A", "clip": {"length": 1}}],
              "transitions": [{"from": "*", "to": "A", "conditions": [{"parameter": "p", "greater": 1}]}]})",
          "bool \"p\" needs \"is\""},
         {R"({"states": [{"name": "A", "clip": {"length": 1}}], "transitions": [{"from": "A", "to": "A"}]})",
          "neither conditions nor an exit time"},
-        {R"({"states": [{"name": "A", "clip": "Animations/NoSuchClip"}]})", "clip Animations/NoSuchClip: no such resource"},
+        {R"({"states": [{"name": "A", "clip": "Animations/NoSuchClip"}]})",
+         "clip Animations/NoSuchClip: no such resource"},
         {R"({"states": [)", "animation controller bad: "}, // not JSON at all
     };
     for (const Case& k : cases)
@@ -487,7 +494,8 @@ TEST_F(AnimatorTest, MissingControllerLeavesAnimatorsIdleAndIsLoggedOnce)
     scene.StepFrames(3);
     EXPECT_EQ(a->Controller(), nullptr);
     EXPECT_EQ(a->CurrentStateName(), "");
-    EXPECT_EQ(Debug::Captured(), (std::vector<std::string>{"animation controller Animations/Missing: no such resource"}));
+    EXPECT_EQ(Debug::Captured(),
+              (std::vector<std::string>{"animation controller Animations/Missing: no such resource"}));
 }
 
 TEST_F(AnimatorTest, UnknownOrMismatchedParameterLogsOnceAndChangesNothing)
@@ -505,7 +513,8 @@ TEST_F(AnimatorTest, UnknownOrMismatchedParameterLogsOnceAndChangesNothing)
     EXPECT_FALSE(a->GetBool("on"));
     ASSERT_EQ(Debug::Captured().size(), 2u);
     EXPECT_NE(Debug::Captured()[0].find("SetBool(\"nope\"): no such parameter"), std::string::npos);
-    EXPECT_NE(Debug::Captured()[1].find("SetTrigger(\"on\"): the parameter is a bool, not a trigger"), std::string::npos);
+    EXPECT_NE(Debug::Captured()[1].find("SetTrigger(\"on\"): the parameter is a bool, not a trigger"),
+              std::string::npos);
 }
 
 TEST_F(AnimatorTest, ClipResourcesAreSharedAndControllersCachedByName)
@@ -515,7 +524,8 @@ TEST_F(AnimatorTest, ClipResourcesAreSharedAndControllersCachedByName)
     std::filesystem::create_directories(dir / "Animations" / "Clips");
     std::ofstream(dir / "Animations" / "Clips" / "Blink.json") << R"({"length": 0.5, "loop": true,
         "sprite": [{"time": 0, "value": "open"}, {"time": 0.25, "value": "shut"}]})";
-    std::ofstream(dir / "Animations" / "Eye.json") << R"({"states": [{"name": "Blink", "clip": "Animations/Clips/Blink"},
+    std::ofstream(dir / "Animations" / "Eye.json")
+        << R"({"states": [{"name": "Blink", "clip": "Animations/Clips/Blink"},
         {"name": "Fast", "clip": "Animations/Clips/Blink", "speed": 2}]})";
     Resources::SetRoot(dir);
 
