@@ -650,7 +650,9 @@ void Scene::Frame(float realDelta)
 
     // 6. tweens, animators
     m_tweens->Advance(Time::s_deltaTime);
-    for (size_t i = 0; i < m_animators.size(); ++i)
+    // Animators enabled during this step start advancing next frame.
+    const size_t animators = m_animators.size();
+    for (size_t i = 0; i < animators; ++i)
     {
         Animator* a = m_animators[i];
         if (a != nullptr && !a->IsDestroyed())

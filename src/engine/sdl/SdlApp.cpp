@@ -1,0 +1,382 @@
+#include "engine/sdl/SdlApp.h"
+
+#include "engine/Camera.h"
+#include "engine/Debug.h"
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Drawing order of sorting layers; layers not named here draw with "Default".
+constexpr const char* kLayers[] = {"Background", "Default", "Floor", "Object", "Player", "Effect", "Foreground"};
+
+int LayerIndex(const std::string& layer)
+{
+    for (int i = 0; i < static_cast<int>(std::size(kLayers)); ++i)
+    {
+        if (layer == kLayers[i])
+        {
+            return i;
+        }
+    }
+    return 1;
+}
+
+std::optional<KeyCode> KeyFrom(SDL_Keycode k)
+{
+    switch (k)
+    {
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_SPACE: return KeyCode::Space;
+    default: return std::nullopt;
+    }
+}
+} // namespace
+
+SdlApp::SdlApp() = default;
+SdlApp::~SdlApp() { Close(); }
+
+bool SdlApp::Open(const AppOptions& options)
+{
+    if (options.offscreen)
+    {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    {
+        Debug::LogError(std::string("cannot start video: ") + SDL_GetError());
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.offscreen)
+    {
+        flags = SDL_WINDOW_HIDDEN;
+    }
+    m_window = SDL_CreateWindow("Tumbleshot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, flags);
+    if (m_window == nullptr)
+    {
+        Debug::LogError(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    if (!options.offscreen)
+    {
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    if (m_renderer == nullptr)
+    {
+        // No GPU (or headless): draw in software. Offscreen draws into the window's surface.
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (m_renderer == nullptr)
+    {
+        Debug::LogError(std::string("cannot draw: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_sprites = std::make_unique<SpriteCache>(m_renderer);
+    if (options.fullscreen)
+    {
+        ToggleFullscreen();
+    }
+    UpdateScreenSize();
+    if (options.audio && !options.offscreen)
+    {
+        m_audioOpen = m_audio.Open();
+        if (m_audioOpen)
+        {
+            AudioSource::SetBackend(&m_audio);
+        }
+    }
+    return true;
+}
+
+void SdlApp::Close()
+{
+    if (AudioSource::Backend() == &m_audio)
+    {
+        AudioSource::SetBackend(nullptr);
+    }
+    if (m_audioOpen)
+    {
+        m_audio.Close();
+        m_audioOpen = false;
+    }
+    m_sprites.reset();
+    if (m_renderer != nullptr)
+    {
+        SDL_DestroyRenderer(m_renderer);
+        m_renderer = nullptr;
+    }
+    if (m_window != nullptr)
+    {
+        SDL_DestroyWindow(m_window);
+        m_window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+}
+
+void SdlApp::UpdateScreenSize()
+{
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    m_pixelScale = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f;
+    Screen::SetSize(w, h);
+}
+
+void SdlApp::ToggleFullscreen()
+{
+    m_fullscreen = !m_fullscreen;
+    SDL_SetWindowFullscreen(m_window, m_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    UpdateScreenSize();
+}
+
+Vector2 SdlApp::ToBottomLeft(float x, float y) const
+{
+    return {x * m_pixelScale, static_cast<float>(Screen::Height()) - y * m_pixelScale};
+}
+
+void SdlApp::ReadInput()
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0)
+    {
+        switch (e.type)
+        {
+        case SDL_QUIT:
+            m_quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            {
+                UpdateScreenSize();
+            }
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            {
+                if (!m_paused)
+                {
+                    // A press in progress is cancelled, never released into a launch.
+                    for (const Touch& t : Input::Touches())
+                    {
+                        Input::QueueTouch(t.fingerId, TouchPhase::Canceled, t.position);
+                    }
+                    m_paused = true;
+                    m_savedTimeScale = Time::TimeScale();
+                    Time::SetTimeScale(0.0f);
+                }
+            }
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            {
+                if (m_paused)
+                {
+                    m_paused = false;
+                    Time::SetTimeScale(m_savedTimeScale);
+                }
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0)
+            {
+                ToggleFullscreen();
+            }
+            else if (auto key = KeyFrom(e.key.keysym.sym))
+            {
+                Input::SetKey(*key, e.type == SDL_KEYDOWN);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || m_paused)
+            {
+                break; // made up from a touch: the touch itself is what counts
+            }
+            if (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT)
+            {
+                Input::QueueMouseButton(e.button.button == SDL_BUTTON_LEFT ? 0 : 1, e.type == SDL_MOUSEBUTTONDOWN,
+                                        ToBottomLeft(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || m_paused)
+            {
+                break;
+            }
+            Input::QueueMouseMove(ToBottomLeft(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || m_paused)
+            {
+                break; // made up from the mouse
+            }
+            const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                     : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                              : TouchPhase::Moved;
+            const Vector2 pos{e.tfinger.x * static_cast<float>(Screen::Width()),
+                              (1.0f - e.tfinger.y) * static_cast<float>(Screen::Height())};
+            // Finger ids are large numbers; keep them small and stable within a press.
+            Input::QueueTouch(static_cast<int>(e.tfinger.fingerId % 1000) + 1, phase, pos);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void SdlApp::Collect(Node& node)
+{
+    if (!node.ActiveInHierarchy() || node.IsDestroyed())
+    {
+        return;
+    }
+    for (size_t i = 0; i < node.BehaviourCount(); ++i)
+    {
+        if (auto* s = dynamic_cast<const SpriteRenderer*>(node.BehaviourAt(i)); s != nullptr && s->Enabled() && !s->Sprite().empty())
+        {
+            m_drawList.push_back(s);
+        }
+    }
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+    {
+        Collect(*node.Child(i));
+    }
+}
+
+void SdlApp::DrawSprite(const SpriteRenderer& s, float pixelsPerUnit, float camX, float camY)
+{
+    const Vector2 native = m_sprites->NativeSize(s.Sprite());
+    if (native.x <= 0.0f || native.y <= 0.0f)
+    {
+        return;
+    }
+    const Node* node = s.GetNode();
+    const Vector3 scale = node->LossyScale();
+    const float worldW = native.x * 0.01f * std::fabs(scale.x);
+    const float worldH = native.y * 0.01f * std::fabs(scale.y);
+    const float pw = worldW * pixelsPerUnit;
+    const float ph = worldH * pixelsPerUnit;
+    if (pw < 0.5f || ph < 0.5f)
+    {
+        return;
+    }
+    const Vector3 p = node->Position();
+    const float cx = (p.x - camX) * pixelsPerUnit + static_cast<float>(Screen::Width()) * 0.5f;
+    const float cy = static_cast<float>(Screen::Height()) * 0.5f - (p.y - camY) * pixelsPerUnit;
+    SDL_Texture* tex = m_sprites->Texture(s.Sprite(), static_cast<int>(std::ceil(pw)), static_cast<int>(std::ceil(ph)));
+    if (tex == nullptr)
+    {
+        return;
+    }
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const Color c = s.GetColor();
+    SDL_SetTextureColorMod(tex, static_cast<Uint8>(std::clamp(c.r, 0.0f, 1.0f) * 255.0f),
+                           static_cast<Uint8>(std::clamp(c.g, 0.0f, 1.0f) * 255.0f),
+                           static_cast<Uint8>(std::clamp(c.b, 0.0f, 1.0f) * 255.0f));
+    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::clamp(c.a, 0.0f, 1.0f) * 255.0f));
+
+    // Filled images draw their left part only.
+    const float fill = s.FillAmount();
+    SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::round(static_cast<float>(tw) * fill))), th};
+    SDL_FRect dst{cx - pw * 0.5f, cy - ph * 0.5f, pw * fill, ph};
+    SDL_FPoint center{pw * 0.5f, ph * 0.5f};
+    int flip = SDL_FLIP_NONE;
+    if (s.FlipX() != (scale.x < 0.0f))
+    {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (s.FlipY() != (scale.y < 0.0f))
+    {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    SDL_RenderCopyExF(m_renderer, tex, &src, &dst, -node->EulerAngles().z, &center, static_cast<SDL_RendererFlip>(flip));
+    ++m_drawn;
+}
+
+void SdlApp::Draw(Scene& scene)
+{
+    if (m_renderer == nullptr)
+    {
+        return;
+    }
+    Camera* cam = Camera::Main();
+    const Color bg = cam != nullptr ? cam->m_BackgroundColor : Color{0.1f, 0.12f, 0.16f, 1.0f};
+    SDL_SetRenderDrawColor(m_renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
+                           static_cast<Uint8>(bg.b * 255), 255);
+    SDL_RenderClear(m_renderer);
+    m_drawn = 0;
+    if (cam != nullptr)
+    {
+        m_drawList.clear();
+        for (size_t i = 0; i < scene.RootCount(); ++i)
+        {
+            Collect(*scene.Root(i));
+        }
+        std::stable_sort(m_drawList.begin(), m_drawList.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+            int la = LayerIndex(a->SortingLayer());
+            int lb = LayerIndex(b->SortingLayer());
+            return la != lb ? la < lb : a->Order() < b->Order();
+        });
+        const float ppu = static_cast<float>(Screen::Height()) / (2.0f * cam->OrthographicSize());
+        const Vector3 cp = cam->GetNode()->Position();
+        for (const SpriteRenderer* s : m_drawList)
+        {
+            DrawSprite(*s, ppu, cp.x, cp.y);
+        }
+    }
+    SDL_RenderPresent(m_renderer);
+}
+
+bool SdlApp::SaveScreenshot(const std::filesystem::path& file)
+{
+    int w = Screen::Width();
+    int h = Screen::Height();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (surface == nullptr)
+    {
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0 &&
+              IMG_SavePNG(surface, file.c_str()) == 0;
+    if (!ok)
+    {
+        Debug::LogError("cannot write screenshot " + file.string() + ": " + SDL_GetError());
+    }
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+Color SdlApp::PixelAt(int x, int y) const
+{
+    Uint32 pixel = 0;
+    SDL_Rect r{x, Screen::Height() - 1 - y, 1, 1};
+    if (SDL_RenderReadPixels(m_renderer, &r, SDL_PIXELFORMAT_ABGR8888, &pixel, 4) != 0)
+    {
+        return {0, 0, 0, 0};
+    }
+    auto ch = [&](int shift) { return static_cast<float>((pixel >> shift) & 0xff) / 255.0f; };
+    return {ch(0), ch(8), ch(16), ch(24)};
+}

@@ -1,0 +1,77 @@
+// Drawing sprites through the main camera, headless (dummy video driver, software renderer).
+
+#include "engine/Camera.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/sdl/SdlApp.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+bool IsRed(Color c) { return c.r > 0.8f && c.g < 0.3f && c.b < 0.2f; }
+
+TEST(Draw, SpritesLandWhereTheCameraPutsThemInTheirOrder)
+{
+    Resources::SetRoot(TUMBLESHOT_TEST_DATA_DIR);
+    Scene scene;
+    SdlApp app;
+    AppOptions options;
+    options.width = 400;
+    options.height = 200;
+    options.offscreen = true;
+    ASSERT_TRUE(app.Open(options));
+    scene.SetHooks(&app);
+
+    Node* cam = scene.CreateNode("Camera");
+    cam->SetTag("MainCamera");
+    auto* camera = cam->AddComponent<Camera>();
+    camera->SetOrthographicSize(1.0f); // 200 px high shows 2 world units: 100 px per unit
+    camera->m_BackgroundColor = {0, 0, 1, 1};
+
+    Node* square = scene.CreateNode("Square");
+    square->SetPosition({1.0f, 0.0f, 0.0f}); // one unit right of the centre
+    auto* sprite = square->AddComponent<SpriteRenderer>();
+    sprite->SetSprite("sprites/Square");
+
+    scene.StepFrame();
+    EXPECT_EQ(app.DrawnSprites(), 1);
+    EXPECT_TRUE(IsRed(app.PixelAt(300, 100)));
+    EXPECT_TRUE(IsRed(app.PixelAt(255, 55)));
+    EXPECT_FALSE(IsRed(app.PixelAt(200, 100)));
+    EXPECT_GT(app.PixelAt(20, 20).b, 0.9f);
+
+    // Higher order draws on top; lower order goes under.
+    Node* over = scene.CreateNode("Over");
+    over->SetPosition({1.0f, 0.0f, 0.0f});
+    auto* overSprite = over->AddComponent<SpriteRenderer>();
+    overSprite->SetSprite("sprites/Square");
+    overSprite->SetColor({0, 1, 0, 1});
+    overSprite->SetOrder(1);
+    scene.StepFrame();
+    EXPECT_GT(app.PixelAt(300, 100).g, 0.9f);
+    overSprite->SetOrder(-1);
+    scene.StepFrame();
+    EXPECT_TRUE(IsRed(app.PixelAt(300, 100)));
+    over->SetActive(false);
+
+    // Half filled: only the left half shows.
+    sprite->SetFillAmount(0.5f);
+    scene.StepFrame();
+    EXPECT_TRUE(IsRed(app.PixelAt(270, 100)));
+    EXPECT_FALSE(IsRed(app.PixelAt(330, 100)));
+
+    // An inactive node draws nothing; a tint multiplies the colour.
+    sprite->SetFillAmount(1.0f);
+    sprite->SetColor({0, 1, 1, 1});
+    scene.StepFrame();
+    EXPECT_LT(app.PixelAt(300, 100).r, 0.1f);
+    square->SetActive(false);
+    scene.StepFrame();
+    EXPECT_EQ(app.DrawnSprites(), 0);
+
+    scene.SetHooks(nullptr);
+    Resources::SetRoot({});
+}
+} // namespace
