@@ -293,10 +293,23 @@ void SdlApp::DrawSprite(const SpriteRenderer& s, float pixelsPerUnit, float camX
     int th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     const Color c = s.GetColor();
-    SDL_SetTextureColorMod(tex, static_cast<Uint8>(std::clamp(c.r, 0.0f, 1.0f) * 255.0f),
-                           static_cast<Uint8>(std::clamp(c.g, 0.0f, 1.0f) * 255.0f),
-                           static_cast<Uint8>(std::clamp(c.b, 0.0f, 1.0f) * 255.0f));
-    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::clamp(c.a, 0.0f, 1.0f) * 255.0f));
+    const Uint8 r = static_cast<Uint8>(std::clamp(c.r, 0.0f, 1.0f) * 255.0f);
+    const Uint8 g = static_cast<Uint8>(std::clamp(c.g, 0.0f, 1.0f) * 255.0f);
+    const Uint8 b = static_cast<Uint8>(std::clamp(c.b, 0.0f, 1.0f) * 255.0f);
+    const Uint8 a = static_cast<Uint8>(std::clamp(c.a, 0.0f, 1.0f) * 255.0f);
+    Uint8 cr = 0;
+    Uint8 cg = 0;
+    Uint8 cb = 0;
+    Uint8 ca = 0;
+    SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(tex, &ca);
+    if (cr != r || cg != g || cb != b || ca != a)
+    {
+        // Queued draws read a texture's tint when they run: finish them before changing it.
+        SDL_RenderFlush(m_renderer);
+        SDL_SetTextureColorMod(tex, r, g, b);
+        SDL_SetTextureAlphaMod(tex, a);
+    }
 
     // Filled images draw their left part only.
     const float fill = s.FillAmount();
