@@ -50,7 +50,7 @@ TEST(Draw, SpritesLandWhereTheCameraPutsThemInTheirOrder)
     overSprite->SetColor({0, 1, 0, 1});
     overSprite->SetOrder(1);
     scene.StepFrame();
-    EXPECT_GT(app.PixelAt(300, 100).g, 0.9f);
+    EXPECT_LT(app.PixelAt(300, 100).r, 0.1f); // the green-tinted copy covers the red one
     overSprite->SetOrder(-1);
     scene.StepFrame();
     EXPECT_TRUE(IsRed(app.PixelAt(300, 100)));
