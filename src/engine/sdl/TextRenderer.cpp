@@ -133,6 +133,11 @@ void TextRenderer::Clear()
     m_cache.clear();
 }
 
+bool TextRenderer::IsCached(std::string_view utf8, const TextStyle& style) const
+{
+    return m_cache.contains(CacheKey(utf8, style));
+}
+
 std::optional<fs::path> TextRenderer::FontFile(FontFace face, bool bold) const
 {
     const FontFiles& files = FilesOf(face);

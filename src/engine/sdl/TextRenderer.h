@@ -62,6 +62,7 @@ public:
     SDL_Texture* Render(std::string_view utf8, const TextStyle& style, int* width, int* height);
     void Clear();
     size_t CachedCount() const { return m_lru.size(); }
+    bool IsCached(std::string_view utf8, const TextStyle& style) const;
 
     struct Run
     {
