@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Tween.h"
+#include "engine/ui/UIEventSystem.h"
 
 #include <algorithm>
 #include <cassert>
@@ -34,6 +35,7 @@ Scene::Scene() : m_tweens(std::make_unique<TweenManager>())
     m_physics = m_physicsWorld.get();
     Time::Reset();
     Input::Reset();
+    UIEventSystem::Reset();
     m_updateList.reserve(256);
     m_routines.reserve(128);
     m_invokes.reserve(64);
@@ -599,6 +601,7 @@ void Scene::Frame(float realDelta)
         m_hooks->ReadInput();
     }
     Input::BeginFrame();
+    UIEventSystem::Process(*this);
 
     // 2. fixed steps
     if (Time::s_timeScale > 0.0f)
