@@ -92,6 +92,12 @@ public:
     virtual void OnPointerClick(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
 
+    // The pointer over this node's colliders in the world (when no UI is hit there).
+    virtual void OnMouseDown() {}
+    virtual void OnMouseOver() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnMouseUp() {}
+
     // Engine-side hooks for built-in components (animator, sprite, physics), kept apart from the
     // game's lifecycle calls.
     virtual void OnAttached() {}

@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Tween.h"
+#include "engine/WorldPointer.h"
 #include "engine/ui/UIEventSystem.h"
 
 #include <algorithm>
@@ -36,6 +37,7 @@ Scene::Scene() : m_tweens(std::make_unique<TweenManager>())
     Time::Reset();
     Input::Reset();
     UIEventSystem::Reset();
+    WorldPointer::Reset();
     m_updateList.reserve(256);
     m_routines.reserve(128);
     m_invokes.reserve(64);
@@ -602,6 +604,7 @@ void Scene::Frame(float realDelta)
     }
     Input::BeginFrame();
     UIEventSystem::Process(*this);
+    WorldPointer::Process(*this);
 
     // 2. fixed steps
     if (Time::s_timeScale > 0.0f)
