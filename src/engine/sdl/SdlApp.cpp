@@ -6,6 +6,11 @@
 #include "engine/Node.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIText.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -44,6 +49,27 @@ std::optional<KeyCode> KeyFrom(SDL_Keycode k)
     }
 }
 } // namespace
+
+void SdlApp::SetTint(SDL_Texture* tex, Color c)
+{
+    const Uint8 r = static_cast<Uint8>(std::clamp(c.r, 0.0f, 1.0f) * 255.0f);
+    const Uint8 g = static_cast<Uint8>(std::clamp(c.g, 0.0f, 1.0f) * 255.0f);
+    const Uint8 b = static_cast<Uint8>(std::clamp(c.b, 0.0f, 1.0f) * 255.0f);
+    const Uint8 a = static_cast<Uint8>(std::clamp(c.a, 0.0f, 1.0f) * 255.0f);
+    Uint8 cr = 0;
+    Uint8 cg = 0;
+    Uint8 cb = 0;
+    Uint8 ca = 0;
+    SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(tex, &ca);
+    if (cr != r || cg != g || cb != b || ca != a)
+    {
+        // Queued draws read a texture's tint when they run: finish them before changing it.
+        SDL_RenderFlush(m_renderer);
+        SDL_SetTextureColorMod(tex, r, g, b);
+        SDL_SetTextureAlphaMod(tex, a);
+    }
+}
 
 SdlApp::SdlApp() = default;
 SdlApp::~SdlApp() { Close(); }
@@ -293,23 +319,7 @@ void SdlApp::DrawSprite(const SpriteRenderer& s, float pixelsPerUnit, float camX
     int th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     const Color c = s.GetColor();
-    const Uint8 r = static_cast<Uint8>(std::clamp(c.r, 0.0f, 1.0f) * 255.0f);
-    const Uint8 g = static_cast<Uint8>(std::clamp(c.g, 0.0f, 1.0f) * 255.0f);
-    const Uint8 b = static_cast<Uint8>(std::clamp(c.b, 0.0f, 1.0f) * 255.0f);
-    const Uint8 a = static_cast<Uint8>(std::clamp(c.a, 0.0f, 1.0f) * 255.0f);
-    Uint8 cr = 0;
-    Uint8 cg = 0;
-    Uint8 cb = 0;
-    Uint8 ca = 0;
-    SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
-    SDL_GetTextureAlphaMod(tex, &ca);
-    if (cr != r || cg != g || cb != b || ca != a)
-    {
-        // Queued draws read a texture's tint when they run: finish them before changing it.
-        SDL_RenderFlush(m_renderer);
-        SDL_SetTextureColorMod(tex, r, g, b);
-        SDL_SetTextureAlphaMod(tex, a);
-    }
+    SetTint(tex, c);
 
     // Filled images draw their left part only.
     const float fill = s.FillAmount();
@@ -360,6 +370,15 @@ void SdlApp::Draw(Scene& scene)
             DrawSprite(*s, ppu, cp.x, cp.y);
         }
     }
+    // UI over the world, canvas by canvas.
+    std::vector<Canvas*> canvases = Canvas::All();
+    for (Canvas* c : canvases)
+    {
+        if (c->IsActiveAndEnabled())
+        {
+            DrawUI(*c->GetNode(), c->ScaleFactor());
+        }
+    }
     SDL_RenderPresent(m_renderer);
 }
 
@@ -392,4 +411,125 @@ Color SdlApp::PixelAt(int x, int y) const
     }
     auto ch = [&](int shift) { return static_cast<float>((pixel >> shift) & 0xff) / 255.0f; };
     return {ch(0), ch(8), ch(16), ch(24)};
+}
+
+namespace
+{
+SDL_FRect ToSdl(const CanvasRect& r)
+{
+    // Screen rectangles have the bottom-left origin; SDL's has the top-left.
+    return {r.min.x, static_cast<float>(Screen::Height()) - r.max.y, r.max.x - r.min.x, r.max.y - r.min.y};
+}
+} // namespace
+
+void SdlApp::DrawUI(Node& node, float scale)
+{
+    if (!node.ActiveInHierarchy() || node.IsDestroyed())
+    {
+        return;
+    }
+    const UIRect* rect = node.GetComponent<UIRect>();
+    SDL_Rect savedClip{};
+    bool clipped = false;
+    if (rect != nullptr)
+    {
+        const CanvasRect sr = rect->ScreenRect();
+        if (const UIImage* img = node.GetComponent<UIImage>(); img != nullptr && img->Enabled())
+        {
+            DrawImage(*img, sr);
+        }
+        if (const UIText* txt = node.GetComponent<UIText>(); txt != nullptr && txt->Enabled() && !txt->Text().empty())
+        {
+            DrawText(*txt, sr, scale);
+        }
+        if (const UIScrollView* sv = node.GetComponent<UIScrollView>(); sv != nullptr && sv->m_bClip)
+        {
+            SDL_RenderGetClipRect(m_renderer, &savedClip);
+            SDL_FRect f = ToSdl(sr);
+            SDL_Rect clip{static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w), static_cast<int>(f.h)};
+            SDL_RenderSetClipRect(m_renderer, &clip);
+            clipped = true;
+        }
+    }
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+    {
+        DrawUI(*node.Child(i), scale);
+    }
+    if (clipped)
+    {
+        SDL_RenderSetClipRect(m_renderer, savedClip.w > 0 ? &savedClip : nullptr);
+    }
+}
+
+void SdlApp::DrawImage(const UIImage& image, const CanvasRect& sr)
+{
+    SDL_FRect dst = ToSdl(sr);
+    if (dst.w < 0.5f || dst.h < 0.5f)
+    {
+        return;
+    }
+    const float fill = image.m_bFilled ? image.FillAmount() : 1.0f;
+    if (fill <= 0.0f)
+    {
+        return;
+    }
+    const Color c = image.GetColor();
+    const bool vertical = image.m_eFillMethod == UIImage::FillMethod::Vertical;
+    if (image.Sprite().empty())
+    {
+        SDL_FRect part = dst;
+        if (vertical)
+        {
+            part.h = dst.h * fill;
+            part.y = dst.y + dst.h - part.h;
+        }
+        else
+        {
+            part.w = dst.w * fill;
+        }
+        SDL_SetRenderDrawColor(m_renderer, static_cast<Uint8>(Mathf::Clamp01(c.r) * 255), static_cast<Uint8>(Mathf::Clamp01(c.g) * 255),
+                               static_cast<Uint8>(Mathf::Clamp01(c.b) * 255), static_cast<Uint8>(Mathf::Clamp01(c.a) * 255));
+        SDL_RenderFillRectF(m_renderer, &part);
+        return;
+    }
+    if (image.m_bPreserveAspect)
+    {
+        const Vector2 native = m_sprites->NativeSize(image.Sprite());
+        if (native.x > 0 && native.y > 0)
+        {
+            const float k = std::min(dst.w / native.x, dst.h / native.y);
+            const float w = native.x * k;
+            const float h = native.y * k;
+            dst = {dst.x + (dst.w - w) * 0.5f, dst.y + (dst.h - h) * 0.5f, w, h};
+        }
+    }
+    SDL_Texture* tex = m_sprites->Texture(image.Sprite(), static_cast<int>(std::ceil(dst.w)), static_cast<int>(std::ceil(dst.h)));
+    if (tex == nullptr)
+    {
+        return;
+    }
+    SetTint(tex, c);
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{0, 0, tw, th};
+    if (vertical)
+    {
+        src.h = std::max(1, static_cast<int>(std::round(static_cast<float>(th) * fill)));
+        src.y = th - src.h;
+        const float h = dst.h * fill;
+        dst.y += dst.h - h;
+        dst.h = h;
+    }
+    else
+    {
+        src.w = std::max(1, static_cast<int>(std::round(static_cast<float>(tw) * fill)));
+        dst.w *= fill;
+    }
+    SDL_RenderCopyF(m_renderer, tex, &src, &dst);
+}
+
+void SdlApp::DrawText(const UIText&, const CanvasRect&, float)
+{
+    // Text comes with the font renderer.
 }

@@ -51,6 +51,10 @@ public:
 
 private:
     void Collect(Node& node);
+    void SetTint(struct SDL_Texture* tex, Color c);
+    void DrawUI(Node& node, float scale);
+    void DrawImage(const class UIImage& image, const struct CanvasRect& screenRect);
+    void DrawText(const class UIText& text, const struct CanvasRect& screenRect, float scale);
     void DrawSprite(const SpriteRenderer& sprite, float pixelsPerUnit, float camX, float camY);
     Vector2 ToBottomLeft(float x, float y) const;
     void UpdateScreenSize();

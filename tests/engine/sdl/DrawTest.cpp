@@ -5,6 +5,9 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,22 @@ TEST(Draw, SpritesLandWhereTheCameraPutsThemInTheirOrder)
     square->SetActive(false);
     scene.StepFrame();
     EXPECT_EQ(app.DrawnSprites(), 0);
+
+    // UI draws over the world: a half-filled bar in the canvas's bottom-left corner.
+    Node* canvas = scene.CreateNode("Canvas");
+    canvas->AddComponent<Canvas>()->SetReferenceResolution({800, 400}); // half scale on this screen
+    canvas->AddComponent<UIRect>();
+    Node* bar = scene.CreateNode("Bar", canvas);
+    auto* rect = bar->AddComponent<UIRect>();
+    rect->m_vAnchorMin = rect->m_vAnchorMax = rect->m_vPivot = {0, 0};
+    rect->m_vSize = {200, 100};
+    auto* image = bar->AddComponent<UIImage>();
+    image->SetColor({0, 1, 0, 1});
+    image->m_bFilled = true;
+    image->SetFillAmount(0.5f);
+    scene.StepFrame();
+    EXPECT_GT(app.PixelAt(20, 20).g, 0.9f);
+    EXPECT_LT(app.PixelAt(80, 20).g, 0.1f); // past the filled half
 
     scene.SetHooks(nullptr);
     Resources::SetRoot({});
