@@ -1,7 +1,6 @@
 #include "engine/Language.h"
 
 #include <SDL.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -48,7 +47,8 @@ Language DeviceLanguage()
         return Language::Other;
     }
     // The list ends with an entry whose language is null; the first entry is the player's choice.
-    const Language language = locales[0].language != nullptr ? LanguageFromLocale(locales[0].language) : Language::Other;
+    const Language language =
+        locales[0].language != nullptr ? LanguageFromLocale(locales[0].language) : Language::Other;
     SDL_free(locales);
     return language;
 }

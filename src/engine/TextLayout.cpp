@@ -2,10 +2,9 @@
 
 #include "engine/Debug.h"
 
-#include <thai/thbrk.h>
-
 #include <algorithm>
 #include <memory>
+#include <thai/thbrk.h>
 
 namespace
 {
@@ -31,7 +30,10 @@ ThBrk* Breaker()
     return breaker.get();
 }
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+bool IsSpace(char32_t c)
+{
+    return c == U' ' || c == U'\t' || c == U'\u3000';
+}
 
 std::string_view TrimRight(std::string_view s)
 {
@@ -161,7 +163,10 @@ char32_t NextCodepoint(std::string_view s, size_t& i)
     return c;
 }
 
-bool IsThai(char32_t c) { return c >= 0x0E01 && c <= 0x0E5B; }
+bool IsThai(char32_t c)
+{
+    return c >= 0x0E01 && c <= 0x0E5B;
+}
 
 bool IsHangul(char32_t c)
 {
@@ -206,7 +211,8 @@ std::vector<size_t> ThaiWordBreaks(std::string_view para)
         return {};
     }
     std::vector<int> pos(tis.size() + 1);
-    const int n = th_brk_find_breaks(brk, reinterpret_cast<const thchar_t*>(tis.c_str()), pos.data(), pos.size());
+    const int n =
+        th_brk_find_breaks(brk, reinterpret_cast<const thchar_t*>(tis.c_str()), pos.data(), pos.size());
     std::vector<size_t> breaks;
     for (int k = 0; k < n; ++k)
     {
@@ -252,7 +258,8 @@ std::vector<std::string> BreakLines(std::string_view text, int wrapWidth,
     while (true)
     {
         const size_t nl = text.find('\n', start);
-        std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        std::string_view para =
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!para.empty() && para.back() == '\r')
         {
             para.remove_suffix(1);

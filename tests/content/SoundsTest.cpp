@@ -5,12 +5,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -21,10 +20,10 @@ struct SoundCase
 };
 
 constexpr SoundCase kSounds[] = {
-    {"Sounds/Launch", false},     {"Sounds/Bounce", false},     {"Sounds/BarrelBreak", false},
-    {"Sounds/SpringBoing", false}, {"Sounds/JellySplat", false}, {"Sounds/ThornPop", false},
-    {"Sounds/StoneCrack", false}, {"Sounds/StoneShatter", false}, {"Sounds/Click", false},
-    {"Sounds/Success", false},    {"Sounds/Fail", false},       {"Sounds/Coin", false},
+    {"Sounds/Launch", false},      {"Sounds/Bounce", false},       {"Sounds/BarrelBreak", false},
+    {"Sounds/SpringBoing", false}, {"Sounds/JellySplat", false},   {"Sounds/ThornPop", false},
+    {"Sounds/StoneCrack", false},  {"Sounds/StoneShatter", false}, {"Sounds/Click", false},
+    {"Sounds/Success", false},     {"Sounds/Fail", false},         {"Sounds/Coin", false},
     {"Sounds/Music/Jungle", true}, {"Sounds/Music/Park", true},
 };
 

@@ -2,9 +2,8 @@
 
 #include "engine/Language.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
@@ -13,7 +12,7 @@ namespace
 // Sets (or unsets) an environment variable for one scope.
 class ScopedEnv
 {
-public:
+  public:
     ScopedEnv(const char* name, const char* value) : m_name(name)
     {
         if (const char* old = std::getenv(name))
@@ -41,7 +40,7 @@ public:
         }
     }
 
-private:
+  private:
     const char* m_name;
     std::optional<std::string> m_old;
 };
@@ -49,10 +48,17 @@ private:
 TEST(Language, LocalesMapToTheFourLanguagesOrOther)
 {
     const std::pair<const char*, Language> cases[] = {
-        {"en", Language::English},      {"en_US", Language::English},  {"EN-gb", Language::English},
-        {"ko", Language::Korean},       {"ko_KR.UTF-8", Language::Korean}, {"th_TH", Language::Thai},
-        {"vi-VN", Language::Vietnamese}, {"fr_FR", Language::Other},   {"eng", Language::Other},
-        {"C", Language::Other},         {"", Language::Other},
+        {"en", Language::English},
+        {"en_US", Language::English},
+        {"EN-gb", Language::English},
+        {"ko", Language::Korean},
+        {"ko_KR.UTF-8", Language::Korean},
+        {"th_TH", Language::Thai},
+        {"vi-VN", Language::Vietnamese},
+        {"fr_FR", Language::Other},
+        {"eng", Language::Other},
+        {"C", Language::Other},
+        {"", Language::Other},
     };
     for (const auto& [code, language] : cases)
     {
@@ -64,10 +70,8 @@ TEST(Language, DeviceLanguageReadsTheSystemLocaleUnlessOverridden)
 {
     ScopedEnv noFallbacks("LANGUAGE", nullptr);
     const std::pair<const char*, Language> system[] = {
-        {"ko_KR.UTF-8", Language::Korean},
-        {"th_TH.UTF-8", Language::Thai},
-        {"vi_VN", Language::Vietnamese},
-        {"de_DE.UTF-8", Language::Other},
+        {"ko_KR.UTF-8", Language::Korean},  {"th_TH.UTF-8", Language::Thai},
+        {"vi_VN", Language::Vietnamese},    {"de_DE.UTF-8", Language::Other},
         {"en_GB.UTF-8", Language::English},
     };
     {
@@ -79,8 +83,9 @@ TEST(Language, DeviceLanguageReadsTheSystemLocaleUnlessOverridden)
         }
     }
     ScopedEnv locale("LANG", "ko_KR.UTF-8");
-    for (const auto& [forced, language] : {std::pair{"th", Language::Thai}, std::pair{"en", Language::English},
-                                           std::pair{"vi", Language::Vietnamese}})
+    for (const auto& [forced, language] :
+         {std::pair{"th", Language::Thai}, std::pair{"en", Language::English},
+          std::pair{"vi", Language::Vietnamese}})
     {
         ScopedEnv override("TUMBLESHOT_LANGUAGE", forced);
         EXPECT_EQ(DeviceLanguage(), language) << forced;

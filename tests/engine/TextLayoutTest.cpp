@@ -2,9 +2,8 @@
 
 #include "engine/TextLayout.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -35,7 +34,7 @@ TEST(TextLayout, BreaksAtNewlinesAndSpacesAndCutsWordsThatCannotFit)
         {"one two three", 70, {"one two", "three"}},
         {"one two three", 69, {"one", "two", "three"}},
         {"hi   there", 50, {"hi", "there"}}, // the spaces at the wrap go
-        {"a\n\nb", 0, {"a", "", "b"}},        // a blank line stays
+        {"a\n\nb", 0, {"a", "", "b"}},       // a blank line stays
         {"a\nb c", 30, {"a", "b c"}},
         {"line\r\nnext\n", 0, {"line", "next", ""}},
         {"abcdefgh", 30, {"abc", "def", "gh"}},
@@ -53,7 +52,8 @@ TEST(TextLayout, BreaksAtNewlinesAndSpacesAndCutsWordsThatCannotFit)
 
 TEST(TextLayout, DecodesUtf8AndSurvivesBrokenBytes)
 {
-    const std::string s = "a\xE2\x88\x9E\xED\x95\x9C\xC3"; // a, infinity, a Hangul syllable, a cut-off sequence
+    const std::string s =
+        "a\xE2\x88\x9E\xED\x95\x9C\xC3"; // a, infinity, a Hangul syllable, a cut-off sequence
     size_t i = 0;
     EXPECT_EQ(TextLayout::NextCodepoint(s, i), U'a');
     EXPECT_EQ(TextLayout::NextCodepoint(s, i), U'\u221E');
@@ -82,7 +82,8 @@ TEST(TextLayout, ThaiBreaksFallBetweenWords)
     ASSERT_FALSE(breaks.empty());
     for (size_t b : breaks)
     {
-        EXPECT_NE(std::find(boundaries.begin(), boundaries.end(), b), boundaries.end()) << "break inside a word at " << b;
+        EXPECT_NE(std::find(boundaries.begin(), boundaries.end(), b), boundaries.end())
+            << "break inside a word at " << b;
     }
 
     // Wrapped narrow, every line ends where a word ends, and nothing is lost.

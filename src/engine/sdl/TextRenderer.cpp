@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-
 #include <algorithm>
 #include <array>
 
@@ -38,9 +37,12 @@ const char* FaceName(FontFace face)
 {
     switch (face)
     {
-    case FontFace::Korean: return "Nanum Gothic";
-    case FontFace::Thai: return "Loma";
-    default: return "DejaVu Sans";
+    case FontFace::Korean:
+        return "Nanum Gothic";
+    case FontFace::Thai:
+        return "Loma";
+    default:
+        return "DejaVu Sans";
     }
 }
 
@@ -173,8 +175,8 @@ TTF_Font* TextRenderer::Font(FontFace face, bool bold, int pixelSize)
         else if (!m_reportedMissing[face])
         {
             m_reportedMissing[face] = true;
-            Debug::LogError(std::string("font ") + FaceName(face) + " (" + FilesOf(face).regular + ") not found under " +
-                            m_fontRoot.string() + ": its text is not drawn");
+            Debug::LogError(std::string("font ") + FaceName(face) + " (" + FilesOf(face).regular +
+                            ") not found under " + m_fontRoot.string() + ": its text is not drawn");
         }
     }
     if (font != nullptr && FilesOf(face).script != nullptr)
@@ -190,7 +192,8 @@ std::vector<TextRenderer::Run> TextRenderer::SplitRuns(std::string_view line, in
     std::vector<Run> runs;
     std::optional<FontFace> current;
     size_t runStart = 0;
-    auto provides = [&](FontFace f, char32_t c) {
+    auto provides = [&](FontFace f, char32_t c)
+    {
         TTF_Font* font = Font(f, bold, pixelSize);
         return font != nullptr && TTF_GlyphIsProvided32(font, c) != 0;
     };
@@ -244,7 +247,8 @@ int TextRenderer::MeasureLine(std::string_view line, int pixelSize, bool bold)
     {
         int w = 0;
         int h = 0;
-        if (TTF_Font* font = Font(run.face, bold, pixelSize); font != nullptr && TTF_SizeUTF8(font, run.text.c_str(), &w, &h) == 0)
+        if (TTF_Font* font = Font(run.face, bold, pixelSize);
+            font != nullptr && TTF_SizeUTF8(font, run.text.c_str(), &w, &h) == 0)
         {
             total += w;
         }
@@ -255,7 +259,8 @@ int TextRenderer::MeasureLine(std::string_view line, int pixelSize, bool bold)
 std::vector<std::string> TextRenderer::Lines(std::string_view utf8, const TextStyle& style)
 {
     return TextLayout::BreakLines(utf8, style.wrapWidth,
-                                  [&](std::string_view line) { return MeasureLine(line, style.pixelSize, style.bold); });
+                                  [&](std::string_view line)
+                                  { return MeasureLine(line, style.pixelSize, style.bold); });
 }
 
 SDL_Surface* TextRenderer::RenderLines(const std::vector<std::string>& lines, const TextStyle& style)
@@ -273,7 +278,8 @@ SDL_Surface* TextRenderer::RenderLines(const std::vector<std::string>& lines, co
         int height = 0;
     };
     std::vector<Line> laid;
-    auto freeAll = [&] {
+    auto freeAll = [&]
+    {
         for (Line& l : laid)
         {
             for (Piece& p : l.pieces)

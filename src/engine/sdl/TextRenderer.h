@@ -46,7 +46,7 @@ enum class FontFace
 
 class TextRenderer
 {
-public:
+  public:
     static constexpr size_t kCacheLimit = 256;
 
     // `fontRoot` is where the Debian font packages put their files.
@@ -75,7 +75,7 @@ public:
     // The font file of a face (the regular one when the package has no bold); none when missing.
     std::optional<std::filesystem::path> FontFile(FontFace face, bool bold) const;
 
-private:
+  private:
     TTF_Font* Font(FontFace face, bool bold, int pixelSize);
     int MeasureLine(std::string_view line, int pixelSize, bool bold);
     // Null when a font the text needs is missing or nothing would show.
@@ -93,7 +93,7 @@ private:
     std::filesystem::path m_fontRoot;
     FontFace m_baseFace;
     std::map<std::tuple<FontFace, bool, int>, TTF_Font*> m_fonts; // null: could not be opened
-    std::map<FontFace, bool> m_reportedMissing; // one log line per missing font
-    std::list<Entry> m_lru; // most recently used first
+    std::map<FontFace, bool> m_reportedMissing;                   // one log line per missing font
+    std::list<Entry> m_lru;                                       // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> m_cache;
 };

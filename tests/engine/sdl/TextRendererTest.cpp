@@ -7,18 +7,17 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace
 {
 class TextRendererTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         AppOptions options;
@@ -39,9 +38,11 @@ protected:
         SDL_RenderCopy(r, texture, nullptr, &dst);
         std::vector<Uint32> pixels(static_cast<size_t>(640 * 240));
         SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 640 * 4);
-        return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [&](Uint32 p) {
-            return test(static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p));
-        }));
+        return static_cast<int>(std::count_if(
+            pixels.begin(), pixels.end(),
+            [&](Uint32 p) {
+                return test(static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p));
+            }));
     }
 
     SdlApp m_app;
@@ -61,7 +62,8 @@ TEST_F(TextRendererTest, EnglishTextDrawsInItsColourAndIsCached)
     EXPECT_LT(w, 400);
     EXPECT_GE(h, 32);
     EXPECT_LT(h, 64);
-    EXPECT_GT(CountDrawn(tex, w, h, [](Uint8 r, Uint8 g, Uint8 b) { return r > 200 && g < 40 && b < 40; }), 100);
+    EXPECT_GT(CountDrawn(tex, w, h, [](Uint8 r, Uint8 g, Uint8 b) { return r > 200 && g < 40 && b < 40; }),
+              100);
     EXPECT_EQ(CountDrawn(tex, w, h, [](Uint8, Uint8 g, Uint8 b) { return g > 40 || b > 40; }), 0);
 
     // The same text and style is the same texture; a new colour or weight is another one.
@@ -112,7 +114,8 @@ TEST_F(TextRendererTest, LongLinesWrapWithinTheWidthAndLinesAlign)
     EXPECT_EQ(h, static_cast<int>(lines.size()) * oneH);
 
     // A short line under a long one sits left, centred or right.
-    const auto inkStart = [&](TextStyle::Align align) {
+    const auto inkStart = [&](TextStyle::Align align)
+    {
         TextStyle s{24, false, {1, 1, 1, 1}, 0, align};
         int tw = 0;
         int th = 0;
@@ -159,7 +162,8 @@ TEST_F(TextRendererTest, ThaiWrapsOnlyBetweenWords)
     for (const std::string& l : lines)
     {
         at += l.size();
-        EXPECT_NE(std::find(wordEnds.begin(), wordEnds.end(), at), wordEnds.end()) << "cut inside a word: " << l;
+        EXPECT_NE(std::find(wordEnds.begin(), wordEnds.end(), at), wordEnds.end())
+            << "cut inside a word: " << l;
     }
     EXPECT_EQ(at, sentence.size());
     int w = 0;
@@ -223,7 +227,8 @@ TEST_F(TextRendererTest, NothingToDrawGivesNoTexture)
     EXPECT_EQ(text.CachedCount(), 0u);
 
     // Without the fonts: one log line, no text, no crash.
-    const auto empty = std::filesystem::temp_directory_path() / ("tumbleshot-nofonts-" + std::to_string(::getpid()));
+    const auto empty =
+        std::filesystem::temp_directory_path() / ("tumbleshot-nofonts-" + std::to_string(::getpid()));
     std::filesystem::create_directories(empty);
     Debug::ClearCapture();
     {
