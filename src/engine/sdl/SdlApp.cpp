@@ -115,6 +115,7 @@ bool SdlApp::Open(const AppOptions& options)
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     m_sprites = std::make_unique<SpriteCache>(m_renderer);
+    m_text = std::make_unique<TextRenderer>(m_renderer);
     if (options.fullscreen)
     {
         ToggleFullscreen();
@@ -142,6 +143,7 @@ void SdlApp::Close()
         m_audio.Close();
         m_audioOpen = false;
     }
+    m_text.reset();
     m_sprites.reset();
     if (m_renderer != nullptr)
     {
@@ -529,7 +531,48 @@ void SdlApp::DrawImage(const UIImage& image, const CanvasRect& sr)
     SDL_RenderCopyF(m_renderer, tex, &src, &dst);
 }
 
-void SdlApp::DrawText(const UIText&, const CanvasRect&, float)
+void SdlApp::DrawText(const UIText& text, const CanvasRect& sr, float scale)
 {
-    // Text comes with the font renderer.
+    if (m_text == nullptr)
+    {
+        return;
+    }
+    const SDL_FRect box = ToSdl(sr);
+    TextStyle style;
+    style.pixelSize = std::max(4, static_cast<int>(std::lround(text.m_fFontSize * scale)));
+    style.bold = text.m_bBold;
+    style.color = text.GetColor();
+    style.wrapWidth = text.m_bWrap ? std::max(1, static_cast<int>(box.w)) : 0;
+    style.align = text.m_eAlign == UIText::Align::Left    ? TextStyle::Align::Left
+                  : text.m_eAlign == UIText::Align::Right ? TextStyle::Align::Right
+                                                          : TextStyle::Align::Center;
+    auto draw = [&](const TextStyle& st, float dx, float dy) {
+        int w = 0;
+        int h = 0;
+        SDL_Texture* tex = m_text->Render(text.Text(), st, &w, &h);
+        if (tex == nullptr)
+        {
+            return;
+        }
+        float x = box.x;
+        if (st.align == TextStyle::Align::Center)
+        {
+            x = box.x + (box.w - static_cast<float>(w)) * 0.5f;
+        }
+        else if (st.align == TextStyle::Align::Right)
+        {
+            x = box.x + box.w - static_cast<float>(w);
+        }
+        const float y = box.y + (box.h - static_cast<float>(h)) * 0.5f; // centred vertically
+        SDL_FRect dst{x + dx, y + dy, static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderCopyF(m_renderer, tex, nullptr, &dst);
+    };
+    if (text.m_fShadow > 0.0f)
+    {
+        TextStyle shadow = style;
+        shadow.color = {0.0f, 0.0f, 0.0f, 0.45f * style.color.a};
+        const float d = text.m_fShadow * scale;
+        draw(shadow, d, d);
+    }
+    draw(style, 0.0f, 0.0f);
 }

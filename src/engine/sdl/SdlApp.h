@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SpriteCache.h"
+#include "engine/sdl/TextRenderer.h"
 
 #include <filesystem>
 #include <memory>
@@ -62,6 +63,7 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<SpriteCache> m_sprites;
+    std::unique_ptr<TextRenderer> m_text;
     SdlAudio m_audio;
     std::vector<const SpriteRenderer*> m_drawList;
     bool m_quit = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UIText.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,24 @@ TEST(Draw, SpritesLandWhereTheCameraPutsThemInTheirOrder)
     scene.StepFrame();
     EXPECT_GT(app.PixelAt(20, 20).g, 0.9f);
     EXPECT_LT(app.PixelAt(80, 20).g, 0.1f); // past the filled half
+
+    // A text label draws in its colour inside its rectangle.
+    Node* label = scene.CreateNode("Label", canvas);
+    auto* labelRect = label->AddComponent<UIRect>();
+    labelRect->m_vSize = {600, 160};
+    auto* text = label->AddComponent<UIText>();
+    text->SetText("MMMM");
+    text->m_fFontSize = 120;
+    text->SetColor({1, 1, 0, 1});
+    scene.StepFrame();
+    int yellow = 0;
+    for (int x = 60; x < 340; x += 4)
+    {
+        Color c = app.PixelAt(x, 100);
+        yellow += (c.r > 0.8f && c.g > 0.8f && c.b < 0.3f) ? 1 : 0;
+    }
+    EXPECT_GT(yellow, 5);
+    EXPECT_LT(app.PixelAt(20, 190).g, 0.9f); // outside the label's rectangle
 
     scene.SetHooks(nullptr);
     Resources::SetRoot({});
