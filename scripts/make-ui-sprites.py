@@ -37,6 +37,8 @@ def svg(w, h, body, defs=""):
 def lin(gid, stops, x1=0, y1=0, x2=0, y2=1, user=False):
     """A linear gradient; stops are (offset, colour) or (offset, colour, opacity)."""
     units = ' gradientUnits="userSpaceOnUse"' if user else ""
+    if not user:  # the renderer reads bare numbers as pixels even in box units: use percentages
+        x1, y1, x2, y2 = (f"{v * 100:g}%" for v in (x1, y1, x2, y2))
     s = f'<linearGradient id="{gid}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}"{units}>\n'
     for st in stops:
         op = f' stop-opacity="{st[2]}"' if len(st) > 2 else ""
@@ -46,6 +48,10 @@ def lin(gid, stops, x1=0, y1=0, x2=0, y2=1, user=False):
 
 def rad(gid, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False):
     units = ' gradientUnits="userSpaceOnUse"' if user else ""
+    if not user:
+        cx, cy, r = (f"{v * 100:g}%" for v in (cx, cy, r))
+        if fx is not None:
+            fx, fy = (f"{v * 100:g}%" for v in (fx, fy))
     f = ""
     if fx is not None:
         f = f' fx="{fx}" fy="{fy}"'
@@ -480,13 +486,13 @@ def buff_trajectory():
     body = ""
     for i in range(7):
         t = i / 6
-        x = 24 + 96 * t
-        y = 128 - 150 * t + 120 * t * t
-        r = 6 + 3 * t
+        x = 22 + 92 * t
+        y = 136 - 24 * t - 4 * 95 * t * (1 - t)
+        r = 8 + 3 * t
         body += circle(round(x, 1), round(y + 3, 1), r, SHADOW, extra=' opacity="0.3"')
         body += circle(round(x, 1), round(y, 1), r, "#ffffff", INK, 3.5)
-    body += circle(128, 104, 20, "url(#trajBall)", INK, 4)
-    body += ellipse(121, 96, 7, 4, "#ffffff", extra=' opacity="0.7"')
+    body += circle(132, 116, 20, "url(#trajBall)", INK, 4)
+    body += ellipse(125, 108, 7, 4, "#ffffff", extra=' opacity="0.7"')
     return svg(160, 160, body, defs)
 
 
@@ -666,8 +672,8 @@ def card_jungle():
     s += palm(140, 520, 230, 1.0, 10)
     s += hill([(30, 540), (250, 500), (450, 560), (670, 500)], 700, "#4fa83a")
     s += palm(540, 600, 260, 1.1, -12)
-    s += bush(300, 640, 1.2, "#3a8a26")
     s += hill([(30, 630), (300, 600), (670, 640)], 700, "#8a5a34")
+    s += bush(250, 622, 1.0, "#3a8a26")
     s += barrel(420, 612, 0.9)
     s += path("M110,560 Q260,300 400,480", stroke="#ffffff", sw=8, extra=' stroke-dasharray="2 22" opacity="0.9"')
     s += flying_ball(400, 480, 22, "jBall")
@@ -711,9 +717,9 @@ def loading_background():
     body = rrect(0, 0, W, H, 0, "url(#sky)")
     body += circle(1900, 760, 420, "url(#sunGlow)")
     body += circle(1900, 760, 150, "url(#sun)", "#ffb02a", 6)
-    body += cloud(420, 300, 1.6) + cloud(2200, 240, 1.3) + cloud(1500, 560, 0.9)
+    body += cloud(420, 300, 1.6) + cloud(2200, 240, 1.3)
     body += hill([(-10, 860), (380, 720), (900, 820), (1400, 700), (1950, 800), (2570, 690)], 1450, "#9fd67a")
-    body += palm(420, 880, 300, 1.3, 12) + palm(2250, 860, 340, 1.4, -10) + palm(1560, 820, 240, 1.1, 8)
+    body += palm(420, 880, 300, 1.3, 12) + palm(2250, 860, 340, 1.4, -10) + palm(1180, 800, 220, 1.0, 8)
     body += hill([(-10, 1000), (500, 940), (1100, 1020), (1700, 960), (2200, 1010), (2570, 950)], 1450, "#62b545")
     body += bush(120, 990, 1.6, "#3f9a2a") + bush(2420, 975, 1.8, "#3f9a2a") + bush(1900, 1000, 1.2, "#3f9a2a")
     body += palm(2020, 1040, 260, 1.2, -8)
