@@ -12,6 +12,7 @@ TS_REGISTER(MovingfloorObject, DynamicObject, [](TypeBuilder<MovingfloorObject>&
 void MovingfloorObject::OnInitObject()
 {
     m_PhysicsBody = GetNode()->GetComponent<Rigidbody2D>();
+    m_bMoving = false;
     // A moving floor registers last, once its own set-up is done.
     DynamicObject::OnInitObject();
 }
@@ -22,5 +23,5 @@ void MovingfloorObject::OnStartMoving()
     {
         GetNode()->SetPosition(m_MovingPoints[0]);
     }
-    ++m_iStartCount;
+    m_bMoving = true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A floor that travels between two points. Grows with the moving pieces: the back-and-forth legs
-// join it there; for now starting puts it on its first point and counts the start.
+// join it there; for now starting puts it on its first point and marks it as moving.
 
 #include "obstacles/IMovingfloorObject.h"
 #include "world/DynamicObject.h"
@@ -17,5 +17,5 @@ public:
     std::vector<Vector3> m_MovingPoints{Vector3{}, Vector3{}};
     bool m_bInitPos = true;
     float m_fSpeed = 1.0f;
-    int m_iStartCount = 0;
+    bool m_bMoving = false; // started in this stage
 };

@@ -145,6 +145,12 @@ bool ObjectLoadManager::OnLoadStageObject(int ThemaIdx, int iStageIdx)
     {
         return false;
     }
+    // Restart and next stage keep the hand-over of the previous load; a first load by number has
+    // none to keep and would never start its launch cycle.
+    if (!m_LoadCompleteDelegate.HasTargets())
+    {
+        OnSetLoadCompleteDelegate();
+    }
     OnLoadMap();
     return true;
 }
