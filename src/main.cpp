@@ -6,6 +6,9 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
+#include "engine/sdl/SdlApp.h"
+
+#include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,14 +21,19 @@ struct Options
 {
     std::string dataDir;
     std::string contentDir;
-    int frames = 180;
+    std::string screenshot;
+    int frames = -1;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
     unsigned long long seed = 1;
     bool headless = false;
 };
 
 void Usage(std::FILE* to)
 {
-    std::fprintf(to, "usage: tumbleshot [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content-dir DIR]\n");
+    std::fprintf(to, "usage: tumbleshot [--headless] [--fullscreen] [--size WxH] [--frames N] [--seed N]\n"
+                     "                  [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n");
 }
 
 bool ParseNumber(const char* text, long long lo, long long hi, long long& out)
@@ -87,6 +95,33 @@ bool Parse(int argc, char** argv, Options& o)
             }
             o.frames = static_cast<int>(n);
         }
+        else if (a == "--fullscreen")
+        {
+            o.fullscreen = true;
+        }
+        else if (a == "--screenshot")
+        {
+            const char* v = value("--screenshot");
+            if (v == nullptr)
+            {
+                return false;
+            }
+            o.screenshot = v;
+        }
+        else if (a == "--size")
+        {
+            const char* v = value("--size");
+            int w = 0;
+            int h = 0;
+            char tail = 0;
+            if (v == nullptr || std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192)
+            {
+                std::fprintf(stderr, "tumbleshot: --size takes WIDTHxHEIGHT, for example 1920x1080\n");
+                return false;
+            }
+            o.width = w;
+            o.height = h;
+        }
         else if (a == "--seed")
         {
             const char* v = value("--seed");
@@ -132,12 +167,53 @@ int main(int argc, char** argv)
 
     Scene scene;
     Debug::Log("Tumbleshot: data folder " + Storage::DataDir().string() + ", content " + Resources::Root().string());
-    if (!options.headless)
+
+    if (options.headless)
     {
-        Debug::Log("Tumbleshot: the window is not built yet; running headless");
+        const int frames = options.frames < 0 ? 180 : options.frames;
+        scene.StepFrames(frames);
+        Debug::Log("Tumbleshot: ran " + std::to_string(frames) + " headless frames");
+        return 0;
     }
-    scene.StepFrames(options.frames);
-    Debug::Log("Tumbleshot: ran " + std::to_string(options.frames) + " headless frames (" +
-               std::to_string(Time::TimeSinceStart()).substr(0, 5) + " s of game time); the game window and stages come next");
+
+    SdlApp app;
+    AppOptions appOptions;
+    appOptions.width = options.width;
+    appOptions.height = options.height;
+    appOptions.fullscreen = options.fullscreen;
+    appOptions.offscreen = !options.screenshot.empty();
+    if (!app.Open(appOptions))
+    {
+        std::fprintf(stderr, "tumbleshot: no window could be opened (is a display available?); try --headless\n");
+        return 1;
+    }
+    scene.SetHooks(&app);
+
+    if (!options.screenshot.empty())
+    {
+        // Headless drawing: exactly N frames of 1/60 s, then the picture.
+        scene.StepFrames(std::max(1, options.frames < 0 ? 1 : options.frames));
+        return app.SaveScreenshot(options.screenshot) ? 0 : 1;
+    }
+
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    long long frame = 0;
+    while (!app.QuitRequested() && (options.frames < 0 || frame < options.frames))
+    {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = static_cast<double>(now - last) / frequency;
+        const double target = 1.0 / std::max(1, Time::TargetFrameRate());
+        if (elapsed < target)
+        {
+            // vsync usually holds us; this keeps 60 where it does not.
+            SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+            continue;
+        }
+        last = now;
+        scene.Frame(static_cast<float>(elapsed));
+        ++frame;
+    }
+    scene.SetHooks(nullptr);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "engine/Animator.h"
 
+#include "engine/Collider2D.h"
+
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -278,6 +280,10 @@ void Animator::ApplyTracks(const AnimationClip& clip)
             if (ColliderSizeTarget)
             {
                 ColliderSizeTarget(size);
+            }
+            else if (BoxCollider2D* box = GetNode()->GetComponent<BoxCollider2D>())
+            {
+                box->SetSize(size); // without a hook, the node's own box follows the clip
             }
         }
     }

@@ -14,6 +14,7 @@
 // call, tween or animation callback, callback-list call, contact report), only OnDisable and
 // OnDestroy when the destruction is carried out.
 
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/TypeRegistry.h"
@@ -25,6 +26,14 @@ class Node;
 class Scene;
 struct Collision2D;
 class Collider2D;
+
+// A pointer (the first touch or the mouse) over UI, in screen pixels with the bottom-left origin.
+struct PointerEvent
+{
+    Vector2 position;
+    Vector2 delta;
+    Vector2 pressPosition;
+};
 
 class Behaviour : public Object
 {
@@ -72,6 +81,22 @@ public:
     virtual void OnCollisionExit2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Collider2D&) {}
     virtual void OnTriggerExit2D(Collider2D&) {}
+
+    // UI pointer events. They go to the behaviours of the topmost hit UI node, or of its nearest
+    // ancestor that has a behaviour answering true to HandlesPointer.
+    virtual bool HandlesPointer() const { return false; }
+    virtual void OnPointerEnter(const PointerEvent&) {}
+    virtual void OnPointerExit(const PointerEvent&) {}
+    virtual void OnPointerDown(const PointerEvent&) {}
+    virtual void OnPointerUp(const PointerEvent&) {}
+    virtual void OnPointerClick(const PointerEvent&) {}
+    virtual void OnDrag(const PointerEvent&) {}
+
+    // The pointer over this node's colliders in the world (when no UI is hit there).
+    virtual void OnMouseDown() {}
+    virtual void OnMouseOver() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnMouseUp() {}
 
     // Engine-side hooks for built-in components (animator, sprite, physics), kept apart from the
     // game's lifecycle calls.

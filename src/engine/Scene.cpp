@@ -5,6 +5,8 @@
 #include "engine/Input.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Tween.h"
+#include "engine/WorldPointer.h"
+#include "engine/ui/UIEventSystem.h"
 
 #include <algorithm>
 #include <cassert>
@@ -34,6 +36,8 @@ Scene::Scene() : m_tweens(std::make_unique<TweenManager>())
     m_physics = m_physicsWorld.get();
     Time::Reset();
     Input::Reset();
+    UIEventSystem::Reset();
+    WorldPointer::Reset();
     m_updateList.reserve(256);
     m_routines.reserve(128);
     m_invokes.reserve(64);
@@ -599,6 +603,8 @@ void Scene::Frame(float realDelta)
         m_hooks->ReadInput();
     }
     Input::BeginFrame();
+    UIEventSystem::Process(*this);
+    WorldPointer::Process(*this);
 
     // 2. fixed steps
     if (Time::s_timeScale > 0.0f)
@@ -650,7 +656,9 @@ void Scene::Frame(float realDelta)
 
     // 6. tweens, animators
     m_tweens->Advance(Time::s_deltaTime);
-    for (size_t i = 0; i < m_animators.size(); ++i)
+    // Animators enabled during this step start advancing next frame.
+    const size_t animators = m_animators.size();
+    for (size_t i = 0; i < animators; ++i)
     {
         Animator* a = m_animators[i];
         if (a != nullptr && !a->IsDestroyed())

@@ -1,6 +1,7 @@
 // Animation controllers: transitions, triggers, exit times, events, tracks, and refused texts.
 
 #include "engine/Animator.h"
+#include "engine/Collider2D.h"
 
 #include "engine/AnimatorController.h"
 #include "engine/Debug.h"
@@ -546,5 +547,18 @@ TEST_F(AnimatorTest, ClipResourcesAreSharedAndControllersCachedByName)
 
     Resources::SetRoot(previous);
     std::filesystem::remove_all(dir);
+}
+// Without a hook of its own, a collider-size track drives the node's box collider.
+TEST_F(AnimatorTest, ColliderSizeTrackResizesTheNodesBox)
+{
+    auto c = Make(OneState(R"({"length": 1, "colliderSize": [{"time": 0, "value": [1, 1]}, {"time": 1, "value": [3, 2]}]})"));
+    Node* n = scene.CreateNode("door");
+    auto* box = n->AddComponent<BoxCollider2D>();
+    n->AddComponent<Animator>()->SetController(c);
+    scene.StepFrames(31);
+    EXPECT_NEAR(box->Size().x, 2.0f, 0.05f);
+    EXPECT_NEAR(box->Size().y, 1.5f, 0.05f);
+    scene.StepFrames(40);
+    EXPECT_EQ(box->Size(), (Vector2{3, 2}));
 }
 } // namespace

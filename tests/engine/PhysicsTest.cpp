@@ -1,6 +1,8 @@
 // Bodies, colliders and reports on Box2D through the scene's fixed step.
 
+#include "engine/Camera.h"
 #include "engine/Collider2D.h"
+#include "engine/Input.h"
 #include "engine/Debug.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Rigidbody2D.h"
@@ -184,5 +186,45 @@ TEST_F(PhysicsTest, BoxSizeChangesAtRunTime)
     box->SetSize({2, 1}); // the ball at x = 5 is no longer above the floor
     scene.StepFrames(120);
     EXPECT_LT(ball->Position().y, -1.0f);
+}
+} // namespace
+
+namespace
+{
+class Dragged : public Behaviour
+{
+    TS_BEHAVIOUR(Dragged)
+public:
+    std::vector<std::string> seen;
+    void OnMouseDown() override { seen.push_back("down"); }
+    void OnMouseDrag() override
+    {
+        if (seen.empty() || seen.back() != "drag")
+        {
+            seen.push_back("drag");
+        }
+    }
+    void OnMouseUp() override { seen.push_back("up"); }
+};
+TS_REGISTER(Dragged, Behaviour, [](TypeBuilder<Dragged>&) {})
+
+TEST_F(PhysicsTest, PointerPressedOnAColliderDragsItUntilReleased)
+{
+    Screen::SetSize(1280, 720);
+    Node* cam = scene.CreateNode("Camera");
+    cam->AddComponent<Camera>(); // 7.2 half-height: 50 px per unit
+    Node* box = scene.CreateNode("Box");
+    box->SetPosition({2, 0, 0});
+    box->AddComponent<BoxCollider2D>();
+    auto* probe = box->AddComponent<Dragged>();
+    Input::QueueTouch(0, TouchPhase::Began, {740, 360}); // world (2, 0)
+    Input::QueueTouch(0, TouchPhase::Moved, {900, 500}); // off the box: the drag still goes to it
+    Input::QueueTouch(0, TouchPhase::Ended, {900, 500});
+    scene.StepFrames(4);
+    EXPECT_EQ(probe->seen, (std::vector<std::string>{"down", "drag", "up"}));
+    Input::QueueTouch(0, TouchPhase::Began, {100, 100}); // nothing there
+    Input::QueueTouch(0, TouchPhase::Ended, {100, 100});
+    scene.StepFrames(3);
+    EXPECT_EQ(probe->seen.size(), 3u);
 }
 } // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// The pointer over world colliders (the stage editor drags objects this way): down when pressed
+// over a collider, over every frame it hovers one, drag while the press that began on it lasts,
+// up when that press ends. UI under the pointer takes precedence.
+
+class Scene;
+
+namespace WorldPointer
+{
+void Process(Scene& scene);
+void Reset();
+} // namespace WorldPointer

@@ -1,0 +1,578 @@
+#include "engine/sdl/SdlApp.h"
+
+#include "engine/Camera.h"
+#include "engine/Debug.h"
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIText.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Drawing order of sorting layers; layers not named here draw with "Default".
+constexpr const char* kLayers[] = {"Background", "Default", "Floor", "Object", "Player", "Effect", "Foreground"};
+
+int LayerIndex(const std::string& layer)
+{
+    for (int i = 0; i < static_cast<int>(std::size(kLayers)); ++i)
+    {
+        if (layer == kLayers[i])
+        {
+            return i;
+        }
+    }
+    return 1;
+}
+
+std::optional<KeyCode> KeyFrom(SDL_Keycode k)
+{
+    switch (k)
+    {
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_SPACE: return KeyCode::Space;
+    default: return std::nullopt;
+    }
+}
+} // namespace
+
+void SdlApp::SetTint(SDL_Texture* tex, Color c)
+{
+    const Uint8 r = static_cast<Uint8>(std::clamp(c.r, 0.0f, 1.0f) * 255.0f);
+    const Uint8 g = static_cast<Uint8>(std::clamp(c.g, 0.0f, 1.0f) * 255.0f);
+    const Uint8 b = static_cast<Uint8>(std::clamp(c.b, 0.0f, 1.0f) * 255.0f);
+    const Uint8 a = static_cast<Uint8>(std::clamp(c.a, 0.0f, 1.0f) * 255.0f);
+    Uint8 cr = 0;
+    Uint8 cg = 0;
+    Uint8 cb = 0;
+    Uint8 ca = 0;
+    SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(tex, &ca);
+    if (cr != r || cg != g || cb != b || ca != a)
+    {
+        // Queued draws read a texture's tint when they run: finish them before changing it.
+        SDL_RenderFlush(m_renderer);
+        SDL_SetTextureColorMod(tex, r, g, b);
+        SDL_SetTextureAlphaMod(tex, a);
+    }
+}
+
+SdlApp::SdlApp() = default;
+SdlApp::~SdlApp() { Close(); }
+
+bool SdlApp::Open(const AppOptions& options)
+{
+    if (options.offscreen)
+    {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    {
+        Debug::LogError(std::string("cannot start video: ") + SDL_GetError());
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.offscreen)
+    {
+        flags = SDL_WINDOW_HIDDEN;
+    }
+    m_window = SDL_CreateWindow("Tumbleshot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, flags);
+    if (m_window == nullptr)
+    {
+        Debug::LogError(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    if (!options.offscreen)
+    {
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    if (m_renderer == nullptr)
+    {
+        // No GPU (or headless): draw in software. Offscreen draws into the window's surface.
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (m_renderer == nullptr)
+    {
+        Debug::LogError(std::string("cannot draw: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_sprites = std::make_unique<SpriteCache>(m_renderer);
+    m_text = std::make_unique<TextRenderer>(m_renderer);
+    if (options.fullscreen)
+    {
+        ToggleFullscreen();
+    }
+    UpdateScreenSize();
+    if (options.audio && !options.offscreen)
+    {
+        m_audioOpen = m_audio.Open();
+        if (m_audioOpen)
+        {
+            AudioSource::SetBackend(&m_audio);
+        }
+    }
+    return true;
+}
+
+void SdlApp::Close()
+{
+    if (AudioSource::Backend() == &m_audio)
+    {
+        AudioSource::SetBackend(nullptr);
+    }
+    if (m_audioOpen)
+    {
+        m_audio.Close();
+        m_audioOpen = false;
+    }
+    m_text.reset();
+    m_sprites.reset();
+    if (m_renderer != nullptr)
+    {
+        SDL_DestroyRenderer(m_renderer);
+        m_renderer = nullptr;
+    }
+    if (m_window != nullptr)
+    {
+        SDL_DestroyWindow(m_window);
+        m_window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+}
+
+void SdlApp::UpdateScreenSize()
+{
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    m_pixelScale = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f;
+    Screen::SetSize(w, h);
+}
+
+void SdlApp::ToggleFullscreen()
+{
+    m_fullscreen = !m_fullscreen;
+    SDL_SetWindowFullscreen(m_window, m_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    UpdateScreenSize();
+}
+
+Vector2 SdlApp::ToBottomLeft(float x, float y) const
+{
+    return {x * m_pixelScale, static_cast<float>(Screen::Height()) - y * m_pixelScale};
+}
+
+void SdlApp::ReadInput()
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0)
+    {
+        switch (e.type)
+        {
+        case SDL_QUIT:
+            m_quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            {
+                UpdateScreenSize();
+            }
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            {
+                if (!m_paused)
+                {
+                    // A press in progress is cancelled, never released into a launch.
+                    for (const Touch& t : Input::Touches())
+                    {
+                        Input::QueueTouch(t.fingerId, TouchPhase::Canceled, t.position);
+                    }
+                    m_paused = true;
+                    m_savedTimeScale = Time::TimeScale();
+                    Time::SetTimeScale(0.0f);
+                }
+            }
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            {
+                if (m_paused)
+                {
+                    m_paused = false;
+                    Time::SetTimeScale(m_savedTimeScale);
+                }
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0)
+            {
+                ToggleFullscreen();
+            }
+            else if (auto key = KeyFrom(e.key.keysym.sym))
+            {
+                Input::SetKey(*key, e.type == SDL_KEYDOWN);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || m_paused)
+            {
+                break; // made up from a touch: the touch itself is what counts
+            }
+            if (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT)
+            {
+                Input::QueueMouseButton(e.button.button == SDL_BUTTON_LEFT ? 0 : 1, e.type == SDL_MOUSEBUTTONDOWN,
+                                        ToBottomLeft(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || m_paused)
+            {
+                break;
+            }
+            Input::QueueMouseMove(ToBottomLeft(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || m_paused)
+            {
+                break; // made up from the mouse
+            }
+            const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                     : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                              : TouchPhase::Moved;
+            const Vector2 pos{e.tfinger.x * static_cast<float>(Screen::Width()),
+                              (1.0f - e.tfinger.y) * static_cast<float>(Screen::Height())};
+            // Finger ids are large numbers; keep them small and stable within a press.
+            Input::QueueTouch(static_cast<int>(e.tfinger.fingerId % 1000) + 1, phase, pos);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void SdlApp::Collect(Node& node)
+{
+    if (!node.ActiveInHierarchy() || node.IsDestroyed())
+    {
+        return;
+    }
+    for (size_t i = 0; i < node.BehaviourCount(); ++i)
+    {
+        if (auto* s = dynamic_cast<const SpriteRenderer*>(node.BehaviourAt(i)); s != nullptr && s->Enabled() && !s->Sprite().empty())
+        {
+            m_drawList.push_back(s);
+        }
+    }
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+    {
+        Collect(*node.Child(i));
+    }
+}
+
+void SdlApp::DrawSprite(const SpriteRenderer& s, float pixelsPerUnit, float camX, float camY)
+{
+    const Vector2 native = m_sprites->NativeSize(s.Sprite());
+    if (native.x <= 0.0f || native.y <= 0.0f)
+    {
+        return;
+    }
+    const Node* node = s.GetNode();
+    const Vector3 scale = node->LossyScale();
+    const float worldW = native.x * 0.01f * std::fabs(scale.x);
+    const float worldH = native.y * 0.01f * std::fabs(scale.y);
+    const float pw = worldW * pixelsPerUnit;
+    const float ph = worldH * pixelsPerUnit;
+    if (pw < 0.5f || ph < 0.5f)
+    {
+        return;
+    }
+    const Vector3 p = node->Position();
+    const float cx = (p.x - camX) * pixelsPerUnit + static_cast<float>(Screen::Width()) * 0.5f;
+    const float cy = static_cast<float>(Screen::Height()) * 0.5f - (p.y - camY) * pixelsPerUnit;
+    SDL_Texture* tex = m_sprites->Texture(s.Sprite(), static_cast<int>(std::ceil(pw)), static_cast<int>(std::ceil(ph)));
+    if (tex == nullptr)
+    {
+        return;
+    }
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const Color c = s.GetColor();
+    SetTint(tex, c);
+
+    // Filled images draw their left part only.
+    const float fill = s.FillAmount();
+    SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::round(static_cast<float>(tw) * fill))), th};
+    SDL_FRect dst{cx - pw * 0.5f, cy - ph * 0.5f, pw * fill, ph};
+    SDL_FPoint center{pw * 0.5f, ph * 0.5f};
+    int flip = SDL_FLIP_NONE;
+    if (s.FlipX() != (scale.x < 0.0f))
+    {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (s.FlipY() != (scale.y < 0.0f))
+    {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    SDL_RenderCopyExF(m_renderer, tex, &src, &dst, -node->EulerAngles().z, &center, static_cast<SDL_RendererFlip>(flip));
+    ++m_drawn;
+}
+
+void SdlApp::Draw(Scene& scene)
+{
+    if (m_renderer == nullptr)
+    {
+        return;
+    }
+    Camera* cam = Camera::Main();
+    const Color bg = cam != nullptr ? cam->m_BackgroundColor : Color{0.1f, 0.12f, 0.16f, 1.0f};
+    SDL_SetRenderDrawColor(m_renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
+                           static_cast<Uint8>(bg.b * 255), 255);
+    SDL_RenderClear(m_renderer);
+    m_drawn = 0;
+    if (cam != nullptr)
+    {
+        m_drawList.clear();
+        for (size_t i = 0; i < scene.RootCount(); ++i)
+        {
+            Collect(*scene.Root(i));
+        }
+        std::stable_sort(m_drawList.begin(), m_drawList.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+            int la = LayerIndex(a->SortingLayer());
+            int lb = LayerIndex(b->SortingLayer());
+            return la != lb ? la < lb : a->Order() < b->Order();
+        });
+        const float ppu = static_cast<float>(Screen::Height()) / (2.0f * cam->OrthographicSize());
+        const Vector3 cp = cam->GetNode()->Position();
+        for (const SpriteRenderer* s : m_drawList)
+        {
+            DrawSprite(*s, ppu, cp.x, cp.y);
+        }
+    }
+    // UI over the world, canvas by canvas.
+    std::vector<Canvas*> canvases = Canvas::All();
+    for (Canvas* c : canvases)
+    {
+        if (c->IsActiveAndEnabled())
+        {
+            DrawUI(*c->GetNode(), c->ScaleFactor());
+        }
+    }
+    SDL_RenderPresent(m_renderer);
+}
+
+bool SdlApp::SaveScreenshot(const std::filesystem::path& file)
+{
+    int w = Screen::Width();
+    int h = Screen::Height();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (surface == nullptr)
+    {
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0 &&
+              IMG_SavePNG(surface, file.c_str()) == 0;
+    if (!ok)
+    {
+        Debug::LogError("cannot write screenshot " + file.string() + ": " + SDL_GetError());
+    }
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+Color SdlApp::PixelAt(int x, int y) const
+{
+    Uint32 pixel = 0;
+    SDL_Rect r{x, Screen::Height() - 1 - y, 1, 1};
+    if (SDL_RenderReadPixels(m_renderer, &r, SDL_PIXELFORMAT_ABGR8888, &pixel, 4) != 0)
+    {
+        return {0, 0, 0, 0};
+    }
+    auto ch = [&](int shift) { return static_cast<float>((pixel >> shift) & 0xff) / 255.0f; };
+    return {ch(0), ch(8), ch(16), ch(24)};
+}
+
+namespace
+{
+SDL_FRect ToSdl(const CanvasRect& r)
+{
+    // Screen rectangles have the bottom-left origin; SDL's has the top-left.
+    return {r.min.x, static_cast<float>(Screen::Height()) - r.max.y, r.max.x - r.min.x, r.max.y - r.min.y};
+}
+} // namespace
+
+void SdlApp::DrawUI(Node& node, float scale)
+{
+    if (!node.ActiveInHierarchy() || node.IsDestroyed())
+    {
+        return;
+    }
+    const UIRect* rect = node.GetComponent<UIRect>();
+    SDL_Rect savedClip{};
+    bool clipped = false;
+    if (rect != nullptr)
+    {
+        const CanvasRect sr = rect->ScreenRect();
+        if (const UIImage* img = node.GetComponent<UIImage>(); img != nullptr && img->Enabled())
+        {
+            DrawImage(*img, sr);
+        }
+        if (const UIText* txt = node.GetComponent<UIText>(); txt != nullptr && txt->Enabled() && !txt->Text().empty())
+        {
+            DrawText(*txt, sr, scale);
+        }
+        if (const UIScrollView* sv = node.GetComponent<UIScrollView>(); sv != nullptr && sv->m_bClip)
+        {
+            SDL_RenderGetClipRect(m_renderer, &savedClip);
+            SDL_FRect f = ToSdl(sr);
+            SDL_Rect clip{static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w), static_cast<int>(f.h)};
+            SDL_RenderSetClipRect(m_renderer, &clip);
+            clipped = true;
+        }
+    }
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+    {
+        DrawUI(*node.Child(i), scale);
+    }
+    if (clipped)
+    {
+        SDL_RenderSetClipRect(m_renderer, savedClip.w > 0 ? &savedClip : nullptr);
+    }
+}
+
+void SdlApp::DrawImage(const UIImage& image, const CanvasRect& sr)
+{
+    SDL_FRect dst = ToSdl(sr);
+    if (dst.w < 0.5f || dst.h < 0.5f)
+    {
+        return;
+    }
+    const float fill = image.m_bFilled ? image.FillAmount() : 1.0f;
+    if (fill <= 0.0f)
+    {
+        return;
+    }
+    const Color c = image.GetColor();
+    const bool vertical = image.m_eFillMethod == UIImage::FillMethod::Vertical;
+    if (image.Sprite().empty())
+    {
+        SDL_FRect part = dst;
+        if (vertical)
+        {
+            part.h = dst.h * fill;
+            part.y = dst.y + dst.h - part.h;
+        }
+        else
+        {
+            part.w = dst.w * fill;
+        }
+        SDL_SetRenderDrawColor(m_renderer, static_cast<Uint8>(Mathf::Clamp01(c.r) * 255), static_cast<Uint8>(Mathf::Clamp01(c.g) * 255),
+                               static_cast<Uint8>(Mathf::Clamp01(c.b) * 255), static_cast<Uint8>(Mathf::Clamp01(c.a) * 255));
+        SDL_RenderFillRectF(m_renderer, &part);
+        return;
+    }
+    if (image.m_bPreserveAspect)
+    {
+        const Vector2 native = m_sprites->NativeSize(image.Sprite());
+        if (native.x > 0 && native.y > 0)
+        {
+            const float k = std::min(dst.w / native.x, dst.h / native.y);
+            const float w = native.x * k;
+            const float h = native.y * k;
+            dst = {dst.x + (dst.w - w) * 0.5f, dst.y + (dst.h - h) * 0.5f, w, h};
+        }
+    }
+    SDL_Texture* tex = m_sprites->Texture(image.Sprite(), static_cast<int>(std::ceil(dst.w)), static_cast<int>(std::ceil(dst.h)));
+    if (tex == nullptr)
+    {
+        return;
+    }
+    SetTint(tex, c);
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{0, 0, tw, th};
+    if (vertical)
+    {
+        src.h = std::max(1, static_cast<int>(std::round(static_cast<float>(th) * fill)));
+        src.y = th - src.h;
+        const float h = dst.h * fill;
+        dst.y += dst.h - h;
+        dst.h = h;
+    }
+    else
+    {
+        src.w = std::max(1, static_cast<int>(std::round(static_cast<float>(tw) * fill)));
+        dst.w *= fill;
+    }
+    SDL_RenderCopyF(m_renderer, tex, &src, &dst);
+}
+
+void SdlApp::DrawText(const UIText& text, const CanvasRect& sr, float scale)
+{
+    if (m_text == nullptr)
+    {
+        return;
+    }
+    const SDL_FRect box = ToSdl(sr);
+    TextStyle style;
+    style.pixelSize = std::max(4, static_cast<int>(std::lround(text.m_fFontSize * scale)));
+    style.bold = text.m_bBold;
+    style.color = text.GetColor();
+    style.wrapWidth = text.m_bWrap ? std::max(1, static_cast<int>(box.w)) : 0;
+    style.align = text.m_eAlign == UIText::Align::Left    ? TextStyle::Align::Left
+                  : text.m_eAlign == UIText::Align::Right ? TextStyle::Align::Right
+                                                          : TextStyle::Align::Center;
+    auto draw = [&](const TextStyle& st, float dx, float dy) {
+        int w = 0;
+        int h = 0;
+        SDL_Texture* tex = m_text->Render(text.Text(), st, &w, &h);
+        if (tex == nullptr)
+        {
+            return;
+        }
+        float x = box.x;
+        if (st.align == TextStyle::Align::Center)
+        {
+            x = box.x + (box.w - static_cast<float>(w)) * 0.5f;
+        }
+        else if (st.align == TextStyle::Align::Right)
+        {
+            x = box.x + box.w - static_cast<float>(w);
+        }
+        const float y = box.y + (box.h - static_cast<float>(h)) * 0.5f; // centred vertically
+        SDL_FRect dst{x + dx, y + dy, static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderCopyF(m_renderer, tex, nullptr, &dst);
+    };
+    if (text.m_fShadow > 0.0f)
+    {
+        TextStyle shadow = style;
+        shadow.color = {0.0f, 0.0f, 0.0f, 0.45f * style.color.a};
+        const float d = text.m_fShadow * scale;
+        draw(shadow, d, d);
+    }
+    draw(style, 0.0f, 0.0f);
+}

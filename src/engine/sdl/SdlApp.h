@@ -1,0 +1,76 @@
+#pragma once
+// The window side of the engine on SDL2: the window and its renderer, the event pump feeding
+// Input, drawing sprites through the main camera, sound through SDL_mixer, and screenshots.
+// Headless screenshots use SDL's dummy video driver with the software renderer.
+
+#include "engine/Scene.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SpriteCache.h"
+#include "engine/sdl/TextRenderer.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+class SpriteRenderer;
+
+struct AppOptions
+{
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool offscreen = false; // no display: dummy video driver, software renderer
+    bool audio = true;
+};
+
+class SdlApp : public IFrameHooks
+{
+public:
+    SdlApp();
+    ~SdlApp() override;
+
+    // False with a log line when no window could be made.
+    bool Open(const AppOptions& options);
+    void Close();
+
+    void ReadInput() override;
+    void Draw(Scene& scene) override;
+
+    bool QuitRequested() const { return m_quit; }
+    bool Paused() const { return m_paused; }
+    void ToggleFullscreen();
+    // Writes what the renderer shows now to a PNG file.
+    bool SaveScreenshot(const std::filesystem::path& file);
+    // The colour of one drawn pixel (bottom-left origin), for tests and tools.
+    Color PixelAt(int x, int y) const;
+
+    SDL_Renderer* Renderer() const { return m_renderer; }
+    int DrawnSprites() const { return m_drawn; }
+
+private:
+    void Collect(Node& node);
+    void SetTint(struct SDL_Texture* tex, Color c);
+    void DrawUI(Node& node, float scale);
+    void DrawImage(const class UIImage& image, const struct CanvasRect& screenRect);
+    void DrawText(const class UIText& text, const struct CanvasRect& screenRect, float scale);
+    void DrawSprite(const SpriteRenderer& sprite, float pixelsPerUnit, float camX, float camY);
+    Vector2 ToBottomLeft(float x, float y) const;
+    void UpdateScreenSize();
+
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<SpriteCache> m_sprites;
+    std::unique_ptr<TextRenderer> m_text;
+    SdlAudio m_audio;
+    std::vector<const SpriteRenderer*> m_drawList;
+    bool m_quit = false;
+    bool m_paused = false;
+    bool m_fullscreen = false;
+    bool m_audioOpen = false;
+    int m_drawn = 0;
+    float m_pixelScale = 1.0f; // drawable pixels per window coordinate (high DPI)
+    float m_savedTimeScale = 1.0f;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// Sprite textures by resource name. SVG sprites are rasterised at the size they are drawn (in
+// steps), so art stays crisp at every window size; PNG sprites load once.
+
+#include "engine/Math.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+class SpriteCache
+{
+public:
+    explicit SpriteCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    ~SpriteCache();
+
+    // The sprite's authored size in pixels (100 pixels per world unit); (0, 0) when it is missing.
+    Vector2 NativeSize(const std::string& sprite);
+    // A texture for drawing at about `pixelWidth` x `pixelHeight`; null when missing.
+    SDL_Texture* Texture(const std::string& sprite, int pixelWidth, int pixelHeight);
+    void Clear();
+
+private:
+    struct Info
+    {
+        bool loaded = false;
+        bool svg = false;
+        bool missing = false;
+        Vector2 size;
+        std::string path;
+        std::string svgText;
+        SDL_Texture* fixed = nullptr; // PNG
+    };
+    Info& Load(const std::string& sprite);
+
+    SDL_Renderer* m_renderer;
+    std::map<std::string, Info> m_info;
+    std::map<std::tuple<std::string, int, int>, SDL_Texture*> m_sized;
+};

@@ -1,0 +1,42 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+TS_REGISTER(Canvas, Behaviour, [](TypeBuilder<Canvas>& t) {
+    t.Property("referenceResolution", &Canvas::SetReferenceResolution)
+        .Field("matchWidthOrHeight", &Canvas::m_fMatchWidthOrHeight)
+        .Field("sortingOrder", &Canvas::m_iSortingOrder);
+})
+
+namespace
+{
+std::vector<Canvas*> g_canvases;
+}
+
+const std::vector<Canvas*>& Canvas::All() { return g_canvases; }
+
+void Canvas::OnEnable()
+{
+    g_canvases.push_back(this);
+    std::stable_sort(g_canvases.begin(), g_canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->m_iSortingOrder < b->m_iSortingOrder; });
+}
+
+void Canvas::OnDisable() { std::erase(g_canvases, this); }
+
+float Canvas::ScaleFactor() const
+{
+    const float w = static_cast<float>(Screen::Width()) / std::max(1.0f, m_vReferenceResolution.x);
+    const float h = static_cast<float>(Screen::Height()) / std::max(1.0f, m_vReferenceResolution.y);
+    const float t = Mathf::Clamp01(m_fMatchWidthOrHeight);
+    return std::exp2(std::log2(w) * (1.0f - t) + std::log2(h) * t);
+}
+
+Vector2 Canvas::Size() const
+{
+    const float s = ScaleFactor();
+    return {static_cast<float>(Screen::Width()) / s, static_cast<float>(Screen::Height()) / s};
+}

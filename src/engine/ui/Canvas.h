@@ -1,0 +1,33 @@
+#pragma once
+// A UI canvas: the root of a UI tree drawn over the world. Its units are reference pixels: the
+// reference resolution is scaled to the screen, matching width and height in log space by
+// `matchWidthOrHeight` (0: width, 1: height). Canvases draw by `sortingOrder`, lowest first.
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+
+#include <vector>
+
+class Canvas : public Behaviour
+{
+    TS_BEHAVIOUR(Canvas)
+public:
+    static const std::vector<Canvas*>& All();
+
+    Vector2 ReferenceResolution() const { return m_vReferenceResolution; }
+    void SetReferenceResolution(Vector2 r) { m_vReferenceResolution = r; }
+    // Screen pixels per canvas unit.
+    float ScaleFactor() const;
+    // The canvas's size in canvas units.
+    Vector2 Size() const;
+    Vector2 ScreenToCanvas(Vector2 screen) const { return screen / ScaleFactor(); }
+    Vector2 CanvasToScreen(Vector2 canvas) const { return canvas * ScaleFactor(); }
+
+    Vector2 m_vReferenceResolution{2560.0f, 1440.0f};
+    float m_fMatchWidthOrHeight = 0.5f;
+    int m_iSortingOrder = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};

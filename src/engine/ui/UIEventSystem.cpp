@@ -1,0 +1,172 @@
+#include "engine/ui/UIEventSystem.h"
+
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIText.h"
+
+namespace
+{
+Handle<Node> g_hover;
+Handle<Node> g_pressed;
+bool g_wasDown = false;
+Vector2 g_pressPos;
+Vector2 g_lastPos;
+bool g_overUI = false;
+
+bool TakesHits(const Node& n)
+{
+    if (const UIImage* img = n.GetComponent<UIImage>(); img != nullptr && img->Enabled() && img->m_bRaycastTarget)
+    {
+        return true;
+    }
+    if (const UIText* txt = n.GetComponent<UIText>(); txt != nullptr && txt->Enabled() && txt->m_bRaycastTarget)
+    {
+        return true;
+    }
+    return false;
+}
+
+// Depth first in drawing order; the last hit found is the topmost.
+void Search(Node& n, Vector2 screen, Node*& best, const CanvasRect* clip)
+{
+    if (!n.ActiveInHierarchy() || n.IsDestroyed())
+    {
+        return;
+    }
+    CanvasRect clipHere;
+    if (const UIScrollView* sv = n.GetComponent<UIScrollView>(); sv != nullptr && sv->m_bClip)
+    {
+        if (const UIRect* r = n.GetComponent<UIRect>())
+        {
+            clipHere = r->ScreenRect();
+            if (!clipHere.Contains(screen))
+            {
+                return; // nothing below is visible at this point
+            }
+            clip = &clipHere;
+        }
+    }
+    if (TakesHits(n))
+    {
+        if (const UIRect* r = n.GetComponent<UIRect>(); r != nullptr && r->ContainsScreenPoint(screen))
+        {
+            best = &n;
+        }
+    }
+    for (size_t i = 0; i < n.ChildCount(); ++i)
+    {
+        Search(*n.Child(i), screen, best, clip);
+    }
+}
+
+// The node whose behaviours get the event: the hit node or its nearest ancestor that handles pointers.
+Node* Handler(Node* n)
+{
+    for (; n != nullptr; n = n->Parent())
+    {
+        for (size_t i = 0; i < n->BehaviourCount(); ++i)
+        {
+            const Behaviour* b = n->BehaviourAt(i);
+            if (!b->IsDestroyed() && b->HandlesPointer())
+            {
+                return n;
+            }
+        }
+    }
+    return nullptr;
+}
+
+template <class F> void Send(Node* n, F&& call)
+{
+    if (n == nullptr)
+    {
+        return;
+    }
+    Handle<Node> keep(n);
+    for (size_t i = 0; keep && i < n->BehaviourCount(); ++i)
+    {
+        Behaviour* b = n->BehaviourAt(i);
+        if (!b->IsDestroyed() && b->Enabled())
+        {
+            call(*b);
+        }
+    }
+}
+} // namespace
+
+namespace UIEventSystem
+{
+Node* HitTest(Vector2 screen)
+{
+    Node* best = nullptr;
+    for (Canvas* c : Canvas::All())
+    {
+        if (c->IsActiveAndEnabled())
+        {
+            Search(*c->GetNode(), screen, best, nullptr);
+        }
+    }
+    return best;
+}
+
+bool IsPointerOverUI() { return g_overUI; }
+
+void Reset()
+{
+    g_hover.Reset();
+    g_pressed.Reset();
+    g_wasDown = false;
+    g_overUI = false;
+}
+
+void Process(Scene&)
+{
+    const bool touching = Input::TouchCount() > 0;
+    const Touch& t = Input::GetTouch(0);
+    const Vector2 pos = touching ? t.position : Input::MousePosition();
+    const bool down = touching && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+    const bool began = touching && t.phase == TouchPhase::Began;
+    const bool released = touching && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled);
+
+    Node* hit = HitTest(pos);
+    g_overUI = hit != nullptr;
+    Node* target = Handler(hit);
+    PointerEvent e{pos, pos - g_lastPos, g_pressPos};
+
+    if (target != g_hover.Get())
+    {
+        Send(g_hover.Get(), [&](Behaviour& b) { b.OnPointerExit(e); });
+        g_hover = Handle<Node>(target);
+        Send(target, [&](Behaviour& b) { b.OnPointerEnter(e); });
+    }
+    if (began)
+    {
+        g_pressPos = pos;
+        e.pressPosition = pos;
+        e.delta = {};
+        g_pressed = Handle<Node>(target);
+        Send(target, [&](Behaviour& b) { b.OnPointerDown(e); });
+    }
+    else if (down && g_wasDown && e.delta.SqrMagnitude() > 0.0f)
+    {
+        Send(g_pressed.Get(), [&](Behaviour& b) { b.OnDrag(e); });
+    }
+    if (released)
+    {
+        Node* pressed = g_pressed.Get();
+        Send(pressed, [&](Behaviour& b) { b.OnPointerUp(e); });
+        if (pressed != nullptr && pressed == target && t.phase == TouchPhase::Ended)
+        {
+            Send(pressed, [&](Behaviour& b) { b.OnPointerClick(e); });
+        }
+        g_pressed.Reset();
+    }
+    g_wasDown = down;
+    g_lastPos = pos;
+}
+} // namespace UIEventSystem

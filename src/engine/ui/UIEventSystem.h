@@ -1,0 +1,20 @@
+#pragma once
+// Routes the pointer (the first touch, else the mouse) to UI: enter and exit as it moves over
+// nodes, down and up where it is pressed and released, click when both happen on the same node,
+// drag to the node it was pressed on. The topmost hit node wins: later canvases over earlier
+// ones, later siblings over earlier ones, children over parents. Runs in frame step 1.
+
+#include "engine/Math.h"
+
+class Scene;
+class Node;
+
+namespace UIEventSystem
+{
+void Process(Scene& scene);
+// The topmost UI node that takes pointer hits at a screen point, or null.
+Node* HitTest(Vector2 screen);
+// Whether the pointer is over any UI that takes hits (the launch input asks this).
+bool IsPointerOverUI();
+void Reset();
+} // namespace UIEventSystem

@@ -1,0 +1,80 @@
+#include "engine/ui/UIRect.h"
+
+#include "engine/Node.h"
+#include "engine/ui/Canvas.h"
+
+TS_REGISTER(UIRect, Behaviour, [](TypeBuilder<UIRect>& t) {
+    t.Field("anchorMin", &UIRect::m_vAnchorMin)
+        .Field("anchorMax", &UIRect::m_vAnchorMax)
+        .Field("pivot", &UIRect::m_vPivot)
+        .Field("size", &UIRect::m_vSize);
+})
+
+Canvas* UIRect::GetCanvas() const { return GetNode()->GetComponentInParent<Canvas>(); }
+
+namespace
+{
+// A node's rectangle on its canvas and the scale its children inherit.
+void Place(const Node* node, CanvasRect& rect, Vector2& scale)
+{
+    if (Canvas* own = node->GetComponent<Canvas>())
+    {
+        rect = {{0.0f, 0.0f}, own->Size()};
+        scale = {1.0f, 1.0f};
+        return;
+    }
+    const Node* up = node->Parent();
+    CanvasRect parent;
+    Vector2 parentScale{1.0f, 1.0f};
+    if (up != nullptr && (up->GetComponent<UIRect>() != nullptr || up->GetComponent<Canvas>() != nullptr))
+    {
+        Place(up, parent, parentScale);
+    }
+    else if (Canvas* canvas = node->GetComponentInParent<Canvas>())
+    {
+        parent = {{0.0f, 0.0f}, canvas->Size()};
+    }
+    const UIRect* r = node->GetComponent<UIRect>();
+    const Vector2 anchorMin = r != nullptr ? r->m_vAnchorMin : Vector2{0.5f, 0.5f};
+    const Vector2 anchorMax = r != nullptr ? r->m_vAnchorMax : Vector2{0.5f, 0.5f};
+    const Vector2 pivot = r != nullptr ? r->m_vPivot : Vector2{0.5f, 0.5f};
+    const Vector2 sizeDelta = r != nullptr ? r->m_vSize : Vector2{0.0f, 0.0f};
+    const Vector2 ps = parent.Size();
+    const Vector2 lo = parent.min + Vector2::Scale(anchorMin, ps);
+    const Vector2 hi = parent.min + Vector2::Scale(anchorMax, ps);
+    const Vector3 own = node->LocalScale();
+    const Vector3 local = node->LocalPosition();
+    const Vector2 size = Vector2::Scale((hi - lo) + Vector2::Scale(sizeDelta, parentScale), {own.x, own.y});
+    const Vector2 anchorRef = lo + Vector2::Scale(hi - lo, pivot);
+    const Vector2 at = anchorRef + Vector2::Scale({local.x, local.y}, parentScale);
+    rect.min = at - Vector2::Scale(pivot, size);
+    rect.max = rect.min + size;
+    scale = Vector2::Scale(parentScale, {own.x, own.y});
+}
+} // namespace
+
+CanvasRect UIRect::Rect() const
+{
+    CanvasRect rect;
+    Vector2 scale;
+    Place(GetNode(), rect, scale);
+    return rect;
+}
+
+CanvasRect UIRect::ScreenRect() const
+{
+    CanvasRect r = Rect();
+    Canvas* canvas = GetCanvas();
+    const float s = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
+    return {r.min * s, r.max * s};
+}
+
+bool UIRect::ContainsScreenPoint(Vector2 screen) const { return ScreenRect().Contains(screen); }
+
+Vector2 UIRect::AnchoredPosition() const { return GetNode()->LocalPosition().XY(); }
+
+void UIRect::SetAnchoredPosition(Vector2 p)
+{
+    Vector3 l = GetNode()->LocalPosition();
+    GetNode()->SetLocalPosition({p.x, p.y, l.z});
+}

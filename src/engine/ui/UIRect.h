@@ -1,0 +1,41 @@
+#pragma once
+// The rectangle of a UI node, laid out inside its parent's rectangle (the canvas at the top):
+// anchors (fractions of the parent), a pivot (fraction of itself) and a size added to the anchor
+// span. The node's local position is the pivot's offset from the anchor point, in canvas units;
+// its local scale scales the rectangle about the pivot, and everything below it.
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+
+class Canvas;
+
+struct CanvasRect
+{
+    Vector2 min;
+    Vector2 max;
+    Vector2 Size() const { return max - min; }
+    Vector2 Center() const { return (min + max) * 0.5f; }
+    bool Contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+class UIRect : public Behaviour
+{
+    TS_BEHAVIOUR(UIRect)
+public:
+    // Where the node lies on its canvas, in canvas units (bottom-left origin).
+    CanvasRect Rect() const;
+    Canvas* GetCanvas() const;
+    // The rectangle in screen pixels.
+    CanvasRect ScreenRect() const;
+    bool ContainsScreenPoint(Vector2 screen) const;
+
+    Vector2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vector2 p);
+    Vector2 SizeDelta() const { return m_vSize; }
+    void SetSizeDelta(Vector2 s) { m_vSize = s; }
+
+    Vector2 m_vAnchorMin{0.5f, 0.5f};
+    Vector2 m_vAnchorMax{0.5f, 0.5f};
+    Vector2 m_vPivot{0.5f, 0.5f};
+    Vector2 m_vSize{100.0f, 100.0f};
+};

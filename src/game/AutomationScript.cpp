@@ -1,0 +1,145 @@
+#include "game/AutomationScript.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace
+{
+bool ReadFloat(const std::string& word, float& out)
+{
+    if (word.empty())
+    {
+        return false;
+    }
+    char* end = nullptr;
+    const float v = std::strtof(word.c_str(), &end);
+    if (end == word.c_str() || *end != '\0' || !std::isfinite(v))
+    {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool ReadFrames(const std::string& word, int& out)
+{
+    if (word.empty() || word.size() > 9)
+    {
+        return false;
+    }
+    for (char c : word)
+    {
+        if (c < '0' || c > '9')
+        {
+            return false;
+        }
+    }
+    out = std::atoi(word.c_str());
+    return true;
+}
+
+std::optional<TouchPhase> ReadPhase(const std::string& word)
+{
+    if (word == "began")
+    {
+        return TouchPhase::Began;
+    }
+    if (word == "moved")
+    {
+        return TouchPhase::Moved;
+    }
+    if (word == "stationary")
+    {
+        return TouchPhase::Stationary;
+    }
+    if (word == "ended")
+    {
+        return TouchPhase::Ended;
+    }
+    if (word == "cancelled" || word == "canceled")
+    {
+        return TouchPhase::Canceled;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+namespace AutomationScript
+{
+std::optional<std::vector<ScriptCommand>> Parse(std::string_view text, std::string& error)
+{
+    std::vector<ScriptCommand> commands;
+    std::istringstream in{std::string(text)};
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw))
+    {
+        ++lineNo;
+        if (!raw.empty() && raw.back() == '\r')
+        {
+            raw.pop_back();
+        }
+        const size_t hash = raw.find('#');
+        std::string line = hash == std::string::npos ? raw : raw.substr(0, hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;)
+        {
+            w.push_back(word);
+        }
+        if (w.empty())
+        {
+            continue;
+        }
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(lineNo) + ": " + why;
+            return std::nullopt;
+        };
+        ScriptCommand c;
+        c.line = lineNo;
+        const std::string& verb = w[0];
+        if (verb == "wait")
+        {
+            if (w.size() != 2 || !ReadFrames(w[1], c.frames))
+            {
+                return fail("wait takes a whole number of frames");
+            }
+            c.kind = ScriptCommand::Kind::Wait;
+        }
+        else if (verb == "touch")
+        {
+            auto phase = w.size() == 4 ? ReadPhase(w[1]) : std::nullopt;
+            if (!phase || !ReadFloat(w[2], c.x) || !ReadFloat(w[3], c.y))
+            {
+                return fail("touch takes a phase (began, moved, stationary, ended, cancelled) and X Y in pixels");
+            }
+            c.kind = ScriptCommand::Kind::Touch;
+            c.phase = *phase;
+        }
+        else if (verb == "shoot")
+        {
+            if (w.size() != 3 || !ReadFloat(w[1], c.angle) || !ReadFloat(w[2], c.power) || c.angle < 0.0f ||
+                c.angle > 90.0f || c.power < 0.0f || c.power > 1.0f)
+            {
+                return fail("shoot takes an ANGLE in 0..90 and a POWER in 0..1");
+            }
+            c.kind = ScriptCommand::Kind::Shoot;
+        }
+        else if (verb == "continue" || verb == "decline")
+        {
+            if (w.size() != 1)
+            {
+                return fail(verb + " takes nothing after it");
+            }
+            c.kind = verb == "continue" ? ScriptCommand::Kind::Continue : ScriptCommand::Kind::Decline;
+        }
+        else
+        {
+            return fail("unknown command " + verb);
+        }
+        commands.push_back(c);
+    }
+    return commands;
+}
+} // namespace AutomationScript

@@ -1,0 +1,42 @@
+#pragma once
+// Scripts that play the game through the same touches a person makes, one command a line:
+//   wait N              N frames
+//   touch PHASE X Y     a raw touch (began, moved, stationary, ended, cancelled) in screen pixels,
+//                       bottom-left origin
+//   shoot ANGLE POWER   aim at ANGLE degrees (0..90) and launch at POWER (0..1)
+//   continue / decline  answer the continue window
+//   # ...               a comment; blank lines are skipped
+// A script with a bad line is refused as a whole, naming the line.
+
+#include "engine/Input.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ScriptCommand
+{
+    enum class Kind
+    {
+        Wait,
+        Touch,
+        Shoot,
+        Continue,
+        Decline,
+    };
+    Kind kind = Kind::Wait;
+    int frames = 0;
+    TouchPhase phase = TouchPhase::Began;
+    float x = 0.0f;
+    float y = 0.0f;
+    float angle = 0.0f;
+    float power = 0.0f;
+    int line = 0;
+};
+
+namespace AutomationScript
+{
+// The commands of a script, or nullopt with "line N: reason" in `error`.
+std::optional<std::vector<ScriptCommand>> Parse(std::string_view text, std::string& error);
+} // namespace AutomationScript

@@ -1,0 +1,157 @@
+// UI layout, pointer routing, buttons, grids and scroll views.
+
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIGridLayout.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIScrollView.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class Clicks : public Behaviour
+{
+    TS_BEHAVIOUR(Clicks)
+public:
+    int count = 0;
+    void OnClicked() { ++count; }
+};
+TS_REGISTER(Clicks, Behaviour, [](TypeBuilder<Clicks>&) {})
+
+class UITest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Screen::SetSize(1280, 720); // half the reference resolution: 0.5 screen pixels per canvas unit
+        canvasNode = scene.CreateNode("Canvas");
+        canvas = canvasNode->AddComponent<Canvas>();
+        canvasNode->AddComponent<UIRect>();
+    }
+
+    UIRect* Element(const char* name, Node* parent, Vector2 size, Vector2 pos, bool image = true)
+    {
+        Node* n = scene.CreateNode(name, parent);
+        auto* r = n->AddComponent<UIRect>();
+        r->m_vSize = size;
+        n->SetLocalPosition({pos.x, pos.y, 0});
+        if (image)
+        {
+            n->AddComponent<UIImage>();
+        }
+        return r;
+    }
+
+    void Tap(Vector2 screen)
+    {
+        Input::QueueTouch(0, TouchPhase::Began, screen);
+        Input::QueueTouch(0, TouchPhase::Ended, screen);
+        scene.StepFrames(3);
+    }
+
+    Scene scene;
+    Node* canvasNode = nullptr;
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(UITest, RectanglesFollowAnchorsPivotAndScale)
+{
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.5f);
+    EXPECT_EQ(canvas->Size(), (Vector2{2560, 1440}));
+
+    UIRect* centred = Element("Centred", canvasNode, {200, 100}, {100, 0});
+    EXPECT_EQ(centred->Rect().min, (Vector2{1280, 670}));
+    EXPECT_EQ(centred->ScreenRect().max, (Vector2{740, 385}));
+
+    // Stretched along the bottom edge, 40 units in from each side, pivot at its bottom.
+    UIRect* bar = Element("Bar", canvasNode, {-80, 120}, {0, 20});
+    bar->m_vAnchorMin = {0, 0};
+    bar->m_vAnchorMax = {1, 0};
+    bar->m_vPivot = {0.5f, 0};
+    EXPECT_EQ(bar->Rect().min, (Vector2{40, 20}));
+    EXPECT_EQ(bar->Rect().max, (Vector2{2520, 140}));
+
+    // A child of a scaled parent shrinks with it.
+    centred->GetNode()->SetLocalScale({2, 2, 1});
+    UIRect* child = Element("Child", centred->GetNode(), {10, 10}, {10, 0});
+    EXPECT_EQ(child->Rect().Size(), (Vector2{20, 20}));
+    EXPECT_EQ(child->Rect().Center(), (Vector2{1380 + 20, 720}));
+}
+
+TEST_F(UITest, ClickReachesTheTopmostButtonOnlyWhenPressedAndReleasedOverIt)
+{
+    UIRect* under = Element("Under", canvasNode, {400, 400}, {0, 0});
+    UIRect* over = Element("Over", canvasNode, {200, 200}, {0, 0});
+    auto* underButton = under->GetNode()->AddComponent<UIButton>();
+    auto* overButton = over->GetNode()->AddComponent<UIButton>();
+    auto* clicks = canvasNode->AddComponent<Clicks>();
+    auto* otherClicks = under->GetNode()->AddComponent<Clicks>();
+    overButton->OnClick().Add(clicks, &Clicks::OnClicked);
+    underButton->OnClick().Add(otherClicks, &Clicks::OnClicked);
+
+    Tap({640, 360}); // the centre: both cover it, the later sibling is on top
+    EXPECT_EQ(clicks->count, 1);
+    EXPECT_EQ(otherClicks->count, 0);
+
+    Tap({640 + 75, 360}); // only the lower one is here (its half-width is 100 px on screen)
+    EXPECT_EQ(otherClicks->count, 1);
+
+    // Pressed on the button, released off it: no click.
+    Input::QueueTouch(0, TouchPhase::Began, {640, 360});
+    Input::QueueTouch(0, TouchPhase::Moved, {1200, 700});
+    Input::QueueTouch(0, TouchPhase::Ended, {1200, 700});
+    scene.StepFrames(4);
+    EXPECT_EQ(clicks->count, 1);
+
+    overButton->SetInteractable(false);
+    Tap({640, 360});
+    EXPECT_EQ(clicks->count, 1);
+    EXPECT_TRUE(UIEventSystem::HitTest({640, 360}) == over->GetNode());
+    EXPECT_EQ(UIEventSystem::HitTest({5, 5}), nullptr);
+}
+
+TEST_F(UITest, GridPlacesChildrenRowByRowAndScrollViewStaysWithinItsContent)
+{
+    UIRect* view = Element("View", canvasNode, {1000, 400}, {0, 0});
+    auto* scroll = view->GetNode()->AddComponent<UIScrollView>();
+    UIRect* content = Element("Content", view->GetNode(), {3000, 400}, {1000, 0}, false);
+    scroll->m_Content = content;
+    auto* grid = content->GetNode()->AddComponent<UIGridLayout>();
+    grid->m_vCellSize = {200, 150};
+    grid->m_vSpacing = {50, 50};
+    grid->m_iColumns = 3;
+    for (int i = 0; i < 5; ++i)
+    {
+        Element("Cell", content->GetNode(), {1, 1}, {0, 0});
+    }
+    grid->Layout();
+    Node* c = content->GetNode();
+    EXPECT_EQ(c->Child(0)->LocalPosition().XY(), (Vector2{-1400, 125}));
+    EXPECT_EQ(c->Child(2)->LocalPosition().XY(), (Vector2{-900, 125}));
+    EXPECT_EQ(c->Child(3)->LocalPosition().XY(), (Vector2{-1400, -75}));
+
+    // Content starts past its left limit: the first drag clamps it to the view's left edge.
+    Input::QueueTouch(0, TouchPhase::Began, {640, 360});
+    Input::QueueTouch(0, TouchPhase::Moved, {650, 360});
+    scene.StepFrames(2);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().x, 1000.0f);
+    EXPECT_FLOAT_EQ(scroll->NormalizedPosition(), 0.0f);
+    Input::QueueTouch(0, TouchPhase::Moved, {150, 360}); // 500 px left = 1000 canvas units
+    scene.StepFrame();
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(scroll->NormalizedPosition(), 0.5f);
+    Input::QueueTouch(0, TouchPhase::Moved, {-2000, 360});
+    scene.StepFrame();
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().x, -1000.0f);
+    Input::QueueTouch(0, TouchPhase::Ended, {-2000, 360});
+    scene.StepFrame();
+    scroll->SetNormalizedPosition(0.25f);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().x, 500.0f);
+}
+} // namespace
