@@ -441,7 +441,7 @@ TEST_F(ObjectLoadManagerTest, TheBackgroundTakesTheStageLookAndTheThemesMusic)
     world->process->SetStageInStage({1, 0});
     ASSERT_TRUE(Loader().OnLoadStageObject(1, 0));
     EXPECT_EQ(world->map->ObjectRenderer()->Sprite(), "Map/1");
-    EXPECT_EQ(world->map->ObjectSound()->Clip(), "Sound/ParkTheme");
+    EXPECT_EQ(world->map->ObjectSound()->Clip(), "Sounds/Music/Park");
     EXPECT_TRUE(world->map->ObjectSound()->IsPlaying());
     // Back to the menu through the stage process's quit callbacks.
     world->process->GameQuit().Invoke();
