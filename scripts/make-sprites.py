@@ -155,40 +155,84 @@ for t, c in THEMES.items():
 
 
 # ---------------------------------------------------------------- backgrounds 2560 x 1440
+def blob(parts, fill, extra=""):
+    """Circles merged into one outlined shape: outlines first, then the fills over them."""
+    out = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{fill}" stroke="{INK}" stroke-width="{SW*2}"/>' for x, y, r in parts)
+    out += "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{fill}"/>' for x, y, r in parts)
+    return out + extra + "\n"
+
+
+def leaf(x, y, angle, length, width, fill):
+    r = math.radians(angle)
+    ex, ey = x + length * math.cos(r), y - length * math.sin(r)
+    nx, ny = -math.sin(r) * width, -math.cos(r) * width
+    mx, my = (x + ex) / 2, (y + ey) / 2 - length * 0.18
+    return (f'<path d="M{x:.0f} {y:.0f} Q{mx+nx:.0f} {my+ny:.0f} {ex:.0f} {ey:.0f} Q{mx-nx:.0f} {my-ny:.0f} {x:.0f} {y:.0f} Z" '
+            f'fill="{fill}" stroke="{INK}" stroke-width="{SW}" stroke-linejoin="round"/>'
+            f'<path d="M{x:.0f} {y:.0f} Q{mx:.0f} {my:.0f} {ex:.0f} {ey:.0f}" stroke="{INK}" stroke-width="2" fill="none" opacity="0.5"/>\n')
+
+
+def palm(x, base, height, lean):
+    top_x, top_y = x + lean, base - height
+    b = (f'<path d="M{x-22} {base} Q{x+lean*0.2-14:.0f} {base-height*0.5:.0f} {top_x-10} {top_y} L{top_x+10} {top_y} '
+         f'Q{x+lean*0.2+14:.0f} {base-height*0.5:.0f} {x+22} {base} Z" fill="#8a5a32" stroke="{INK}" stroke-width="{SW}"/>\n')
+    for i in range(1, 6):
+        yy = base - height * i / 6
+        xx = x + lean * (i / 6) ** 2
+        b += f'<path d="M{xx-16:.0f} {yy:.0f} q16 10 32 0" stroke="{INK}" stroke-width="3" fill="none" opacity="0.45"/>'
+    for a, ln, col in ((160, 240, "#2f7a2a"), (20, 240, "#2f7a2a"), (130, 220, "#3f9a36"), (50, 220, "#3f9a36"),
+                       (200, 190, "#276b24"), (-20, 190, "#276b24"), (92, 170, "#4fae3f")):
+        b += leaf(top_x, top_y, a, ln, 34, col)
+    b += f'<circle cx="{top_x-12}" cy="{top_y+16}" r="16" fill="#7a4a22" stroke="{INK}" stroke-width="4"/><circle cx="{top_x+14}" cy="{top_y+20}" r="16" fill="#7a4a22" stroke="{INK}" stroke-width="4"/>\n'
+    return b
+
+
 def jungle():
     d = vgrad("sky", "#bfe6f2", "#fdf1c7") + vgrad("hill", "#7cc36a", "#3f8f3a") + vgrad("earth", "#9b6a3c", "#5e3b1c")
-    b = '<rect width="2560" height="1440" fill="url(#sky)"/>\n<circle cx="2150" cy="260" r="120" fill="#fff4b0" opacity="0.9"/>\n'
-    b += f'<path d="M0 900 Q300 700 640 860 T1280 820 T1920 860 T2560 800 L2560 1440 L0 1440 Z" fill="#a8d98a" stroke="{INK}" stroke-width="5"/>\n'
+    b = '<rect width="2560" height="1440" fill="url(#sky)"/>\n'
+    b += f'<circle cx="2150" cy="240" r="120" fill="#fff4b0" stroke="#f5d76e" stroke-width="10"/>\n'
+    b += f'<path d="M0 880 Q300 690 640 850 T1280 810 T1920 850 T2560 790 L2560 1440 L0 1440 Z" fill="#a8d98a" stroke="{INK}" stroke-width="5"/>\n'
+    # far jungle canopy
+    b += blob([(x, 900 + 40 * math.sin(x / 170.0), 110 + 30 * math.cos(x / 90.0)) for x in range(0, 2700, 150)], "#5fae4a")
     b += f'<path d="M0 1040 Q400 900 900 1010 T1800 990 T2560 1000 L2560 1440 L0 1440 Z" fill="url(#hill)" stroke="{INK}" stroke-width="5"/>\n'
-    for x in (180, 760, 1500, 2300):
-        b += (f'<path d="M{x} 1100 Q{x+20} 800 {x-10} 560" stroke="#7a4a22" stroke-width="34" fill="none" stroke-linecap="round"/>'
-              f'<path d="M{x} 1100 Q{x+20} 800 {x-10} 560" stroke="{INK}" stroke-width="5" fill="none" opacity="0.6"/>\n')
-        for a in (-150, -110, -60, -20, 30):
-            r = math.radians(a)
-            ex, ey = x - 10 + 230 * math.cos(r), 560 + 130 * math.sin(r) + 60
-            b += f'<path d="M{x-10} 560 Q{(x-10+ex)/2:.0f} {min(560, ey)-90:.0f} {ex:.0f} {ey:.0f}" stroke="#2f7a2a" stroke-width="40" fill="none" stroke-linecap="round"/>\n'
-    b += f'<rect x="0" y="1250" width="2560" height="190" fill="url(#earth)" stroke="{INK}" stroke-width="5"/>\n'
-    for x in range(60, 2560, 180):
-        b += f'<path d="M{x} 1255 q20 -60 40 0 q20 -50 40 0" fill="#4f9e3a" stroke="{INK}" stroke-width="4"/>\n'
+    for x, h, lean in ((200, 620, 60), (860, 540, -50), (1580, 600, 70), (2330, 560, -40)):
+        b += palm(x, 1260, h, lean)
+    # hanging vines from the top edge
+    for x in (120, 520, 1020, 1400, 1900, 2440):
+        ln = 220 + (x * 37) % 160
+        b += f'<path d="M{x} -10 Q{x+40} {ln/2:.0f} {x+10} {ln}" stroke="#3f8f3a" stroke-width="12" fill="none" stroke-linecap="round"/>'
+        for k in range(1, 4):
+            b += leaf(x + 20, ln * k / 4, -60 if k % 2 else 240, 60, 16, "#4fae3f")
+    # foreground bushes and the earth band
+    b += blob([(x, 1250, 70 + 25 * ((x // 160) % 3)) for x in range(40, 2600, 160)], "#3f9a36")
+    b += f'<rect x="0" y="1260" width="2560" height="180" fill="url(#earth)" stroke="{INK}" stroke-width="5"/>\n'
+    for x in range(30, 2560, 110):
+        b += f'<ellipse cx="{x}" cy="{1330 + (x * 13) % 70}" rx="18" ry="10" fill="#6e4522" opacity="0.6"/>'
+    b += "\n"
     write("Map/0", 2560, 1440, b, d)
 
 
 def park():
     d = vgrad("sky", "#a9dcff", "#eaf7ff") + vgrad("grass", "#9fe07a", "#5fae45") + vgrad("path", "#f0dcb4", "#d2b48a")
     b = '<rect width="2560" height="1440" fill="url(#sky)"/>\n'
-    for x, y, s in ((300, 220, 1.0), (1100, 160, 1.3), (1900, 260, 0.9)):
-        b += (f'<g transform="translate({x} {y}) scale({s})"><ellipse cx="0" cy="0" rx="120" ry="55" fill="#ffffff" stroke="{INK}" stroke-width="5"/>'
-              f'<ellipse cx="80" cy="-30" rx="80" ry="50" fill="#ffffff" stroke="{INK}" stroke-width="5"/>'
-              f'<ellipse cx="-70" cy="-20" rx="60" ry="40" fill="#ffffff"/></g>\n')
-    b += f'<path d="M0 1000 Q640 900 1280 980 T2560 960 L2560 1440 L0 1440 Z" fill="url(#grass)" stroke="{INK}" stroke-width="5"/>\n'
-    for x in (260, 980, 1720, 2380):
-        b += (f'<rect x="{x-22}" y="760" width="44" height="300" rx="10" fill="#8a5a32" stroke="{INK}" stroke-width="5"/>'
-              f'<circle cx="{x}" cy="700" r="170" fill="#5cb34a" stroke="{INK}" stroke-width="5"/>'
-              f'<circle cx="{x-70}" cy="650" r="40" fill="#7fd16a" opacity="0.7"/>\n')
-    b += f'<path d="M900 1440 Q1200 1150 1700 1060 L1860 1060 Q1400 1180 1300 1440 Z" fill="url(#path)" stroke="{INK}" stroke-width="5"/>\n'
-    b += (f'<g transform="translate(1980 1060)"><rect x="0" y="0" width="260" height="24" rx="6" fill="#c0703a" stroke="{INK}" stroke-width="5"/>'
+    b += f'<circle cx="2250" cy="210" r="100" fill="#fff4b0" stroke="#f5d76e" stroke-width="10"/>\n'
+    for x, y, s in ((300, 220, 1.0), (1100, 160, 1.3), (1800, 300, 0.9)):
+        b += f'<g transform="translate({x} {y}) scale({s})">' + blob([(-60, 10, 60), (10, -20, 80), (90, 10, 60), (20, 30, 60)], "#ffffff").strip() + "</g>\n"
+    b += f'<path d="M0 980 Q640 880 1280 960 T2560 940 L2560 1440 L0 1440 Z" fill="#b8e89a" stroke="{INK}" stroke-width="5"/>\n'
+    for x, r, col in ((240, 170, "#5cb34a"), (700, 120, "#6cc35a"), (1150, 190, "#4fa33f"), (1700, 140, "#5cb34a"), (2320, 180, "#4fa33f")):
+        b += f'<rect x="{x-24}" y="{1000-r}" width="48" height="{r+120}" rx="12" fill="#8a5a32" stroke="{INK}" stroke-width="5"/>'
+        b += blob([(x, 1000 - 2 * r, r), (x - r * 0.7, 1000 - 1.6 * r, r * 0.7), (x + r * 0.7, 1000 - 1.6 * r, r * 0.7)], col,
+                  f'<circle cx="{x-r*0.4:.0f}" cy="{1000-2.3*r:.0f}" r="{r*0.25:.0f}" fill="#ffffff" opacity="0.25"/>')
+    b += f'<path d="M0 1100 Q640 1020 1280 1080 T2560 1060 L2560 1440 L0 1440 Z" fill="url(#grass)" stroke="{INK}" stroke-width="5"/>\n'
+    b += f'<path d="M900 1440 Q1200 1180 1700 1090 L1880 1090 Q1400 1200 1300 1440 Z" fill="url(#path)" stroke="{INK}" stroke-width="5"/>\n'
+    b += (f'<g transform="translate(1980 1120)"><rect x="0" y="0" width="260" height="24" rx="6" fill="#c0703a" stroke="{INK}" stroke-width="5"/>'
           f'<rect x="0" y="-60" width="260" height="20" rx="6" fill="#c0703a" stroke="{INK}" stroke-width="5"/>'
-          f'<rect x="20" y="20" width="16" height="60" fill="#5a3b22"/><rect x="224" y="20" width="16" height="60" fill="#5a3b22"/></g>\n')
+          f'<rect x="20" y="20" width="16" height="60" fill="#5a3b22" stroke="{INK}" stroke-width="3"/><rect x="224" y="20" width="16" height="60" fill="#5a3b22" stroke="{INK}" stroke-width="3"/></g>\n')
+    for i, x in enumerate(range(60, 2560, 95)):
+        y = 1200 + (x * 29) % 200
+        col = ("#ff6b6b", "#ffd43b", "#ffffff", "#f783ac")[i % 4]
+        b += f'<circle cx="{x}" cy="{y}" r="9" fill="{col}" stroke="{INK}" stroke-width="3"/><circle cx="{x}" cy="{y}" r="3" fill="#f08c00"/>'
+    b += "\n"
     write("Map/1", 2560, 1440, b, d)
 
 
