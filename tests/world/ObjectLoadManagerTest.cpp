@@ -129,6 +129,14 @@ TEST_F(ObjectLoadManagerTest, FiveBallsWaitHiddenAndRegisteredAtTheMuzzle)
     EXPECT_TRUE(world->ui->m_bInGameUI);
 }
 
+TEST_F(ObjectLoadManagerTest, TheFormWithoutArgumentsPlaysTheFirstTextUnderData)
+{
+    ASSERT_TRUE(Loader().OnLoadStageObject());
+    EXPECT_EQ(Registry().OnGetCannonObjects()->size(), 1u);
+    EXPECT_EQ(Registry().OnGetBallObjects()->size(), 3u);
+    EXPECT_EQ(world->loadManager->m_iLoadCompleteCount, 1);
+}
+
 TEST_F(ObjectLoadManagerTest, TheSelectedSkinsArePlaced)
 {
     world->Inventory().OnSelectLauncher(LauncherType::KingLauncher);
