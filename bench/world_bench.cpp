@@ -2,17 +2,14 @@
 // stage goes back to the pools, and every object comes out of them again. Goal: nothing
 // instantiated, under a millisecond.
 
-#include "Figures.h"
-
 #include "../tests/world/WorldScene.h"
-
+#include "Figures.h"
 #include "engine/Debug.h"
 
-#include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -29,18 +26,22 @@ std::string FortyEntryStage()
     const char* pieces[] = {"LongFloor", "ShortFloor", "TallWall", "SlantedRamp", "Beerbarrel"};
     for (int i = 0; i < 35; ++i)
     {
-        add(i % 5 == 4 ? 3 : 2, pieces[i % 5], -11.0f + 0.6f * static_cast<float>(i), -6.0f + 0.3f * static_cast<float>(i % 7),
-            static_cast<float>(i % 4) * 15.0f);
+        add(i % 5 == 4 ? 3 : 2, pieces[i % 5], -11.0f + 0.6f * static_cast<float>(i),
+            -6.0f + 0.3f * static_cast<float>(i % 7), static_cast<float>(i % 4) * 15.0f);
     }
     for (int i = 0; i < 4; ++i)
     {
-        nlohmann::json e = {{"fx", 2.0f * static_cast<float>(i)}, {"fy", 4.0f}, {"fRot", 0.0f},
-                            {"strName", "MovingFloor"}, {"m_eObjectType", 0}};
+        nlohmann::json e = {{"fx", 2.0f * static_cast<float>(i)},
+                            {"fy", 4.0f},
+                            {"fRot", 0.0f},
+                            {"strName", "MovingFloor"},
+                            {"m_eObjectType", 0}};
         e["m_MovingPoints"] = {{{"x", 2.0f * static_cast<float>(i)}, {"y", 4.0f}, {"z", 0}},
                                {{"x", 2.0f * static_cast<float>(i)}, {"y", 6.0f}, {"z", 0}}};
         entries.push_back(e);
     }
-    return nlohmann::json{{"m_ObjectParentList", entries}, {"iStageLevel", 0}, {"fCameraSizeX", 2560}, {"iBallCount", 5}}
+    return nlohmann::json{
+        {"m_ObjectParentList", entries}, {"iStageLevel", 0}, {"fCameraSizeX", 2560}, {"iBallCount", 5}}
         .dump();
 }
 
@@ -86,7 +87,8 @@ int main(int argc, char** argv)
     {
         const auto start = std::chrono::steady_clock::now();
         world->loader->OnLoadStageObject(stage, "bench stage");
-        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         world->scene->StepFrame();
     }
     std::sort(times.begin(), times.end());

@@ -5,7 +5,7 @@
 
 class BuffItemInterface
 {
-public:
+  public:
     virtual ~BuffItemInterface() = default;
     virtual BuffItemType buffType() const = 0;
 };

@@ -8,12 +8,15 @@
 
 class BuffItemObject : public BuffItemInterface
 {
-public:
+  public:
     BuffItemType buffType() const override { return m_BuffItemType; }
     Node* RelativeObject() const { return m_RelativeObject.Get(); }
 
-protected:
-    BuffItemObject(BuffItemType type, Node* relativeObject) : m_BuffItemType(type), m_RelativeObject(relativeObject) {}
+  protected:
+    BuffItemObject(BuffItemType type, Node* relativeObject)
+        : m_BuffItemType(type), m_RelativeObject(relativeObject)
+    {
+    }
 
     BuffItemType m_BuffItemType;
     Handle<Node> m_RelativeObject; // a scene node: may go before the item does

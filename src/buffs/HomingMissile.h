@@ -5,6 +5,8 @@
 
 class HomingMissile : public BuffItemObject
 {
-public:
-    explicit HomingMissile(Node* relativeObject) : BuffItemObject(BuffItemType::HomingMissile, relativeObject) {}
+  public:
+    explicit HomingMissile(Node* relativeObject) : BuffItemObject(BuffItemType::HomingMissile, relativeObject)
+    {
+    }
 };

@@ -5,6 +5,9 @@
 
 class MultiplemissilesItem : public BuffItemObject
 {
-public:
-    explicit MultiplemissilesItem(Node* relativeObject) : BuffItemObject(BuffItemType::Multiplemissiles, relativeObject) {}
+  public:
+    explicit MultiplemissilesItem(Node* relativeObject)
+        : BuffItemObject(BuffItemType::Multiplemissiles, relativeObject)
+    {
+    }
 };

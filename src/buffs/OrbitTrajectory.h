@@ -5,6 +5,9 @@
 
 class OrbitTrajectory : public BuffItemObject
 {
-public:
-    explicit OrbitTrajectory(Node* relativeObject) : BuffItemObject(BuffItemType::Orbit_trajectory, relativeObject) {}
+  public:
+    explicit OrbitTrajectory(Node* relativeObject)
+        : BuffItemObject(BuffItemType::Orbit_trajectory, relativeObject)
+    {
+    }
 };

@@ -5,6 +5,6 @@
 
 class Protractor : public BuffItemObject
 {
-public:
+  public:
     explicit Protractor(Node* relativeObject) : BuffItemObject(BuffItemType::Protractor, relativeObject) {}
 };

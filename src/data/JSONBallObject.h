@@ -5,7 +5,7 @@
 
 class JSONBallObject : public JsonObjectParent
 {
-public:
+  public:
     JSONBallObject(Vector2 position, float rotation, std::string name)
         : JsonObjectParent(position, rotation, std::move(name), ObjectType::Ball)
     {

@@ -5,7 +5,7 @@
 
 class JSONCannonObject : public JsonObjectParent
 {
-public:
+  public:
     JSONCannonObject(Vector2 position, float rotation, std::string name)
         : JsonObjectParent(position, rotation, std::move(name), ObjectType::Cannon)
     {

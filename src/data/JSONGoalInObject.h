@@ -5,7 +5,7 @@
 
 class JSONGoalInObject : public JsonObjectParent
 {
-public:
+  public:
     JSONGoalInObject(Vector2 position, float rotation, std::string name)
         : JsonObjectParent(position, rotation, std::move(name), ObjectType::GoalInObject)
     {

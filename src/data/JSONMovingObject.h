@@ -5,7 +5,7 @@
 
 class JSONMovingObject : public JsonObjectParent
 {
-public:
+  public:
     JSONMovingObject(Vector2 position, float rotation, std::string name)
         : JsonObjectParent(position, rotation, std::move(name), ObjectType::ObstructionObject)
     {

@@ -5,7 +5,7 @@
 
 class JSONObstructionObject : public JsonObjectParent
 {
-public:
+  public:
     JSONObstructionObject(Vector2 position, float rotation, std::string name)
         : JsonObjectParent(position, rotation, std::move(name), ObjectType::ObstructionObject)
     {

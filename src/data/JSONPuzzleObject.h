@@ -5,7 +5,7 @@
 
 class JSONPuzzleObject : public JsonObjectParent
 {
-public:
+  public:
     JSONPuzzleObject(Vector2 position, float rotation, std::string name)
         : JsonObjectParent(position, rotation, std::move(name), ObjectType::PuzzleObject)
     {

@@ -5,7 +5,7 @@
 
 class JSONfloorObject : public JsonObjectParent
 {
-public:
+  public:
     JSONfloorObject(Vector2 position, float rotation, std::string name)
         : JsonObjectParent(position, rotation, std::move(name), ObjectType::Floor)
     {

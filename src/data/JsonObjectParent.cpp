@@ -1,8 +1,6 @@
 #include "data/JsonObjectParent.h"
 
-void JsonObjectParent::OnInit(Vector2, float, const std::string&)
-{
-}
+void JsonObjectParent::OnInit(Vector2, float, const std::string&) {}
 
 const std::string& JsonObjectParent::ObjectName() const
 {

@@ -11,7 +11,7 @@
 
 class JsonObjectParent
 {
-public:
+  public:
     JsonObjectParent() = default;
     virtual ~JsonObjectParent() = default;
     JsonObjectParent(const JsonObjectParent&) = default;
@@ -50,7 +50,7 @@ public:
     bool m_bHasVariable = false;
     std::optional<std::vector<Vector3>> m_HasVariableList;
 
-protected:
+  protected:
     JsonObjectParent(Vector2 position, float rotation, std::string name, ObjectType type)
         : fx(position.x), fy(position.y), fRot(rotation), strName(std::move(name)), m_eObjectType(type)
     {

@@ -89,7 +89,8 @@ bool ReadPoints(const nlohmann::json& value, const std::string& where, std::vect
     return true;
 }
 
-bool ReadEntry(const nlohmann::json& value, const std::string& where, JsonObjectParent& entry, std::string& error)
+bool ReadEntry(const nlohmann::json& value, const std::string& where, JsonObjectParent& entry,
+               std::string& error)
 {
     if (!value.is_object())
     {
@@ -167,8 +168,8 @@ std::unique_ptr<MapData> MapData::FromJsonText(std::string_view text, std::strin
         map->m_ObjectParentList.resize(it->size());
         for (size_t i = 0; i < it->size(); ++i)
         {
-            if (!ReadEntry((*it)[i], "m_ObjectParentList[" + std::to_string(i) + "]", map->m_ObjectParentList[i],
-                           error))
+            if (!ReadEntry((*it)[i], "m_ObjectParentList[" + std::to_string(i) + "]",
+                           map->m_ObjectParentList[i], error))
             {
                 return nullptr;
             }
@@ -177,8 +178,8 @@ std::unique_ptr<MapData> MapData::FromJsonText(std::string_view text, std::strin
     return map;
 }
 
-void MapData::OnMapDataInit(int StageLevel, int InStageLevel, int BallCount, float CameraSizeX, float CameraSizeY,
-                            std::optional<std::string> mapTextureName)
+void MapData::OnMapDataInit(int StageLevel, int InStageLevel, int BallCount, float CameraSizeX,
+                            float CameraSizeY, std::optional<std::string> mapTextureName)
 {
     iStageLevel = StageLevel;
     iInStageLevel = InStageLevel;

@@ -15,7 +15,7 @@
 
 class MapData
 {
-public:
+  public:
     static constexpr int kMaxBallCount = 99;
 
     // Null and a one-line reason ("m_ObjectParentList[2].fx: expected a number") when refused.

@@ -3,10 +3,12 @@
 #include "game/SuccessManager.h"
 #include "world/ObjectLoadManager.h"
 
-TS_REGISTER(GameProcess, Behaviour, [](TypeBuilder<GameProcess>& t) {
-    t.Field("m_ObjectLoadManager", &GameProcess::m_ObjectLoadManager)
-        .Field("m_SuccessManager", &GameProcess::m_SuccessManager);
-})
+TS_REGISTER(GameProcess, Behaviour,
+            [](TypeBuilder<GameProcess>& t)
+            {
+                t.Field("m_ObjectLoadManager", &GameProcess::m_ObjectLoadManager)
+                    .Field("m_SuccessManager", &GameProcess::m_SuccessManager);
+            })
 
 GameProcess::GameProcess()
 {

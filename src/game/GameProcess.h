@@ -8,7 +8,7 @@
 class GameProcess : public Behaviour, public lGameProcessData
 {
     TS_BEHAVIOUR(GameProcess)
-public:
+  public:
     static inline GameProcess* m_lGameProcess = nullptr;
 
     GameProcess();

@@ -6,7 +6,7 @@
 
 class PlayerInventoryManager : public lPlayerInventoryManager
 {
-public:
+  public:
     LauncherType SelecetLauncher() const override { return m_SelecetLauncher; }
     BallType SelectBallType() const override { return m_SelectBallType; }
     void OnSelectLauncher(LauncherType type) { m_SelecetLauncher = type; }

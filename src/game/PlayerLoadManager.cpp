@@ -3,10 +3,12 @@
 #include "game/PlayerManager.h"
 #include "world/ObjectfindManager.h"
 
-TS_REGISTER(PlayerLoadManager, Behaviour, [](TypeBuilder<PlayerLoadManager>& t) {
-    t.Operation("OnLoadComplete", &PlayerLoadManager::OnLoadComplete);
-    t.Operation("OnObjectInitComplete", &PlayerLoadManager::OnObjectInitComplete);
-})
+TS_REGISTER(PlayerLoadManager, Behaviour,
+            [](TypeBuilder<PlayerLoadManager>& t)
+            {
+                t.Operation("OnLoadComplete", &PlayerLoadManager::OnLoadComplete);
+                t.Operation("OnObjectInitComplete", &PlayerLoadManager::OnObjectInitComplete);
+            })
 
 void PlayerLoadManager::OnLoadComplete()
 {

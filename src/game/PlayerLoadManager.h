@@ -8,7 +8,7 @@
 class PlayerLoadManager : public Behaviour, public lPlayerLoadManager
 {
     TS_BEHAVIOUR(PlayerLoadManager)
-public:
+  public:
     void OnLoadComplete() override;
     void OnObjectInitComplete() override;
 

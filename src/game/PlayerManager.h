@@ -15,7 +15,7 @@ class PlayerInventoryManager;
 class PlayerManager : public Behaviour, public lPlayerManager
 {
     TS_BEHAVIOUR(PlayerManager)
-public:
+  public:
     static inline lPlayerManager* instacne = nullptr;
 
     PlayerManager();
@@ -27,10 +27,10 @@ public:
     ::lPlayerInventoryManager* lPlayerInventoryManager() const override;
     PlayerInventoryManager& Inventory() const { return *m_lPlayerInventory; }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     // Behaviours on this node: they live exactly as long as the facade.
     PlayerBallManager* m_PlayerBallManager = nullptr;
     PlayerInputManager* m_lPlayerInputManager = nullptr;

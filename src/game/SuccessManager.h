@@ -8,7 +8,7 @@
 class SuccessManager : public Behaviour
 {
     TS_BEHAVIOUR(SuccessManager)
-public:
+  public:
     OnVoidDelegate& BallEndFuction() { return m_BallEndFuction; }
     // Writes the number of targets being replaced, if any, to the debug log.
     void SetBallEndFuction(const OnVoidDelegate& value);

@@ -9,7 +9,7 @@ class SuccessManager;
 
 class lGameProcessData
 {
-public:
+  public:
     virtual ~lGameProcessData() = default;
     virtual StageStuct StageInStage() const = 0;
     virtual void SetStageInStage(StageStuct stage) = 0;

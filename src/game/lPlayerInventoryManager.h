@@ -5,7 +5,7 @@
 
 class lPlayerInventoryManager
 {
-public:
+  public:
     virtual ~lPlayerInventoryManager() = default;
     virtual LauncherType SelecetLauncher() const = 0;
     virtual BallType SelectBallType() const = 0;

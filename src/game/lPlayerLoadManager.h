@@ -3,7 +3,7 @@
 
 class lPlayerLoadManager
 {
-public:
+  public:
     virtual ~lPlayerLoadManager() = default;
     // The stage loader has placed the objects.
     virtual void OnLoadComplete() = 0;

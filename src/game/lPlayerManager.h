@@ -8,7 +8,7 @@ class lPlayerInventoryManager;
 
 class lPlayerManager
 {
-public:
+  public:
     virtual ~lPlayerManager() = default;
     virtual ::lPlayerBallManager* lPlayerBallManager() const = 0;
     virtual ::lPlayerInputManager* lPlayerInputManager() const = 0;

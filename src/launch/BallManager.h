@@ -8,6 +8,6 @@
 class BallManager : public DynamicObject, public lBallManager
 {
     TS_BEHAVIOUR(BallManager)
-public:
+  public:
     void OnInitObject() override;
 };

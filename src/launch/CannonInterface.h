@@ -7,6 +7,6 @@ class Node;
 
 class CannonInterface : public virtual ObjectInterface
 {
-public:
+  public:
     virtual Node* ShotTransform() const = 0;
 };

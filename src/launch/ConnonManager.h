@@ -9,7 +9,7 @@
 class ConnonManager : public DynamicObject, public CannonInterface
 {
     TS_BEHAVIOUR(ConnonManager)
-public:
+  public:
     void OnInitObject() override;
     Node* RotAxis() const { return m_Rotaxis; }
     Node* ShotTransform() const override { return m_ShotTransform; }

@@ -7,7 +7,7 @@
 class PlayerBallManager : public Behaviour, public lPlayerBallManager
 {
     TS_BEHAVIOUR(PlayerBallManager)
-public:
+  public:
     int CanThrowBallCount() const override { return m_iCanThrowBallCount; }
     void SetCanThrowBallCount(int count) override { m_iCanThrowBallCount = count; }
 

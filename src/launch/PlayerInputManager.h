@@ -8,7 +8,7 @@
 class PlayerInputManager : public Behaviour, public lPlayerInputManager
 {
     TS_BEHAVIOUR(PlayerInputManager)
-public:
+  public:
     void OnStopPlayerInputKey() override;
     void OnRetryBall() override;
 

@@ -3,7 +3,7 @@
 
 class lPlayerBallManager
 {
-public:
+  public:
     virtual ~lPlayerBallManager() = default;
     virtual int CanThrowBallCount() const = 0;
     virtual void SetCanThrowBallCount(int count) = 0;

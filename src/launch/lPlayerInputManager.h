@@ -3,7 +3,7 @@
 
 class lPlayerInputManager
 {
-public:
+  public:
     virtual ~lPlayerInputManager() = default;
     virtual void OnStopPlayerInputKey() = 0;
     // A continue has just added one ball.

@@ -2,6 +2,5 @@
 
 #include "obstacles/MummyBat.h"
 
-TS_REGISTER(BrokenPotInBat, StaticObject, [](TypeBuilder<BrokenPotInBat>& t) {
-    t.Field("m_HasMummyBat", &BrokenPotInBat::m_HasMummyBat);
-})
+TS_REGISTER(BrokenPotInBat, StaticObject,
+            [](TypeBuilder<BrokenPotInBat>& t) { t.Field("m_HasMummyBat", &BrokenPotInBat::m_HasMummyBat); })

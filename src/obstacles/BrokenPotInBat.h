@@ -12,7 +12,7 @@ class MummyBat;
 class BrokenPotInBat : public StaticObject
 {
     TS_BEHAVIOUR(BrokenPotInBat)
-public:
+  public:
     void OnSetHasMummyBat(const std::vector<Vector3>& vPoint) { m_vBatMovingList = vPoint; }
     const std::vector<Vector3>& vBatMovingList() const { return m_vBatMovingList; }
 

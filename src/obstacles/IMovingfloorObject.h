@@ -8,7 +8,7 @@
 
 class IMovingfloorObject : public virtual ObjectInterface
 {
-public:
+  public:
     virtual const std::vector<Vector3>& MovingPoints() const = 0;
     virtual void OnInitMovingVariable(const std::vector<Vector3>& points) = 0;
     virtual void OnStartMoving() = 0;

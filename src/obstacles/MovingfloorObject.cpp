@@ -3,11 +3,13 @@
 #include "engine/Node.h"
 #include "engine/Rigidbody2D.h"
 
-TS_REGISTER(MovingfloorObject, DynamicObject, [](TypeBuilder<MovingfloorObject>& t) {
-    t.Field("m_MovingPoints", &MovingfloorObject::m_MovingPoints)
-        .Field("m_bInitPos", &MovingfloorObject::m_bInitPos)
-        .Field("m_fSpeed", &MovingfloorObject::m_fSpeed);
-})
+TS_REGISTER(MovingfloorObject, DynamicObject,
+            [](TypeBuilder<MovingfloorObject>& t)
+            {
+                t.Field("m_MovingPoints", &MovingfloorObject::m_MovingPoints)
+                    .Field("m_bInitPos", &MovingfloorObject::m_bInitPos)
+                    .Field("m_fSpeed", &MovingfloorObject::m_fSpeed);
+            })
 
 void MovingfloorObject::OnInitObject()
 {

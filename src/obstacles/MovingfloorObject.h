@@ -8,7 +8,7 @@
 class MovingfloorObject : public DynamicObject, public IMovingfloorObject
 {
     TS_BEHAVIOUR(MovingfloorObject)
-public:
+  public:
     const std::vector<Vector3>& MovingPoints() const override { return m_MovingPoints; }
     void OnInitMovingVariable(const std::vector<Vector3>& points) override { m_MovingPoints = points; }
     void OnStartMoving() override;

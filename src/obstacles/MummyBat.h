@@ -10,7 +10,7 @@
 class MummyBat : public DynamicObject
 {
     TS_BEHAVIOUR(MummyBat)
-public:
+  public:
     void OnSetPoints(const std::vector<Vector3>& vPoints);
 
     std::vector<Vector3> m_MovingPointList;

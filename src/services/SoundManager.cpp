@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-TS_REGISTER(SoundManager, Behaviour, [](TypeBuilder<SoundManager>& t) {
-    t.Operation("OnChangeAudioSprite", &SoundManager::OnChangeAudioSprite);
-})
+TS_REGISTER(SoundManager, Behaviour,
+            [](TypeBuilder<SoundManager>& t)
+            { t.Operation("OnChangeAudioSprite", &SoundManager::OnChangeAudioSprite); })
 
 namespace
 {
@@ -130,8 +130,8 @@ void SoundManager::OnChangeAudioSprite()
     {
         pause->OnChangeAudioSprite();
     }
-    if (auto* option =
-            dynamic_cast<OptionWindow*>(UIFindManager::instance->OnFindUIObject(UIType::MenuUIType, "OptionWindow")))
+    if (auto* option = dynamic_cast<OptionWindow*>(
+            UIFindManager::instance->OnFindUIObject(UIType::MenuUIType, "OptionWindow")))
     {
         option->OnChangeAudioSprite();
     }

@@ -13,7 +13,7 @@ class AudioSource;
 class SoundManager : public Behaviour
 {
     TS_BEHAVIOUR(SoundManager)
-public:
+  public:
     static inline SoundManager* Instance = nullptr;
     static constexpr std::string_view BGMKey = "BGMData";
     static constexpr std::string_view SoundKey = "SoundData";
@@ -40,10 +40,10 @@ public:
     std::vector<Handle<AudioSource>> m_SoundList;
     std::vector<Handle<AudioSource>> m_BGMList;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     float EffectVolume() const { return m_bSoundOn ? 1.0f : 0.0f; }
     float MusicVolume() const { return m_bBGMOn ? kMusicVolume : 0.0f; }
 };

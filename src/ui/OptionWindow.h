@@ -7,7 +7,7 @@
 class OptionWindow : public UIManager
 {
     TS_BEHAVIOUR(OptionWindow)
-public:
+  public:
     void OnChangeAudioSprite() { ++m_iChangeAudioSpriteCount; }
 
     int m_iChangeAudioSpriteCount = 0;

@@ -7,7 +7,7 @@
 class PauseWindowUI : public UIManager
 {
     TS_BEHAVIOUR(PauseWindowUI)
-public:
+  public:
     void OnChangeAudioSprite() { ++m_iChangeAudioSpriteCount; }
 
     int m_iChangeAudioSpriteCount = 0;

@@ -1,6 +1,7 @@
 #include "ui/PowerArrowUI.h"
 
-TS_REGISTER(PowerArrowUI, UIManager, [](TypeBuilder<PowerArrowUI>& t) { t.Field("m_fFill", &PowerArrowUI::m_fFill); })
+TS_REGISTER(PowerArrowUI, UIManager,
+            [](TypeBuilder<PowerArrowUI>& t) { t.Field("m_fFill", &PowerArrowUI::m_fFill); })
 
 float PowerArrowUI::OnEndPowerStrength()
 {

@@ -6,7 +6,7 @@
 class PowerArrowUI : public UIManager
 {
     TS_BEHAVIOUR(PowerArrowUI)
-public:
+  public:
     // The fill at this moment; the bar is emptied.
     float OnEndPowerStrength();
 

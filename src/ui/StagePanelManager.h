@@ -10,7 +10,7 @@
 class StagePanelManager : public UIManager
 {
     TS_BEHAVIOUR(StagePanelManager)
-public:
+  public:
     void OnInitStage(const std::vector<std::string>& stageTexts, int ThemaIdx);
     int StageIdxLength() const { return m_iStageIdxLength; }
     int iThemaIdx() const { return m_ThemaIdx; }

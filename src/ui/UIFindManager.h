@@ -15,7 +15,7 @@ class UIManager;
 class UIFindManager : public Behaviour
 {
     TS_BEHAVIOUR(UIFindManager)
-public:
+  public:
     static inline UIFindManager* instance = nullptr;
 
     UIFindManager();
@@ -29,6 +29,6 @@ public:
     bool m_bInGameUI = false;
     int m_iInGameUIAtiveCount = 0;
 
-private:
+  private:
     std::map<UIType, std::map<std::string, Handle<UIManager>, std::less<>>> m_ObjectDictionary;
 };

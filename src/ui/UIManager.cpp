@@ -3,9 +3,9 @@
 #include "engine/Node.h"
 #include "ui/UIFindManager.h"
 
-TS_REGISTER(UIManager, Behaviour, [](TypeBuilder<UIManager>& t) {
-    t.Field("m_UIType", &UIManager::m_UIType).Field("m_strUIName", &UIManager::m_strUIName);
-})
+TS_REGISTER(UIManager, Behaviour,
+            [](TypeBuilder<UIManager>& t)
+            { t.Field("m_UIType", &UIManager::m_UIType).Field("m_strUIName", &UIManager::m_strUIName); })
 
 void UIManager::Start()
 {

@@ -10,13 +10,13 @@
 class UIManager : public Behaviour
 {
     TS_BEHAVIOUR(UIManager)
-public:
+  public:
     void Show(bool shown);
     bool IsShown() const;
 
     UIType m_UIType = UIType::MenuUIType;
     std::string m_strUIName;
 
-protected:
+  protected:
     void Start() override;
 };

@@ -7,13 +7,13 @@
 class BrokenObject : public StaticObject
 {
     TS_BEHAVIOUR(BrokenObject)
-public:
+  public:
     using BrokenObjectType = BrokenObjectEnums::BrokenObjectType;
 
     BrokenObjectType OnGetType() const { return m_BrokenType; }
 
     BrokenObjectType m_BrokenType = BrokenObjectType::CombinedObejct;
 
-protected:
+  protected:
     BrokenObject() = default;
 };

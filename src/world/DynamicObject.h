@@ -9,7 +9,7 @@ class Rigidbody2D;
 class DynamicObject : public GameObjectParent
 {
     TS_BEHAVIOUR(DynamicObject)
-public:
+  public:
     Rigidbody2D* PhysicsBody() const { return m_PhysicsBody; }
     virtual void OnBallCollsion(BallManager*) {}
     virtual void OnObjectCollsion(DynamicObject*) {}
@@ -17,6 +17,6 @@ public:
     // Each subclass fills it itself; a component of this node.
     Rigidbody2D* m_PhysicsBody = nullptr;
 
-protected:
+  protected:
     DynamicObject() = default;
 };

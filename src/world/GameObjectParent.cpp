@@ -7,12 +7,14 @@
 #include "services/SoundManager.h"
 #include "world/ObjectfindManager.h"
 
-TS_REGISTER(GameObjectParent, Behaviour, [](TypeBuilder<GameObjectParent>& t) {
-    t.Field("m_AudioClips", &GameObjectParent::m_AudioClips)
-        .Field("m_bAudioisSound", &GameObjectParent::m_bAudioisSound)
-        .Field("m_bGetSound", &GameObjectParent::m_bGetSound)
-        .Field("m_ObjectType", &GameObjectParent::m_ObjectType);
-})
+TS_REGISTER(GameObjectParent, Behaviour,
+            [](TypeBuilder<GameObjectParent>& t)
+            {
+                t.Field("m_AudioClips", &GameObjectParent::m_AudioClips)
+                    .Field("m_bAudioisSound", &GameObjectParent::m_bAudioisSound)
+                    .Field("m_bGetSound", &GameObjectParent::m_bGetSound)
+                    .Field("m_ObjectType", &GameObjectParent::m_ObjectType);
+            })
 
 ObjectType GameObjectParent::KindOfTag(const std::string& tag, ObjectType current)
 {

@@ -15,7 +15,7 @@
 class GameObjectParent : public Behaviour, public virtual ObjectInterface
 {
     TS_BEHAVIOUR(GameObjectParent)
-public:
+  public:
     void OnInitObject() override;
     void OnSoundRegistration() final;
     SpriteRenderer* ObjectRenderer() const final { return m_Renderer; }
@@ -34,6 +34,6 @@ public:
     ObjectType m_ObjectType = ObjectType::ObstructionObject;
     SpriteRenderer* m_Renderer = nullptr;
 
-protected:
+  protected:
     GameObjectParent() = default;
 };

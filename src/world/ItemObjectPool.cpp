@@ -8,9 +8,12 @@
 
 #include <string>
 
-TS_REGISTER(ItemObjectPool, Behaviour, [](TypeBuilder<ItemObjectPool>& t) {
-    t.Field("PoolGameObject", &ItemObjectPool::PoolGameObject).Field("bufferAmount", &ItemObjectPool::bufferAmount);
-})
+TS_REGISTER(ItemObjectPool, Behaviour,
+            [](TypeBuilder<ItemObjectPool>& t)
+            {
+                t.Field("PoolGameObject", &ItemObjectPool::PoolGameObject)
+                    .Field("bufferAmount", &ItemObjectPool::bufferAmount);
+            })
 
 ItemObjectPool::ItemObjectPool()
 {
@@ -30,8 +33,8 @@ ItemObjectPool::~ItemObjectPool()
 
 void ItemObjectPool::Awake()
 {
-    for (BuffItemType kind : {BuffItemType::Orbit_trajectory, BuffItemType::Protractor, BuffItemType::Multiplemissiles,
-                              BuffItemType::HomingMissile})
+    for (BuffItemType kind : {BuffItemType::Orbit_trajectory, BuffItemType::Protractor,
+                              BuffItemType::Multiplemissiles, BuffItemType::HomingMissile})
     {
         poolObjects.push_back(OnCreateItemObject(kind));
     }
@@ -79,7 +82,8 @@ BuffItemInterface* ItemObjectPool::OnCreateItemObject(BuffItemType ItemType)
     {
         return nullptr;
     }
-    Node* node = static_cast<size_t>(idx) < PoolGameObject.size() ? PoolGameObject[static_cast<size_t>(idx)] : nullptr;
+    Node* node =
+        static_cast<size_t>(idx) < PoolGameObject.size() ? PoolGameObject[static_cast<size_t>(idx)] : nullptr;
     if (node == nullptr)
     {
         Debug::LogWarning("ItemObjectPool: no node set for item " + std::to_string(idx));

@@ -15,7 +15,7 @@ class Node;
 class ItemObjectPool : public Behaviour
 {
     TS_BEHAVIOUR(ItemObjectPool)
-public:
+  public:
     static inline ItemObjectPool* Instance = nullptr;
 
     ItemObjectPool();
@@ -30,11 +30,11 @@ public:
     int bufferAmount = 5;
     std::vector<BuffItemInterface*> poolObjects;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     BuffItemInterface* OnCreateItemObject(BuffItemType ItemType);
 
     std::vector<std::unique_ptr<BuffItemInterface>> m_OwnedItems;

@@ -7,11 +7,13 @@
 #include "game/GameProcess.h"
 #include "world/MapPatten.h"
 
-TS_REGISTER(MapManager, StaticObject, [](TypeBuilder<MapManager>& t) {
-    t.Field("m_BackGroundSprite", &MapManager::m_BackGroundSprite)
-        .Field("m_PatternCollection", &MapManager::m_PatternCollection)
-        .Field("m_Patten", &MapManager::m_Patten);
-})
+TS_REGISTER(MapManager, StaticObject,
+            [](TypeBuilder<MapManager>& t)
+            {
+                t.Field("m_BackGroundSprite", &MapManager::m_BackGroundSprite)
+                    .Field("m_PatternCollection", &MapManager::m_PatternCollection)
+                    .Field("m_Patten", &MapManager::m_Patten);
+            })
 
 void MapManager::Start()
 {
@@ -38,7 +40,8 @@ void MapManager::OnSetThemeClip()
     {
         return;
     }
-    const int theme = GameProcess::m_lGameProcess != nullptr ? GameProcess::m_lGameProcess->StageInStage().iThema : 0;
+    const int theme =
+        GameProcess::m_lGameProcess != nullptr ? GameProcess::m_lGameProcess->StageInStage().iThema : 0;
     // A theme without its own music keeps the clip it has rather than reading past the list.
     if (theme < 0 || static_cast<size_t>(theme) >= m_AudioClips.size())
     {

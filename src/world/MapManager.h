@@ -12,7 +12,7 @@ class MapPatten;
 class MapManager : public StaticObject
 {
     TS_BEHAVIOUR(MapManager)
-public:
+  public:
     void OnInitObject() override;
     // Back to the menu: patterns shown and scrolling, menu sprite, music stopped.
     void OnInitMap();
@@ -24,9 +24,9 @@ public:
     std::vector<MapPatten*> m_Patten;
     std::string m_strPatternMoving = "PatternMoving";
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     void OnSetThemeClip();
 };

@@ -11,9 +11,10 @@
 #include <cstdlib>
 #include <string>
 
-TS_REGISTER(MapPatten, Behaviour, [](TypeBuilder<MapPatten>& t) {
-    t.Field("m_fSpeed", &MapPatten::m_fSpeed).Field("m_OtherMapPatten", &MapPatten::m_OtherMapPatten);
-})
+TS_REGISTER(
+    MapPatten, Behaviour,
+    [](TypeBuilder<MapPatten>& t)
+    { t.Field("m_fSpeed", &MapPatten::m_fSpeed).Field("m_OtherMapPatten", &MapPatten::m_OtherMapPatten); })
 
 namespace
 {

@@ -10,7 +10,7 @@
 class MapPatten : public Behaviour
 {
     TS_BEHAVIOUR(MapPatten)
-public:
+  public:
     static constexpr std::string_view kPatternMoving = "PatternMoving";
 
     Routine PatternMoving();
@@ -20,7 +20,7 @@ public:
     float m_fSpriteWidth = 0.0f;
     Node* m_OtherMapPatten = nullptr; // the partner strip, a scene node that lives as long as this one
 
-protected:
+  protected:
     void Start() override;
     void OnTriggerEnter2D(Collider2D& other) override;
 };

@@ -29,8 +29,9 @@ void ObjectCollsionManager::OnFindCollsionObjects(StaticObject* ObstructionObjec
     {
         return;
     }
-    ObjectInterface* found =
-        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnFindGameObject(BallObject) : nullptr;
+    ObjectInterface* found = ObjectfindManager::instance != nullptr
+                                 ? ObjectfindManager::instance->OnFindGameObject(BallObject)
+                                 : nullptr;
     if (found == nullptr)
     {
         Debug::Log("볼을 찾을수가 없음");

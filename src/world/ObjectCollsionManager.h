@@ -9,7 +9,7 @@ class StaticObject;
 class ObjectCollsionManager : public Behaviour
 {
     TS_BEHAVIOUR(ObjectCollsionManager)
-public:
+  public:
     static inline ObjectCollsionManager* instance = nullptr;
 
     ObjectCollsionManager();

@@ -10,7 +10,7 @@ class SpriteRenderer;
 
 class ObjectInterface
 {
-public:
+  public:
     virtual ~ObjectInterface() = default;
     virtual void OnInitObject() = 0;
     virtual void OnSoundRegistration() = 0;

@@ -22,12 +22,14 @@
 #include "world/ObjectPool.h"
 #include "world/ObjectfindManager.h"
 
-TS_REGISTER(ObjectLoadManager, Behaviour, [](TypeBuilder<ObjectLoadManager>& t) {
-    t.Field("m_strStageFolderData", &ObjectLoadManager::m_strStageFolderData)
-        .Field("m_strStageData", &ObjectLoadManager::m_strStageData)
-        .Field("m_PlayerManager", &ObjectLoadManager::m_PlayerManager)
-        .Field("m_Parent", &ObjectLoadManager::m_Parent);
-})
+TS_REGISTER(ObjectLoadManager, Behaviour,
+            [](TypeBuilder<ObjectLoadManager>& t)
+            {
+                t.Field("m_strStageFolderData", &ObjectLoadManager::m_strStageFolderData)
+                    .Field("m_strStageData", &ObjectLoadManager::m_strStageData)
+                    .Field("m_PlayerManager", &ObjectLoadManager::m_PlayerManager)
+                    .Field("m_Parent", &ObjectLoadManager::m_Parent);
+            })
 
 namespace
 {
@@ -46,7 +48,8 @@ Vector3 MuzzleOf(GameObjectParent* launcher)
 
 lPlayerManager* ObjectLoadManager::Player() const
 {
-    return m_PlayerManager != nullptr ? static_cast<lPlayerManager*>(m_PlayerManager) : PlayerManager::instacne;
+    return m_PlayerManager != nullptr ? static_cast<lPlayerManager*>(m_PlayerManager)
+                                      : PlayerManager::instacne;
 }
 
 std::string ObjectLoadManager::StageResourceName(int ThemaIdx, int iStageIdx) const
@@ -74,7 +77,8 @@ void ObjectLoadManager::OnSetLoadCompleteDelegate()
 {
     m_LoadCompleteDelegate = OnVoidDelegate{};
     lPlayerManager* player = Player();
-    if (auto* load = player != nullptr ? dynamic_cast<PlayerLoadManager*>(player->lPlayerLoadManager()) : nullptr)
+    if (auto* load =
+            player != nullptr ? dynamic_cast<PlayerLoadManager*>(player->lPlayerLoadManager()) : nullptr)
     {
         m_LoadCompleteDelegate.Add(load, &PlayerLoadManager::OnLoadComplete);
     }
@@ -202,7 +206,8 @@ void ObjectLoadManager::OnLoadMap()
             ObjectFuction = nullptr;
             Debug::LogWarning("ObjectLoadManager: stage " + m_strLoadingStage + " entry " +
                               std::to_string(m_iLoadingEntry) + ": kind " +
-                              std::to_string(static_cast<int>(entry.m_eObjectType)) + " has no handler, skipped");
+                              std::to_string(static_cast<int>(entry.m_eObjectType)) +
+                              " has no handler, skipped");
             continue;
         }
         (this->*ObjectFuction)(entry);
@@ -349,7 +354,8 @@ void ObjectLoadManager::OnPlayerUIUnAtive()
 
 void ObjectLoadManager::OnMapObjectInit()
 {
-    ObjectInterface* map = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnFindMapObject() : nullptr;
+    ObjectInterface* map =
+        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnFindMapObject() : nullptr;
     if (auto* background = dynamic_cast<MapManager*>(map))
     {
         background->OnInitMap("Map/" + std::to_string(m_MapData->iStageLevel));
@@ -496,8 +502,8 @@ void ObjectLoadManager::OnBallObjectInit(JsonObjectParent& entry)
 
 void ObjectLoadManager::OnOneBallObjectInit(JsonObjectParent& entry)
 {
-    ObjectList* launchers = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetCannonObjects()
-                                                                   : nullptr;
+    ObjectList* launchers =
+        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetCannonObjects() : nullptr;
     GameObjectParent* launcher = nullptr;
     for (size_t i = 0; launchers != nullptr && i < launchers->size() && launcher == nullptr; ++i)
     {

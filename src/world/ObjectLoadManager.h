@@ -25,7 +25,7 @@ class lPlayerManager;
 class ObjectLoadManager : public Behaviour
 {
     TS_BEHAVIOUR(ObjectLoadManager)
-public:
+  public:
     using OnVoidFuction = void (ObjectLoadManager::*)(JsonObjectParent& gameobject);
 
     static constexpr float kTallViewWidth = 4440.0f;
@@ -58,7 +58,10 @@ public:
     void OnGameObjectInit(const JsonObjectParent& entry, Node* node);
     void OnMapObjectInit();
     void OnPlayerUIUnAtive();
-    static bool OnDetermineIsParent(Vector3 child, Vector3 parent) { return child.x == parent.x || child.y == parent.y; }
+    static bool OnDetermineIsParent(Vector3 child, Vector3 parent)
+    {
+        return child.x == parent.x || child.y == parent.y;
+    }
 
     OnVoidFuction ObjectFuction = nullptr;
     std::unique_ptr<MapData> m_MapData;
@@ -80,7 +83,7 @@ public:
     std::string strBrokenPotHasBat = "BrokenPotHasBat";
     Node* m_Parent = nullptr; // the stage root, set in the scene
 
-private:
+  private:
     bool OnReadStage(std::string_view text, std::string_view resourceName);
     void OnSetLoadCompleteDelegate();
     void OnLoadMap();

@@ -9,9 +9,12 @@
 
 #include <algorithm>
 
-TS_REGISTER(ObjectPool, Behaviour, [](TypeBuilder<ObjectPool>& t) {
-    t.Field("bufferAmount", &ObjectPool::bufferAmount).Field("m_StageFolderName", &ObjectPool::m_StageFolderName);
-})
+TS_REGISTER(ObjectPool, Behaviour,
+            [](TypeBuilder<ObjectPool>& t)
+            {
+                t.Field("bufferAmount", &ObjectPool::bufferAmount)
+                    .Field("m_StageFolderName", &ObjectPool::m_StageFolderName);
+            })
 
 ObjectPool::ObjectPool()
 {
@@ -81,8 +84,8 @@ void ObjectPool::OnStageObjectPool(int iThema)
     OnDestroyObjects();
 
     const std::string theme = std::to_string(iThema) + m_StageFolderName;
-    const std::string folders[] = {"Player/Ball", "Player/Cannon", theme + "Floor", theme + "Object",
-                                   theme + "BrokeObject", theme + "PuzzleObject"};
+    const std::string folders[] = {"Player/Ball",    "Player/Cannon",       theme + "Floor",
+                                   theme + "Object", theme + "BrokeObject", theme + "PuzzleObject"};
     templates.clear();
     for (const std::string& folder : folders)
     {

@@ -16,7 +16,7 @@ class NodeTemplate;
 class ObjectPool : public Behaviour
 {
     TS_BEHAVIOUR(ObjectPool)
-public:
+  public:
     static inline ObjectPool* Instance = nullptr;
 
     ObjectPool();
@@ -38,10 +38,10 @@ public:
     std::string m_StagePath;
     std::string m_StageFolderName = "Stage/";
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     int FindTemplate(std::string_view name) const;
     GameObjectParent* MakeCopy(const NodeTemplate& tmpl);
     void EnsureLists();

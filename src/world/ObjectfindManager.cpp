@@ -161,8 +161,8 @@ void ObjectfindManager::OnRemoveObject(GameObjectParent* Obj, ObjectType Tag)
 
 void ObjectfindManager::OnResetObject()
 {
-    for (ObjectType kind : {ObjectType::Ball, ObjectType::Floor, ObjectType::GoalInObject, ObjectType::ObstructionObject,
-                            ObjectType::Cannon, ObjectType::PuzzleObject})
+    for (ObjectType kind : {ObjectType::Ball, ObjectType::Floor, ObjectType::GoalInObject,
+                            ObjectType::ObstructionObject, ObjectType::Cannon, ObjectType::PuzzleObject})
     {
         m_ObjectDictionaryList[kind].clear();
     }

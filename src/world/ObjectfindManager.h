@@ -18,7 +18,7 @@ using ObjectList = std::vector<Handle<GameObjectParent>>;
 class ObjectfindManager : public Behaviour
 {
     TS_BEHAVIOUR(ObjectfindManager)
-public:
+  public:
     static inline ObjectfindManager* instance = nullptr;
 
     ObjectfindManager();
@@ -46,6 +46,6 @@ public:
     lPlayerManager* m_PlayerManager = nullptr;
     OnVoidDelegate m_BallListInput;
 
-private:
+  private:
     ObjectInterface* OnFindObjectType(const Node* node, ObjectType kind);
 };

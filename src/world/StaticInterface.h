@@ -8,7 +8,7 @@ class DynamicObject;
 
 class StaticInterface : public virtual ObjectInterface
 {
-public:
+  public:
     virtual void OnBallCollsion(BallManager* BallObject) = 0;
     virtual void OnObjectCollsion(DynamicObject* BallObject) = 0;
 };

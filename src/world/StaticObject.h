@@ -9,7 +9,7 @@
 class StaticObject : public GameObjectParent, public StaticInterface
 {
     TS_BEHAVIOUR(StaticObject)
-public:
+  public:
     void OnBallCollsion(BallManager*) override {}
     void OnObjectCollsion(DynamicObject*) override {}
     virtual void OnHomingmissleCollsion(DynamicObject*) {}

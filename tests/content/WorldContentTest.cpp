@@ -33,7 +33,7 @@ void ExpectSpritesExist(const Node* node)
 
 class WorldContentTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         Debug::SetEcho(false);
@@ -97,7 +97,8 @@ TEST_F(WorldContentTest, EveryStagePieceLoadsWithAStageObjectAndItsTag)
             {
                 Node* piece = scene.Instantiate(*t);
                 EXPECT_NE(piece->GetComponent<GameObjectParent>(), nullptr) << t->Name();
-                EXPECT_EQ(piece->Tag(), std::string(folder) == "BrokeObject" ? "BrokeObject" : "Floor") << t->Name();
+                EXPECT_EQ(piece->Tag(), std::string(folder) == "BrokeObject" ? "BrokeObject" : "Floor")
+                    << t->Name();
                 ExpectSpritesExist(piece);
             }
         }

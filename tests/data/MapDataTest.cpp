@@ -1,12 +1,13 @@
 // The stage text record: defaults for absent keys, the record kinds, the stage label, and the
 // shipped stage texts themselves.
 
+#include "data/MapData.h"
+
 #include "data/JSONCannonObject.h"
 #include "data/JSONMovingObject.h"
 #include "data/JSONObstructionObject.h"
 #include "data/JSONPuzzleObject.h"
 #include "data/JSONfloorObject.h"
-#include "data/MapData.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
 
@@ -39,12 +40,13 @@ TEST(MapDataTest, AbsentKeysLeaveTheDefaults)
 TEST(MapDataTest, KeysPresentAreRead)
 {
     std::string error;
-    auto map = MapData::FromJsonText(R"({"iStageLevel": 1, "iInStageLevel": 7, "fCameraSizeX": 4440, "fCameraSizeY": 1440,
+    auto map = MapData::FromJsonText(
+        R"({"iStageLevel": 1, "iInStageLevel": 7, "fCameraSizeX": 4440, "fCameraSizeY": 1440,
         "strMapTextureName": "bg", "iBallCount": 0, "unknownKey": [1, 2],
         "m_ObjectParentList": [{"fx": -1.5, "fy": 2, "fRot": 30, "strName": "Bat", "m_eObjectType": 9,
             "m_bHasParent": true, "m_bHasVariable": true, "m_MovingPoints": [{"x": 1, "y": 2, "z": 3}],
             "m_HasVariableList": [{"x": 4}, {"y": 5}]}]})",
-                                     error);
+        error);
     ASSERT_NE(map, nullptr) << error;
     EXPECT_EQ(map->BallCount(), 0);
     EXPECT_EQ(map->CameraSize(), Vector2(4440.0f, 1440.0f));

@@ -1,12 +1,13 @@
 // The sound switches: first run, stored values, volumes of registered sources, and the windows'
 // icons asked for a second after start.
 
+#include "services/SoundManager.h"
+
 #include "engine/AudioSource.h"
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
-#include "services/SoundManager.h"
 #include "ui/OptionWindow.h"
 #include "ui/PauseWindowUI.h"
 #include "ui/UIFindManager.h"
@@ -17,20 +18,14 @@ namespace
 {
 class SoundManagerTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         Debug::SetEcho(false);
         Settings::DeleteAll();
     }
-    SoundManager* Start()
-    {
-        return scene.CreateNode("Sound")->AddComponent<SoundManager>();
-    }
-    AudioSource* Source()
-    {
-        return scene.CreateNode("Source")->AddComponent<AudioSource>();
-    }
+    SoundManager* Start() { return scene.CreateNode("Sound")->AddComponent<SoundManager>(); }
+    AudioSource* Source() { return scene.CreateNode("Source")->AddComponent<AudioSource>(); }
     Scene scene;
 };
 

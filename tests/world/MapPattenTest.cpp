@@ -1,6 +1,8 @@
 // The menu background's strips: they scroll left at their speed, jump behind their partner when
 // they reach the band's end, and the background stops and restarts them.
 
+#include "world/MapPatten.h"
+
 #include "engine/Collider2D.h"
 #include "engine/Debug.h"
 #include "engine/Node.h"
@@ -9,7 +11,6 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "world/MapManager.h"
-#include "world/MapPatten.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 
 #include "StageText.h"
 #include "WorldFixture.h"
-
 #include "data/MapData.h"
 #include "engine/Template.h"
 #include "launch/ConnonManager.h"
@@ -28,8 +27,8 @@ float Degrees360(float a)
 std::set<GameObjectParent*> StageObjects(ObjectfindManager& registry)
 {
     std::set<GameObjectParent*> out;
-    for (ObjectType k : {ObjectType::Ball, ObjectType::ObstructionObject, ObjectType::Floor, ObjectType::GoalInObject,
-                         ObjectType::Cannon, ObjectType::PuzzleObject})
+    for (ObjectType k : {ObjectType::Ball, ObjectType::ObstructionObject, ObjectType::Floor,
+                         ObjectType::GoalInObject, ObjectType::Cannon, ObjectType::PuzzleObject})
     {
         for (auto& h : *registry.OnFindGameObjects(k))
         {
@@ -45,7 +44,8 @@ Node* FindPlaced(Node* root, const std::string& name, Vector2 at)
     {
         Node* c = root->Child(i);
         const Vector3 p = c->Position();
-        if (c->Name() == name && c->ActiveInHierarchy() && std::fabs(p.x - at.x) < 1e-4f && std::fabs(p.y - at.y) < 1e-4f)
+        if (c->Name() == name && c->ActiveInHierarchy() && std::fabs(p.x - at.x) < 1e-4f &&
+            std::fabs(p.y - at.y) < 1e-4f)
         {
             return c;
         }
@@ -59,7 +59,7 @@ Node* FindPlaced(Node* root, const std::string& name, Vector2 at)
 
 class ObjectLoadManagerTest : public WorldFixture
 {
-protected:
+  protected:
     ObjectLoadManager& Loader() { return *world->loader; }
     ObjectfindManager& Registry() { return *world->registry; }
     Node* Muzzle()
@@ -186,7 +186,8 @@ TEST_F(ObjectLoadManagerTest, ClearingComesBeforeTakingSoAFullStageFollowsAFullS
     const std::set<GameObjectParent*> first = StageObjects(Registry());
     const size_t nodes = world->NodeCount();
 
-    auto floors = [&] {
+    auto floors = [&]
+    {
         std::set<GameObjectParent*> out;
         for (auto& h : *Registry().OnFindGameObjects(ObjectType::Floor))
         {
@@ -250,7 +251,8 @@ TEST_F(ObjectLoadManagerTest, RidersBoardTheNearestCandidateSharingXOrY)
         entries.insert(entries.end(), c.riders.begin(), c.riders.end());
         ASSERT_TRUE(Loader().OnLoadStageObject(Stage(entries, 0)));
 
-        auto* floor = dynamic_cast<MovingfloorObject*>(Registry().OnFindGameObjects(ObjectType::Floor)->front().Get());
+        auto* floor =
+            dynamic_cast<MovingfloorObject*>(Registry().OnFindGameObjects(ObjectType::Floor)->front().Get());
         ASSERT_NE(floor, nullptr);
         EXPECT_TRUE(floor->m_bMoving); // started whether it carries anything or not
         ASSERT_EQ(floor->MovingPoints().size(), 2u);
@@ -267,20 +269,23 @@ TEST_F(ObjectLoadManagerTest, RidersBoardTheNearestCandidateSharingXOrY)
                 }
             }
         }
-        std::sort(riders.begin(), riders.end(), [&](Node* a, Node* b) {
-            auto index = [&](Node* n) {
-                for (size_t i = 0; i < c.riders.size(); ++i)
-                {
-                    if (std::fabs(n->Position().y - c.riders[i]["fy"].get<float>()) < 1e-4f &&
-                        std::fabs(n->Position().x - c.riders[i]["fx"].get<float>()) < 1e-4f)
-                    {
-                        return i;
-                    }
-                }
-                return c.riders.size();
-            };
-            return index(a) < index(b);
-        });
+        std::sort(riders.begin(), riders.end(),
+                  [&](Node* a, Node* b)
+                  {
+                      auto index = [&](Node* n)
+                      {
+                          for (size_t i = 0; i < c.riders.size(); ++i)
+                          {
+                              if (std::fabs(n->Position().y - c.riders[i]["fy"].get<float>()) < 1e-4f &&
+                                  std::fabs(n->Position().x - c.riders[i]["fx"].get<float>()) < 1e-4f)
+                              {
+                                  return i;
+                              }
+                          }
+                          return c.riders.size();
+                      };
+                      return index(a) < index(b);
+                  });
         ASSERT_EQ(riders.size(), c.riders.size());
         for (size_t i = 0; i < riders.size(); ++i)
         {
@@ -402,7 +407,8 @@ TEST_F(ObjectLoadManagerTest, ARefusedTextLeavesTheStageOnScreenUntouched)
         {R"({"m_ObjectParentList": {}})", "m_ObjectParentList: expected an array"},
         {R"({"m_ObjectParentList": [{"fx": "left"}]})", "m_ObjectParentList[0].fx: expected a number"},
         {R"({"m_ObjectParentList": [{"strName": 7}]})", "m_ObjectParentList[0].strName"},
-        {R"({"m_ObjectParentList": [{}, {"m_MovingPoints": [{"x": true}]}]})", "m_ObjectParentList[1].m_MovingPoints[0].x"},
+        {R"({"m_ObjectParentList": [{}, {"m_MovingPoints": [{"x": true}]}]})",
+         "m_ObjectParentList[1].m_MovingPoints[0].x"},
         {R"({"m_ObjectParentList": [{"m_eObjectType": 4294967296}]})", "m_eObjectType"},
         {std::string(200, '[') + std::string(200, ']'), "not JSON"},
     };
@@ -426,14 +432,14 @@ TEST_F(ObjectLoadManagerTest, ARefusedTextLeavesTheStageOnScreenUntouched)
 
 TEST_F(ObjectLoadManagerTest, EntriesWithoutAHandlerOrATemplateAreSkippedWithALineEach)
 {
-    ASSERT_TRUE(Loader().OnLoadStageObject(Stage({Entry(kFloor, "LongFloor", 0, -6.6f),
-                                                  Entry(1, "LongFloor", 1, 1),   // Ball: no handler of its own
-                                                  Entry(7, "ShortFloor", 2, 2),  // Multiplemissile
-                                                  Entry(42, "ShortFloor", 3, 3), // no kind at all
-                                                  Entry(kFloor, "NoSuchPiece", 4, 4),
-                                                  Entry(kGoal, "Beerbarrel", 5, 5)},
-                                                 0),
-                                           "Data/Stage0/Odd"));
+    ASSERT_TRUE(Loader().OnLoadStageObject(
+        Stage({Entry(kFloor, "LongFloor", 0, -6.6f),
+               Entry(1, "LongFloor", 1, 1),   // Ball: no handler of its own
+               Entry(7, "ShortFloor", 2, 2),  // Multiplemissile
+               Entry(42, "ShortFloor", 3, 3), // no kind at all
+               Entry(kFloor, "NoSuchPiece", 4, 4), Entry(kGoal, "Beerbarrel", 5, 5)},
+              0),
+        "Data/Stage0/Odd"));
     EXPECT_EQ(Registry().OnFindGameObjects(ObjectType::Floor)->size(), 1u);
     EXPECT_EQ(Registry().OnGetBrokeObjects()->size(), 1u);
     EXPECT_EQ(ActiveOnStage(), 2u);

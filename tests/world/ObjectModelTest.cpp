@@ -19,14 +19,14 @@ namespace
 class ContactRecorder : public StaticObject
 {
     TS_BEHAVIOUR(ContactRecorder)
-public:
+  public:
     std::vector<std::string> calls;
     const void* last = nullptr;
     void OnBallCollsion(BallManager* b) override { Hit("ball", b); }
     void OnObjectCollsion(DynamicObject* o) override { Hit("object", o); }
     void OnHomingmissleCollsion(DynamicObject* o) override { Hit("homing", o); }
 
-private:
+  private:
     void Hit(const char* what, const void* who)
     {
         calls.push_back(what);
@@ -43,7 +43,7 @@ TS_REGISTER(TestMover, DynamicObject, [](TypeBuilder<TestMover>&) {})
 
 class ObjectModelTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         Debug::SetEcho(false);
@@ -125,8 +125,8 @@ TEST_F(ObjectModelTest, TheRouterCallsTheHandlerForTheKindThatHit)
         GameObjectParent* other;
         const char* expected; // nullptr: no handler
     };
-    for (const Case& c : {Case{ball, "ball"}, Case{puzzle, "object"}, Case{missiles, "object"}, Case{homing, "homing"},
-                          Case{floor, nullptr}})
+    for (const Case& c : {Case{ball, "ball"}, Case{puzzle, "object"}, Case{missiles, "object"},
+                          Case{homing, "homing"}, Case{floor, nullptr}})
     {
         SCOPED_TRACE(c.other->GetNode()->Tag());
         obstacle->calls.clear();

@@ -1,6 +1,8 @@
 // The object pool on a small template folder (templates A and B in 0Stage/Floor, and one template
 // that carries no stage object), and the buff item pool.
 
+#include "world/ObjectPool.h"
+
 #include "buffs/BuffItemInterface.h"
 #include "engine/AudioSource.h"
 #include "engine/Debug.h"
@@ -11,19 +13,17 @@
 #include "engine/Template.h"
 #include "services/SoundManager.h"
 #include "world/ItemObjectPool.h"
-#include "world/ObjectPool.h"
 #include "world/StaticObject.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace
 {
 class ObjectPoolTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         Debug::SetEcho(false);
@@ -194,8 +194,8 @@ TEST(ItemObjectPoolTest, EachKindHandsOutItsFirstItemFiveTimesThenANewOne)
     node->SetActive(true);
     scene.StepFrame();
 
-    for (BuffItemType kind : {BuffItemType::Orbit_trajectory, BuffItemType::Protractor, BuffItemType::Multiplemissiles,
-                              BuffItemType::HomingMissile})
+    for (BuffItemType kind : {BuffItemType::Orbit_trajectory, BuffItemType::Protractor,
+                              BuffItemType::Multiplemissiles, BuffItemType::HomingMissile})
     {
         SCOPED_TRACE(static_cast<int>(kind));
         BuffItemInterface* first = items->OnGetPoolItem(kind);

@@ -2,7 +2,6 @@
 
 #include "StageText.h"
 #include "WorldFixture.h"
-
 #include "data/StaticData.h"
 
 namespace
@@ -11,7 +10,7 @@ using namespace StageText;
 
 class ObjectfindManagerTest : public WorldFixture
 {
-protected:
+  protected:
     ObjectfindManager& Registry() { return *world->registry; }
 };
 
@@ -45,8 +44,8 @@ TEST_F(ObjectfindManagerTest, ResetEmptiesTheStageKindsButKeepsTheBackground)
     ASSERT_TRUE(world->loader->OnLoadStageObject(0, 2));
     ASSERT_FALSE(Registry().OnGetBallObjects()->empty());
     Registry().OnResetObject();
-    for (ObjectType k : {ObjectType::Ball, ObjectType::Floor, ObjectType::GoalInObject, ObjectType::ObstructionObject,
-                         ObjectType::Cannon, ObjectType::PuzzleObject})
+    for (ObjectType k : {ObjectType::Ball, ObjectType::Floor, ObjectType::GoalInObject,
+                         ObjectType::ObstructionObject, ObjectType::Cannon, ObjectType::PuzzleObject})
     {
         EXPECT_TRUE(Registry().OnFindGameObjects(k)->empty()) << static_cast<int>(k);
     }

@@ -2,7 +2,6 @@
 
 #include "StageText.h"
 #include "WorldScene.h"
-
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"

@@ -2,18 +2,16 @@
 // A test with the stage world built on real content and theme 0's pools loaded.
 
 #include "WorldScene.h"
-
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 class WorldFixture : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         Debug::SetEcho(false);

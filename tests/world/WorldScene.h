@@ -119,7 +119,8 @@ struct WorldScene
     size_t NodeCount() const
     {
         size_t n = 0;
-        std::function<void(const Node*)> walk = [&](const Node* node) {
+        std::function<void(const Node*)> walk = [&](const Node* node)
+        {
             ++n;
             for (size_t i = 0; i < node->ChildCount(); ++i)
             {
