@@ -332,6 +332,14 @@ TEST_F(ObjectLoadManagerTest, TheNumberedFormRefusesStagesBeyondTheTheme)
     world->scene->StepFrame();
     EXPECT_FALSE(Loader().OnLoadStageObject(0, 3));
     EXPECT_TRUE(Loader().OnLoadStageObject(0, 2));
+
+    // A screen that promises more stages than the folder holds: the missing text is refused by name.
+    panel->OnInitStage(std::vector<std::string>(10, "x"), 0);
+    const std::set<GameObjectParent*> before = StageObjects(Registry());
+    Debug::ClearCapture();
+    EXPECT_FALSE(Loader().OnLoadStageObject(0, 7));
+    EXPECT_TRUE(Debug::HasLine("ObjectLoadManager: stage Data/Stage0/StageData0-7 refused: missing"));
+    EXPECT_EQ(StageObjects(Registry()), before);
 }
 
 TEST_F(ObjectLoadManagerTest, AContinueAddsExactlyOneBallAtTheMuzzle)
