@@ -65,8 +65,8 @@ void MapManager::OnInitMap()
     {
         if (pattern != nullptr && pattern->IsActiveAndEnabled())
         {
-            pattern->StopRoutine(MapPatten::kPatternMoving);
-            pattern->StartRoutine(MapPatten::kPatternMoving, pattern->PatternMoving());
+            pattern->StopRoutine(m_strPatternMoving);
+            pattern->StartRoutine(m_strPatternMoving, pattern->PatternMoving());
         }
     }
     if (m_ObjectSound != nullptr)
@@ -94,7 +94,7 @@ void MapManager::OnInitMap(const std::string& MapSprite)
     {
         if (pattern != nullptr)
         {
-            pattern->StopRoutine(MapPatten::kPatternMoving);
+            pattern->StopRoutine(m_strPatternMoving);
         }
     }
 }
