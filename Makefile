@@ -30,7 +30,7 @@ test-asan: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure --no-tests=error -j $(JOBS)
 
-# Not part of `make test`: libFuzzer on the progress, cipher and catalogue readers, FUZZ_SECONDS each.
+# Not part of `make test`: libFuzzer on the progress, cipher, catalogue and stage text readers, FUZZ_SECONDS each.
 fuzz:
 	@./scripts/install-deps fuzz
 	@cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null

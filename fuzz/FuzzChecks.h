@@ -1,5 +1,5 @@
 #pragma once
-// What must hold for any input to the three readers. The fuzz targets abort when a check fails; the
+// What must hold for any input to the readers. The fuzz targets abort when a check fails; the
 // regression test replays every kept input through the same checks.
 
 #include "data/AESEnctyptionProgram.h"
@@ -7,10 +7,12 @@
 #include "data/Base64.h"
 #include "data/CSVReader.h"
 #include "data/LauncherStruct.h"
+#include "data/MapData.h"
 #include "data/PetStruct.h"
 #include "data/PlayerSaveData.h"
 #include "engine/Debug.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -86,6 +88,61 @@ inline std::string Catalogue(std::string_view text)
         LauncherStruct::FromRow(row, "fuzz", n);
         PetStruct::FromRow(row, "fuzz", n);
     }
+    return "";
+}
+inline bool Finite(Vector3 p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+// A stage text is refused with a reason, or what it gives the loader is safe to place.
+inline std::string Stage(std::string_view text)
+{
+    Debug::ClearCapture();
+    std::string error;
+    auto map = MapData::FromJsonText(text, error);
+    if (!map)
+    {
+        return error.empty() ? "refused without a reason" : "";
+    }
+    if (map->iBallCount < 0 || map->iBallCount > MapData::kMaxBallCount)
+    {
+        return "accepted a ball count the loader cannot place";
+    }
+    if (!std::isfinite(map->fCameraSizeX) || !std::isfinite(map->fCameraSizeY))
+    {
+        return "accepted a view size that is not a number";
+    }
+    for (const JsonObjectParent& e : map->m_ObjectParentList)
+    {
+        if (!Finite(Vector3{e.fx, e.fy, e.fRot}))
+        {
+            return "accepted a position or rotation that is not a number";
+        }
+        for (const Vector3& p : e.m_MovingPoints)
+        {
+            if (!Finite(p))
+            {
+                return "accepted a moving point that is not a number";
+            }
+        }
+        if (e.m_HasVariableList)
+        {
+            for (const Vector3& p : *e.m_HasVariableList)
+            {
+                if (!Finite(p))
+                {
+                    return "accepted a path point that is not a number";
+                }
+            }
+        }
+        (void)e.ObjectName();
+    }
+    if (map->m_ObjectParentList.size() > text.size())
+    {
+        return "more entries than bytes";
+    }
+    (void)map->StageInStage();
     return "";
 }
 } // namespace FuzzChecks

@@ -37,3 +37,7 @@ TEST(FuzzRegression, CatalogueTexts)
 {
     Replay("csv", FuzzChecks::Catalogue);
 }
+TEST(FuzzRegression, StageTexts)
+{
+    Replay("stage", FuzzChecks::Stage);
+}

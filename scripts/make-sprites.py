@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""Writes the game's SVG sprites (100 px per world unit) into content/. Run from the repository root.
+
+One warm cartoon palette for everything: dark brown outlines about 5 px, flat fills with a soft
+gradient, a light highlight on round things."""
+import math
+import os
+
+OUT = "content"
+INK = "#3b2414"
+SW = 5
+
+
+def write(path, w, h, body, defs=""):
+    full = os.path.join(OUT, path + ".svg")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n')
+        if defs:
+            f.write(f"<defs>{defs}</defs>\n")
+        f.write(body)
+        f.write("</svg>\n")
+    SIZES.append((path, w, h))
+
+
+SIZES = []
+
+
+def vgrad(gid, top, bottom):
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+
+
+def rgrad(gid, inner, outer):
+    return (f'<radialGradient id="{gid}" cx="0.38" cy="0.35" r="0.7">'
+            f'<stop offset="0" stop-color="{inner}"/><stop offset="1" stop-color="{outer}"/></radialGradient>')
+
+
+# ---------------------------------------------------------------- balls (64 x 64, radius 0.32)
+def ball(name, inner, outer, extra=""):
+    c, r = 32, 28
+    body = (f'<circle cx="{c}" cy="{c}" r="{r}" fill="url(#g)" stroke="{INK}" stroke-width="{SW}"/>\n{extra}'
+            f'<ellipse cx="23" cy="20" rx="8" ry="5" fill="#ffffff" opacity="0.55"/>\n')
+    write(f"Sprites/Ball/{name}", 64, 64, body, rgrad("g", inner, outer))
+
+
+def spikes(n, color, r0=28, r1=34):
+    out = ""
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        a1, a2 = a - 0.18, a + 0.18
+        pts = [(32 + r0 * math.cos(a1), 32 + r0 * math.sin(a1)), (32 + r1 * math.cos(a), 32 + r1 * math.sin(a)),
+               (32 + r0 * math.cos(a2), 32 + r0 * math.sin(a2))]
+        out += '<polygon points="' + " ".join(f"{x:.1f},{y:.1f}" for x, y in pts) + f'" fill="{color}" stroke="{INK}" stroke-width="3"/>\n'
+    return out
+
+
+eyes = f'<circle cx="25" cy="29" r="4" fill="{INK}"/><circle cx="39" cy="29" r="4" fill="{INK}"/>\n'
+ball("NormalBall", "#ff9a6b", "#d9432b")
+ball("MineBall", "#8a8f99", "#3c4048", spikes(8, "#6b7079") + '<circle cx="32" cy="32" r="6" fill="#e8412c"/>\n')
+ball("ChickBall", "#fff3a0", "#f5c518", eyes + f'<polygon points="28,36 36,36 32,43" fill="#f08a24" stroke="{INK}" stroke-width="2"/>\n')
+ball("HanbalongBall", "#ffffff", "#f4c6d6", '<circle cx="32" cy="36" r="9" fill="#9bd67a" stroke="#3b2414" stroke-width="2"/>\n')
+ball("TurtleBall", "#a6dc6a", "#4f8f2f", "".join(
+    f'<polygon points="{32+10*math.cos(a):.1f},{32+10*math.sin(a):.1f} {32+20*math.cos(a+0.5):.1f},{32+20*math.sin(a+0.5):.1f} {32+20*math.cos(a-0.5):.1f},{32+20*math.sin(a-0.5):.1f}" fill="#2f6b22" opacity="0.6"/>\n'
+    for a in [i * math.pi / 3 for i in range(6)]))
+ball("BlowfishBall", "#bfe9ff", "#4aa6d9", spikes(12, "#f2e3b3", 27, 32) + eyes)
+ball("SkeletonBall", "#fbf7ea", "#cfc6a8", f'<circle cx="25" cy="30" r="5" fill="{INK}"/><circle cx="39" cy="30" r="5" fill="{INK}"/>'
+     f'<rect x="26" y="40" width="12" height="5" fill="{INK}"/>\n')
+ball("GlobeBall", "#7cc8ff", "#1f6fb8", '<path d="M14 26 q8 -8 16 -2 q4 8 -4 12 q-8 2 -12 -10z" fill="#5cb85c"/>'
+     '<path d="M38 36 q10 -4 12 6 q-4 8 -12 6 q-4 -6 0 -12z" fill="#5cb85c"/>\n')
+ball("WhiskerBall", "#ffc98a", "#e58a2e", eyes + f'<g stroke="{INK}" stroke-width="2"><line x1="8" y1="38" x2="24" y2="37"/>'
+     f'<line x1="8" y1="44" x2="24" y2="40"/><line x1="56" y1="38" x2="40" y2="37"/><line x1="56" y1="44" x2="40" y2="40"/></g>\n')
+ball("MexicanBall", "#ffe08a", "#e0a42a", '<rect x="6" y="24" width="52" height="6" fill="#2f9e44"/><rect x="6" y="34" width="52" height="6" fill="#d6336c"/>\n')
+ball("FireBall", "#fff0a0", "#ff5a1f", '<path d="M32 12 q10 12 4 20 q8 -2 6 -10 q8 12 -2 22 q-8 6 -16 0 q-8 -8 0 -18 q0 6 6 8 q-6 -10 2 -22z" fill="#ffb02e" opacity="0.9"/>\n')
+
+# ---------------------------------------------------------------- launchers (base 160 x 110, barrel 70 x 150)
+LAUNCHERS = {
+    "NormalLauncher": ("#8fbf5a", "#5a8a2e", "#d9a066"),
+    "PlungerLanucher": ("#e57373", "#b23b3b", "#f5d76e"),
+    "InJuryLauncher": ("#f4f4f4", "#c9c9c9", "#e53935"),
+    "Wind_UpLauncher": ("#ffd54f", "#c79a00", "#8d6e63"),
+    "TrojanHorseLauncher": ("#c49a6c", "#8a6238", "#f0d9b5"),
+    "PipeLauncher": ("#66bb6a", "#2e7d32", "#a5d6a7"),
+    "AirForceLauncher": ("#90a4ae", "#546e7a", "#4fc3f7"),
+    "RobotLauncher": ("#b0bec5", "#607d8b", "#ff7043"),
+    "TankLauncher": ("#9ccc65", "#556b2f", "#6d4c41"),
+    "MasterLauncher": ("#9575cd", "#5e35b1", "#ffd54f"),
+    "KingLauncher": ("#ffca28", "#c68400", "#e53935"),
+}
+for name, (light, dark, trim) in LAUNCHERS.items():
+    base = (f'<path d="M12 100 L30 40 Q80 10 130 40 L148 100 Z" fill="url(#b)" stroke="{INK}" stroke-width="{SW}" stroke-linejoin="round"/>\n'
+            f'<rect x="8" y="92" width="144" height="14" rx="6" fill="{trim}" stroke="{INK}" stroke-width="{SW}"/>\n'
+            f'<circle cx="40" cy="99" r="5" fill="{INK}"/><circle cx="80" cy="99" r="5" fill="{INK}"/><circle cx="120" cy="99" r="5" fill="{INK}"/>\n')
+    write(f"Sprites/Cannon/{name}_base", 160, 110, base, vgrad("b", light, dark))
+    barrel = (f'<rect x="12" y="20" width="46" height="126" rx="10" fill="url(#t)" stroke="{INK}" stroke-width="{SW}"/>\n'
+              f'<rect x="6" y="6" width="58" height="26" rx="8" fill="{trim}" stroke="{INK}" stroke-width="{SW}"/>\n'
+              f'<rect x="20" y="50" width="8" height="80" rx="4" fill="#ffffff" opacity="0.35"/>\n')
+    write(f"Sprites/Cannon/{name}_barrel", 70, 150, barrel, vgrad("t", light, dark))
+
+
+# ---------------------------------------------------------------- stage pieces per theme
+def floor(path, w, h, top, bottom, cap):
+    body = (f'<rect x="3" y="3" width="{w-6}" height="{h-6}" rx="14" fill="url(#f)" stroke="{INK}" stroke-width="{SW}"/>\n'
+            f'<path d="M6 {h*0.38:.0f} Q{w*0.25:.0f} {h*0.52:.0f} {w*0.5:.0f} {h*0.38:.0f} T{w-6} {h*0.38:.0f} L{w-6} 14 Q{w-6} 4 {w-18} 4 L18 4 Q6 4 6 14 Z" fill="{cap}" stroke="{INK}" stroke-width="3"/>\n')
+    for i in range(1, max(2, w // 120)):
+        x = i * w / max(2, w // 120)
+        body += f'<circle cx="{x:.0f}" cy="{h*0.72:.0f}" r="5" fill="{INK}" opacity="0.25"/>\n'
+    write(path, w, h, body, vgrad("f", top, bottom))
+
+
+def wall(path, w, h, top, bottom, cap):
+    body = (f'<rect x="3" y="3" width="{w-6}" height="{h-6}" rx="12" fill="url(#f)" stroke="{INK}" stroke-width="{SW}"/>\n'
+            f'<rect x="3" y="3" width="{w-6}" height="40" rx="12" fill="{cap}" stroke="{INK}" stroke-width="3"/>\n')
+    for y in range(90, h - 30, 90):
+        body += f'<line x1="12" y1="{y}" x2="{w-12}" y2="{y}" stroke="{INK}" stroke-width="3" opacity="0.35"/>\n'
+    write(path, w, h, body, vgrad("f", top, bottom))
+
+
+def ramp(path, w, h, top, bottom, cap):
+    body = (f'<polygon points="4,{h-4} {w-4},{h-4} {w-4},4" fill="url(#f)" stroke="{INK}" stroke-width="{SW}" stroke-linejoin="round"/>\n'
+            f'<polyline points="8,{h-10} {w-10},10" stroke="{cap}" stroke-width="10" stroke-linecap="round"/>\n')
+    write(path, w, h, body, vgrad("f", top, bottom))
+
+
+def barrel(path, wood, band):
+    w, h = 120, 150
+    body = (f'<path d="M18 10 Q8 75 18 140 L102 140 Q112 75 102 10 Z" fill="url(#f)" stroke="{INK}" stroke-width="{SW}" stroke-linejoin="round"/>\n'
+            f'<ellipse cx="60" cy="12" rx="42" ry="9" fill="{band}" stroke="{INK}" stroke-width="4"/>\n'
+            f'<rect x="10" y="38" width="100" height="12" fill="{band}" stroke="{INK}" stroke-width="4"/>\n'
+            f'<rect x="10" y="100" width="100" height="12" fill="{band}" stroke="{INK}" stroke-width="4"/>\n'
+            f'<line x1="45" y1="16" x2="42" y2="136" stroke="{INK}" stroke-width="3" opacity="0.35"/>'
+            f'<line x1="75" y1="16" x2="78" y2="136" stroke="{INK}" stroke-width="3" opacity="0.35"/>\n')
+    write(path, w, h, body, vgrad("f", wood, "#7a4a22"))
+
+
+def moving(path, top, bottom, cap):
+    w, h = 300, 60
+    body = (f'<rect x="3" y="3" width="{w-6}" height="{h-6}" rx="12" fill="url(#f)" stroke="{INK}" stroke-width="{SW}"/>\n'
+            f'<polygon points="24,30 44,16 44,44" fill="{cap}" stroke="{INK}" stroke-width="3"/>'
+            f'<polygon points="{w-24},30 {w-44},16 {w-44},44" fill="{cap}" stroke="{INK}" stroke-width="3"/>\n')
+    write(path, w, h, body, vgrad("f", top, bottom))
+
+
+THEMES = {
+    0: dict(top="#b07a45", bottom="#6e4522", cap="#6fbf3a", wood="#c98a4b", band="#5a6b3a"),  # jungle
+    1: dict(top="#d8c3a5", bottom="#9c8266", cap="#8fd16a", wood="#d9a066", band="#4a7fb5"),  # park
+}
+for t, c in THEMES.items():
+    floor(f"Sprites/Stage{t}/LongFloor", 800, 80, c["top"], c["bottom"], c["cap"])
+    floor(f"Sprites/Stage{t}/ShortFloor", 400, 80, c["top"], c["bottom"], c["cap"])
+    wall(f"Sprites/Stage{t}/TallWall", 80, 600, c["top"], c["bottom"], c["cap"])
+    ramp(f"Sprites/Stage{t}/SlantedRamp", 600, 200, c["top"], c["bottom"], c["cap"])
+    moving(f"Sprites/Stage{t}/MovingFloor", c["top"], c["bottom"], "#ffd54f")
+    barrel(f"Sprites/Stage{t}/Beerbarrel", c["wood"], c["band"])
+
+
+# ---------------------------------------------------------------- backgrounds 2560 x 1440
+def blob(parts, fill, extra=""):
+    """Circles merged into one outlined shape: outlines first, then the fills over them."""
+    out = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{fill}" stroke="{INK}" stroke-width="{SW*2}"/>' for x, y, r in parts)
+    out += "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{fill}"/>' for x, y, r in parts)
+    return out + extra + "\n"
+
+
+def leaf(x, y, angle, length, width, fill):
+    r = math.radians(angle)
+    ex, ey = x + length * math.cos(r), y - length * math.sin(r)
+    nx, ny = -math.sin(r) * width, -math.cos(r) * width
+    mx, my = (x + ex) / 2, (y + ey) / 2 - length * 0.18
+    return (f'<path d="M{x:.0f} {y:.0f} Q{mx+nx:.0f} {my+ny:.0f} {ex:.0f} {ey:.0f} Q{mx-nx:.0f} {my-ny:.0f} {x:.0f} {y:.0f} Z" '
+            f'fill="{fill}" stroke="{INK}" stroke-width="{SW}" stroke-linejoin="round"/>'
+            f'<path d="M{x:.0f} {y:.0f} Q{mx:.0f} {my:.0f} {ex:.0f} {ey:.0f}" stroke="{INK}" stroke-width="2" fill="none" opacity="0.5"/>\n')
+
+
+def palm(x, base, height, lean):
+    top_x, top_y = x + lean, base - height
+    b = (f'<path d="M{x-22} {base} Q{x+lean*0.2-14:.0f} {base-height*0.5:.0f} {top_x-10} {top_y} L{top_x+10} {top_y} '
+         f'Q{x+lean*0.2+14:.0f} {base-height*0.5:.0f} {x+22} {base} Z" fill="#8a5a32" stroke="{INK}" stroke-width="{SW}"/>\n')
+    for i in range(1, 6):
+        yy = base - height * i / 6
+        xx = x + lean * (i / 6) ** 2
+        b += f'<path d="M{xx-16:.0f} {yy:.0f} q16 10 32 0" stroke="{INK}" stroke-width="3" fill="none" opacity="0.45"/>'
+    for a, ln, col in ((160, 240, "#2f7a2a"), (20, 240, "#2f7a2a"), (130, 220, "#3f9a36"), (50, 220, "#3f9a36"),
+                       (200, 190, "#276b24"), (-20, 190, "#276b24"), (92, 170, "#4fae3f")):
+        b += leaf(top_x, top_y, a, ln, 34, col)
+    b += f'<circle cx="{top_x-12}" cy="{top_y+16}" r="16" fill="#7a4a22" stroke="{INK}" stroke-width="4"/><circle cx="{top_x+14}" cy="{top_y+20}" r="16" fill="#7a4a22" stroke="{INK}" stroke-width="4"/>\n'
+    return b
+
+
+def jungle():
+    d = vgrad("sky", "#bfe6f2", "#fdf1c7") + vgrad("hill", "#7cc36a", "#3f8f3a") + vgrad("earth", "#9b6a3c", "#5e3b1c")
+    b = '<rect width="2560" height="1440" fill="url(#sky)"/>\n'
+    b += f'<circle cx="2150" cy="240" r="120" fill="#fff4b0" stroke="#f5d76e" stroke-width="10"/>\n'
+    b += f'<path d="M0 880 Q300 690 640 850 T1280 810 T1920 850 T2560 790 L2560 1440 L0 1440 Z" fill="#a8d98a" stroke="{INK}" stroke-width="5"/>\n'
+    # far jungle canopy
+    b += blob([(x, 900 + 40 * math.sin(x / 170.0), 110 + 30 * math.cos(x / 90.0)) for x in range(0, 2700, 150)], "#5fae4a")
+    b += f'<path d="M0 1040 Q400 900 900 1010 T1800 990 T2560 1000 L2560 1440 L0 1440 Z" fill="url(#hill)" stroke="{INK}" stroke-width="5"/>\n'
+    for x, h, lean in ((200, 620, 60), (860, 540, -50), (1580, 600, 70), (2330, 560, -40)):
+        b += palm(x, 1260, h, lean)
+    # hanging vines from the top edge
+    for x in (120, 520, 1020, 1400, 1900, 2440):
+        ln = 220 + (x * 37) % 160
+        b += f'<path d="M{x} -10 Q{x+40} {ln/2:.0f} {x+10} {ln}" stroke="#3f8f3a" stroke-width="12" fill="none" stroke-linecap="round"/>'
+        for k in range(1, 4):
+            b += leaf(x + 20, ln * k / 4, -60 if k % 2 else 240, 60, 16, "#4fae3f")
+    # foreground bushes and the earth band
+    b += blob([(x, 1250, 70 + 25 * ((x // 160) % 3)) for x in range(40, 2600, 160)], "#3f9a36")
+    b += f'<rect x="0" y="1260" width="2560" height="180" fill="url(#earth)" stroke="{INK}" stroke-width="5"/>\n'
+    for x in range(30, 2560, 110):
+        b += f'<ellipse cx="{x}" cy="{1330 + (x * 13) % 70}" rx="18" ry="10" fill="#6e4522" opacity="0.6"/>'
+    b += "\n"
+    write("Map/0", 2560, 1440, b, d)
+
+
+def park():
+    d = vgrad("sky", "#a9dcff", "#eaf7ff") + vgrad("grass", "#9fe07a", "#5fae45") + vgrad("path", "#f0dcb4", "#d2b48a")
+    b = '<rect width="2560" height="1440" fill="url(#sky)"/>\n'
+    b += f'<circle cx="2250" cy="210" r="100" fill="#fff4b0" stroke="#f5d76e" stroke-width="10"/>\n'
+    for x, y, s in ((300, 220, 1.0), (1100, 160, 1.3), (1800, 300, 0.9)):
+        b += f'<g transform="translate({x} {y}) scale({s})">' + blob([(-60, 10, 60), (10, -20, 80), (90, 10, 60), (20, 30, 60)], "#ffffff").strip() + "</g>\n"
+    b += f'<path d="M0 980 Q640 880 1280 960 T2560 940 L2560 1440 L0 1440 Z" fill="#b8e89a" stroke="{INK}" stroke-width="5"/>\n'
+    for x, r, col in ((240, 170, "#5cb34a"), (700, 120, "#6cc35a"), (1150, 190, "#4fa33f"), (1700, 140, "#5cb34a"), (2320, 180, "#4fa33f")):
+        b += f'<rect x="{x-24}" y="{1000-r}" width="48" height="{r+120}" rx="12" fill="#8a5a32" stroke="{INK}" stroke-width="5"/>'
+        b += blob([(x, 1000 - 2 * r, r), (x - r * 0.7, 1000 - 1.6 * r, r * 0.7), (x + r * 0.7, 1000 - 1.6 * r, r * 0.7)], col,
+                  f'<circle cx="{x-r*0.4:.0f}" cy="{1000-2.3*r:.0f}" r="{r*0.25:.0f}" fill="#ffffff" opacity="0.25"/>')
+    b += f'<path d="M0 1100 Q640 1020 1280 1080 T2560 1060 L2560 1440 L0 1440 Z" fill="url(#grass)" stroke="{INK}" stroke-width="5"/>\n'
+    b += f'<path d="M900 1440 Q1200 1180 1700 1090 L1880 1090 Q1400 1200 1300 1440 Z" fill="url(#path)" stroke="{INK}" stroke-width="5"/>\n'
+    b += (f'<g transform="translate(1980 1120)"><rect x="0" y="0" width="260" height="24" rx="6" fill="#c0703a" stroke="{INK}" stroke-width="5"/>'
+          f'<rect x="0" y="-60" width="260" height="20" rx="6" fill="#c0703a" stroke="{INK}" stroke-width="5"/>'
+          f'<rect x="20" y="20" width="16" height="60" fill="#5a3b22" stroke="{INK}" stroke-width="3"/><rect x="224" y="20" width="16" height="60" fill="#5a3b22" stroke="{INK}" stroke-width="3"/></g>\n')
+    for i, x in enumerate(range(60, 2560, 95)):
+        y = 1200 + (x * 29) % 200
+        col = ("#ff6b6b", "#ffd43b", "#ffffff", "#f783ac")[i % 4]
+        b += f'<circle cx="{x}" cy="{y}" r="9" fill="{col}" stroke="{INK}" stroke-width="3"/><circle cx="{x}" cy="{y}" r="3" fill="#f08c00"/>'
+    b += "\n"
+    write("Map/1", 2560, 1440, b, d)
+
+
+jungle()
+park()
+
+with open("docs/sprites.md", "w") as f:
+    f.write("# Sprites\n\nSVG at 100 pixels per world unit, written by `scripts/make-sprites.py`. Dark brown outlines "
+            "(#3b2414, 5 px), flat fills with a soft gradient. Theme 0 is a jungle (greens, earthy browns, soft sky), "
+            "theme 1 a park.\n\n| sprite | pixels | world units |\n|---|---|---|\n")
+    for path, w, h in SIZES:
+        f.write(f"| {path} | {w} x {h} | {w/100:g} x {h/100:g} |\n")

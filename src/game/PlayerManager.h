@@ -1,0 +1,39 @@
+#pragma once
+// The player facade: one node whose behaviours hold everything about the player.
+// Grows with the launch cycle: gold, score and the remaining parts join it there.
+
+#include "engine/Behaviour.h"
+#include "game/lPlayerManager.h"
+
+#include <memory>
+
+class PlayerBallManager;
+class PlayerInputManager;
+class PlayerLoadManager;
+class PlayerInventoryManager;
+
+class PlayerManager : public Behaviour, public lPlayerManager
+{
+    TS_BEHAVIOUR(PlayerManager)
+  public:
+    static inline lPlayerManager* instacne = nullptr;
+
+    PlayerManager();
+    ~PlayerManager() override;
+
+    ::lPlayerBallManager* lPlayerBallManager() const override;
+    ::lPlayerInputManager* lPlayerInputManager() const override;
+    ::lPlayerLoadManager* lPlayerLoadManager() const override;
+    ::lPlayerInventoryManager* lPlayerInventoryManager() const override;
+    PlayerInventoryManager& Inventory() const { return *m_lPlayerInventory; }
+
+  protected:
+    void Awake() override;
+
+  private:
+    // Behaviours on this node: they live exactly as long as the facade.
+    PlayerBallManager* m_PlayerBallManager = nullptr;
+    PlayerInputManager* m_lPlayerInputManager = nullptr;
+    PlayerLoadManager* m_lPlayerLoadManager = nullptr;
+    std::unique_ptr<PlayerInventoryManager> m_lPlayerInventory;
+};

@@ -1,0 +1,3 @@
+#include "launch/PlayerBallManager.h"
+
+TS_REGISTER(PlayerBallManager, Behaviour, [](TypeBuilder<PlayerBallManager>&) {})

@@ -1,0 +1,3 @@
+#include "obstacles/Beerbarrel.h"
+
+TS_REGISTER(Beerbarrel, BrokenObject, [](TypeBuilder<Beerbarrel>&) {})

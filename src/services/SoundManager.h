@@ -1,0 +1,49 @@
+#pragma once
+// The effects and music switches: applied by volume to every registered source (never by stopping
+// it) and kept across runs as the floats 1 (on) and 0 (off) under "SoundData" and "BGMData".
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
+#include <string_view>
+#include <vector>
+
+class AudioSource;
+
+class SoundManager : public Behaviour
+{
+    TS_BEHAVIOUR(SoundManager)
+  public:
+    static inline SoundManager* Instance = nullptr;
+    static constexpr std::string_view BGMKey = "BGMData";
+    static constexpr std::string_view SoundKey = "SoundData";
+    static constexpr float kMusicVolume = 0.2f;
+
+    SoundManager();
+    ~SoundManager() override;
+
+    bool SoundOn() const { return m_bSoundOn; }
+    bool BGMOn() const { return m_bBGMOn; }
+
+    void OnLoadSoundData();
+    void OnSaveSoundData();
+    void OnAddSoundList(AudioSource* source);
+    void OnAddBGMList(AudioSource* source);
+    void OnRemoveSoundList(AudioSource* source);
+    bool OnSoundButtonClick();
+    bool OnBGMButtonClick();
+    void OnChangeAudioSprite();
+
+    bool m_bSoundOn = true;
+    bool m_bBGMOn = true;
+    // Handles: a pooled copy may be destroyed without being taken off first.
+    std::vector<Handle<AudioSource>> m_SoundList;
+    std::vector<Handle<AudioSource>> m_BGMList;
+
+  protected:
+    void Awake() override;
+
+  private:
+    float EffectVolume() const { return m_bSoundOn ? 1.0f : 0.0f; }
+    float MusicVolume() const { return m_bBGMOn ? kMusicVolume : 0.0f; }
+};

@@ -1,0 +1,3 @@
+#include "world/DynamicObject.h"
+
+TS_REGISTER(DynamicObject, GameObjectParent, [](TypeBuilder<DynamicObject>&) {})

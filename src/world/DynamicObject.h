@@ -1,0 +1,22 @@
+#pragma once
+// A stage object with a body that moves: balls, the launcher, moving floors, bats, missiles.
+
+#include "world/GameObjectParent.h"
+
+class BallManager;
+class Rigidbody2D;
+
+class DynamicObject : public GameObjectParent
+{
+    TS_BEHAVIOUR(DynamicObject)
+  public:
+    Rigidbody2D* PhysicsBody() const { return m_PhysicsBody; }
+    virtual void OnBallCollsion(BallManager*) {}
+    virtual void OnObjectCollsion(DynamicObject*) {}
+
+    // Each subclass fills it itself; a component of this node.
+    Rigidbody2D* m_PhysicsBody = nullptr;
+
+  protected:
+    DynamicObject() = default;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The buff items, idle by kind. Items are plain objects around four fixed scene nodes; the pool
+// owns every item it makes, so an item lives as long as the pool whoever holds it.
+
+#include "data/GameEnums.h"
+#include "engine/Behaviour.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class BuffItemInterface;
+class Node;
+
+class ItemObjectPool : public Behaviour
+{
+    TS_BEHAVIOUR(ItemObjectPool)
+  public:
+    static inline ItemObjectPool* Instance = nullptr;
+
+    ItemObjectPool();
+    ~ItemObjectPool() override;
+
+    BuffItemInterface* OnGetPoolItem(BuffItemType ItemType);
+    void PoolObject(BuffItemInterface* obj);
+
+    std::map<BuffItemType, std::vector<BuffItemInterface*>> pooledObjects;
+    // [0] trajectory trail, [1] protractor, [2] multiple missiles, [3] homing missile; set in the scene.
+    std::vector<Node*> PoolGameObject;
+    int bufferAmount = 5;
+    std::vector<BuffItemInterface*> poolObjects;
+
+  protected:
+    void Awake() override;
+    void Start() override;
+
+  private:
+    BuffItemInterface* OnCreateItemObject(BuffItemType ItemType);
+
+    std::vector<std::unique_ptr<BuffItemInterface>> m_OwnedItems;
+};

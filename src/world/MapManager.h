@@ -1,0 +1,32 @@
+#pragma once
+// The stage background, which is also the menu background with its scrolling patterns. Its sound
+// source plays the theme's music, so it registers in the music list.
+
+#include "world/StaticObject.h"
+
+#include <string>
+#include <vector>
+
+class MapPatten;
+
+class MapManager : public StaticObject
+{
+    TS_BEHAVIOUR(MapManager)
+  public:
+    void OnInitObject() override;
+    // Back to the menu: patterns shown and scrolling, menu sprite, music stopped.
+    void OnInitMap();
+    // A stage starts: patterns hidden, the stage's sprite, the theme's music.
+    void OnInitMap(const std::string& MapSprite);
+
+    std::string m_BackGroundSprite;
+    Node* m_PatternCollection = nullptr; // scene nodes set in the scene
+    std::vector<MapPatten*> m_Patten;
+    std::string m_strPatternMoving = "PatternMoving";
+
+  protected:
+    void Start() override;
+
+  private:
+    void OnSetThemeClip();
+};

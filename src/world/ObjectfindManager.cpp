@@ -1,0 +1,184 @@
+#include "world/ObjectfindManager.h"
+
+#include "data/StaticData.h"
+#include "engine/Node.h"
+#include "game/PlayerLoadManager.h"
+#include "game/lPlayerManager.h"
+#include "world/ObjectPool.h"
+
+#include <algorithm>
+
+TS_REGISTER(ObjectfindManager, Behaviour, [](TypeBuilder<ObjectfindManager>&) {})
+
+namespace
+{
+ObjectInterface* FirstAlive(ObjectList& list)
+{
+    for (auto& h : list)
+    {
+        if (GameObjectParent* o = h.Get())
+        {
+            return o;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+ObjectfindManager::ObjectfindManager()
+{
+    // The lists exist from the start, so callers that keep one always hold the live list.
+    for (int k = 0; k < static_cast<int>(ObjectType::ObjectTypeEnd); ++k)
+    {
+        m_ObjectDictionaryList[static_cast<ObjectType>(k)];
+    }
+    if (instance == nullptr)
+    {
+        instance = this;
+    }
+}
+
+ObjectfindManager::~ObjectfindManager()
+{
+    if (instance == this)
+    {
+        instance = nullptr;
+    }
+}
+
+void ObjectfindManager::Oninit(GameObjectParent* FindObject, ObjectType objectType)
+{
+    if (FindObject == nullptr || !ContainKey(objectType))
+    {
+        return;
+    }
+    m_ObjectDictionaryList[objectType].emplace_back(FindObject);
+    if (objectType == ObjectType::Ball)
+    {
+        // Balls wait hidden until the launch input readies them.
+        FindObject->GetNode()->SetActive(false);
+    }
+}
+
+ObjectType ObjectfindManager::KindOfTag(const std::string& tag)
+{
+    if (tag == StaticData::BallTag)
+    {
+        return ObjectType::Ball;
+    }
+    if (tag == StaticData::ObstructionObjectTag)
+    {
+        return ObjectType::ObstructionObject;
+    }
+    if (tag == StaticData::FloorTag)
+    {
+        return ObjectType::Floor;
+    }
+    if (tag == StaticData::BrokeObjectTag)
+    {
+        return ObjectType::GoalInObject;
+    }
+    if (tag == StaticData::MapTag)
+    {
+        return ObjectType::Map;
+    }
+    if (tag == StaticData::PuzzleObject)
+    {
+        return ObjectType::PuzzleObject;
+    }
+    if (tag == StaticData::Multiplemissile)
+    {
+        return ObjectType::Multiplemissile;
+    }
+    if (tag == StaticData::Homingmissile)
+    {
+        return ObjectType::Homingmissile;
+    }
+    return ObjectType::ObjectTypeEnd;
+}
+
+ObjectInterface* ObjectfindManager::OnFindGameObject(const Node* FindObject)
+{
+    if (FindObject == nullptr)
+    {
+        return nullptr;
+    }
+    return OnFindObjectType(FindObject, KindOfTag(FindObject->Tag()));
+}
+
+ObjectInterface* ObjectfindManager::OnFindObjectType(const Node* node, ObjectType kind)
+{
+    auto it = m_ObjectDictionaryList.find(kind);
+    if (it == m_ObjectDictionaryList.end())
+    {
+        return nullptr;
+    }
+    for (auto& h : it->second)
+    {
+        GameObjectParent* o = h.Get();
+        if (o != nullptr && o->GetNode() == node)
+        {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+ObjectList* ObjectfindManager::OnFindGameObjects(ObjectType ObjectTag)
+{
+    auto it = m_ObjectDictionaryList.find(ObjectTag);
+    return it == m_ObjectDictionaryList.end() ? nullptr : &it->second;
+}
+
+ObjectInterface* ObjectfindManager::OnGetThrowingBall()
+{
+    return FirstAlive(m_ObjectDictionaryList[ObjectType::Ball]);
+}
+
+ObjectInterface* ObjectfindManager::OnFindMapObject()
+{
+    return FirstAlive(m_ObjectDictionaryList[ObjectType::Map]);
+}
+
+void ObjectfindManager::OnRemoveObject(GameObjectParent* Obj, ObjectType Tag)
+{
+    ObjectList* list = OnFindGameObjects(Tag);
+    if (list == nullptr || Obj == nullptr)
+    {
+        return;
+    }
+    auto it = std::find(list->begin(), list->end(), Handle<GameObjectParent>(Obj));
+    if (it == list->end())
+    {
+        return;
+    }
+    if (ObjectPool::Instance != nullptr)
+    {
+        ObjectPool::Instance->PoolObject(Obj);
+    }
+    list->erase(it);
+}
+
+void ObjectfindManager::OnResetObject()
+{
+    for (ObjectType kind : {ObjectType::Ball, ObjectType::Floor, ObjectType::GoalInObject,
+                            ObjectType::ObstructionObject, ObjectType::Cannon, ObjectType::PuzzleObject})
+    {
+        m_ObjectDictionaryList[kind].clear();
+    }
+}
+
+void ObjectfindManager::OnSetPlayerManager(lPlayerManager* playermanager)
+{
+    m_PlayerManager = playermanager;
+    m_BallListInput = OnVoidDelegate{};
+    if (playermanager == nullptr)
+    {
+        return;
+    }
+    // The concrete manager is a behaviour, so the callback is dropped if it goes away.
+    if (auto* load = dynamic_cast<PlayerLoadManager*>(playermanager->lPlayerLoadManager()))
+    {
+        m_BallListInput.Add(load, &PlayerLoadManager::OnObjectInitComplete);
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The registry of the current stage's live objects, one list per kind, in registration order.
+// Lists hold handles: a copy the pool destroys simply stops being found.
+
+#include "data/GameDelegates.h"
+#include "data/GameEnums.h"
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "world/GameObjectParent.h"
+
+#include <map>
+#include <vector>
+
+class lPlayerManager;
+
+using ObjectList = std::vector<Handle<GameObjectParent>>;
+
+class ObjectfindManager : public Behaviour
+{
+    TS_BEHAVIOUR(ObjectfindManager)
+  public:
+    static inline ObjectfindManager* instance = nullptr;
+
+    ObjectfindManager();
+    ~ObjectfindManager() override;
+
+    void Oninit(GameObjectParent* FindObject, ObjectType objectType);
+    ObjectInterface* OnFindGameObject(const Node* FindObject);
+    // The registry's own lists (callers that keep one see later changes); null for a kind with none.
+    ObjectList* OnFindGameObjects(ObjectType ObjectTag);
+    ObjectInterface* OnGetThrowingBall();
+    ObjectInterface* OnFindMapObject();
+    ObjectList* OnGetBrokeObjects() { return OnFindGameObjects(ObjectType::GoalInObject); }
+    ObjectList* OnGetBallObjects() { return OnFindGameObjects(ObjectType::Ball); }
+    ObjectList* OnGetCannonObjects() { return OnFindGameObjects(ObjectType::Cannon); }
+    bool ContainKey(ObjectType Tag) const { return m_ObjectDictionaryList.contains(Tag); }
+    void OnRemoveObject(GameObjectParent* Obj, ObjectType Tag);
+    void OnResetObject();
+    void OnSetPlayerManager(lPlayerManager* playermanager);
+    OnVoidDelegate& BallListInput() { return m_BallListInput; }
+
+    // Kind searched for a node's tag; ObjectTypeEnd (finds nothing) for any other tag.
+    static ObjectType KindOfTag(const std::string& tag);
+
+    std::map<ObjectType, ObjectList> m_ObjectDictionaryList;
+    lPlayerManager* m_PlayerManager = nullptr;
+    OnVoidDelegate m_BallListInput;
+
+  private:
+    ObjectInterface* OnFindObjectType(const Node* node, ObjectType kind);
+};

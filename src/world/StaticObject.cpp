@@ -1,0 +1,3 @@
+#include "world/StaticObject.h"
+
+TS_REGISTER(StaticObject, GameObjectParent, [](TypeBuilder<StaticObject>&) {})

@@ -1,0 +1,110 @@
+// The world's templates: one ball per ball skin and one launcher per launcher skin, named by the
+// skin, with the parts the loader and the launch need; every stage piece of both themes loads and
+// draws a sprite that exists.
+
+#include "data/GameEnums.h"
+#include "engine/Collider2D.h"
+#include "engine/Debug.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Template.h"
+#include "launch/BallManager.h"
+#include "launch/ConnonManager.h"
+#include "world/GameObjectParent.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+void ExpectSpritesExist(const Node* node)
+{
+    if (auto* r = node->GetComponent<SpriteRenderer>())
+    {
+        EXPECT_TRUE(Resources::FindSprite(r->Sprite()).has_value()) << node->Name() << ": " << r->Sprite();
+    }
+    for (size_t i = 0; i < node->ChildCount(); ++i)
+    {
+        ExpectSpritesExist(node->Child(i));
+    }
+}
+
+class WorldContentTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        Debug::SetEcho(false);
+        Resources::SetRoot({});
+        Debug::ClearCapture();
+    }
+    Scene scene;
+};
+
+TEST_F(WorldContentTest, EveryBallSkinHasItsBall)
+{
+    for (int i = 0; i <= static_cast<int>(BallType::FireBall); ++i)
+    {
+        const std::string name(ToName(static_cast<BallType>(i)));
+        SCOPED_TRACE(name);
+        const NodeTemplate* t = Templates::Load("Player/Ball/" + name);
+        ASSERT_NE(t, nullptr);
+        Node* ball = scene.Instantiate(*t);
+        EXPECT_EQ(ball->Tag(), "Ball");
+        EXPECT_NE(ball->GetComponent<BallManager>(), nullptr);
+        auto* body = ball->GetComponent<Rigidbody2D>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_FLOAT_EQ(body->Mass(), 5.0f);
+        EXPECT_TRUE(body->m_bContinuous);
+        EXPECT_NE(ball->GetComponent<CircleCollider2D>(), nullptr);
+        ExpectSpritesExist(ball);
+    }
+}
+
+TEST_F(WorldContentTest, EveryLauncherSkinHasItsLauncherWithAMuzzle)
+{
+    for (int i = 0; i <= static_cast<int>(LauncherType::KingLauncher); ++i)
+    {
+        const std::string name(ToName(static_cast<LauncherType>(i)));
+        SCOPED_TRACE(name);
+        const NodeTemplate* t = Templates::Load("Player/Cannon/" + name);
+        ASSERT_NE(t, nullptr);
+        Node* launcher = scene.Instantiate(*t);
+        EXPECT_EQ(launcher->Tag(), "Cannon");
+        auto* cannon = launcher->GetComponent<ConnonManager>();
+        ASSERT_NE(cannon, nullptr);
+        ASSERT_NE(cannon->ShotTransform(), nullptr);
+        EXPECT_TRUE(cannon->ShotTransform()->IsChildOf(cannon->RotAxis()));
+        EXPECT_NE(cannon->TailTransform(), nullptr);
+        EXPECT_NE(cannon->m_PetTransform, nullptr);
+        ExpectSpritesExist(launcher);
+    }
+}
+
+TEST_F(WorldContentTest, EveryStagePieceLoadsWithAStageObjectAndItsTag)
+{
+    for (int theme : {0, 1})
+    {
+        for (const char* folder : {"Floor", "Object", "BrokeObject"})
+        {
+            const std::string path = std::to_string(theme) + "Stage/" + folder;
+            SCOPED_TRACE(path);
+            const auto templates = Templates::LoadAll(path);
+            EXPECT_FALSE(templates.empty());
+            for (const NodeTemplate* t : templates)
+            {
+                Node* piece = scene.Instantiate(*t);
+                EXPECT_NE(piece->GetComponent<GameObjectParent>(), nullptr) << t->Name();
+                EXPECT_EQ(piece->Tag(), std::string(folder) == "BrokeObject" ? "BrokeObject" : "Floor")
+                    << t->Name();
+                ExpectSpritesExist(piece);
+            }
+        }
+    }
+    EXPECT_TRUE(Resources::FindSprite("Map/0").has_value());
+    EXPECT_TRUE(Resources::FindSprite("Map/1").has_value());
+    EXPECT_TRUE(Debug::Captured().empty()) << Debug::Captured().front();
+}
+} // namespace
