@@ -24,7 +24,16 @@ UIFindManager::~UIFindManager()
 
 void UIFindManager::OnInit(UIManager* FindObject, UIType _UIType, const std::string& ObjectType)
 {
-    m_ObjectDictionary[_UIType][ObjectType] = FindObject;
+    auto& group = m_ObjectDictionary[_UIType];
+    if (!group.contains(ObjectType))
+    {
+        group[ObjectType] = FindObject; // the first of a name wins
+    }
+    // Only menu parts stay visible at start; the rest are shown on demand.
+    if (_UIType != UIType::MenuUIType && FindObject != nullptr)
+    {
+        FindObject->GetNode()->SetActive(false);
+    }
 }
 
 UIManager* UIFindManager::OnFindUIObject(UIType _UIType, std::string_view ObjectType) const
