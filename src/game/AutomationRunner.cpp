@@ -43,8 +43,27 @@ const char* PhaseName(TouchPhase p)
 struct ClearWatch
 {
     int ballsAtClear = -1;
+    bool cleared = false;
+    int fails = 0;
+    int continues = 0;
+    bool declined = false;
+    void OnFail() { ++fails; }
+    // Without the result windows' own parts, the judgement alone tells where the stage stands.
+    const char* Result() const
+    {
+        if (cleared)
+        {
+            return "cleared";
+        }
+        if (fails == 0)
+        {
+            return "running";
+        }
+        return (fails > continues && continues == 0 && !declined) ? "continue" : (fails > continues ? "failed" : "running");
+    }
     void OnClear()
     {
+        cleared = true;
         auto* balls = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
         ballsAtClear = balls != nullptr ? static_cast<int>(balls->size()) : 0;
     }
@@ -53,7 +72,7 @@ struct ClearWatch
 class Session
 {
 public:
-    Session(Scene& scene, const AutomationOptions& options) : m_scene(scene), m_options(options) {}
+    Session(Scene& scene, const AutomationOptions& options, ClearWatch& watch) : m_scene(scene), m_options(options), m_watch(watch) {}
 
     long long frames = 0;
 
@@ -81,8 +100,12 @@ public:
         UIManager* w = Window(name);
         return w != nullptr && w->GetNode()->ActiveInHierarchy();
     }
-    bool Judged() const { return Shown("SuccessWindow") || Shown("FailWindow"); }
-    bool ContinueWaiting() const { return Shown("ContinueWindow"); }
+    bool Judged() const
+    {
+        const std::string r = m_watch.Result();
+        return Shown("SuccessWindow") || Shown("FailWindow") || r == "cleared" || r == "failed";
+    }
+    bool ContinueWaiting() const { return Shown("ContinueWindow") || std::string(m_watch.Result()) == "continue"; }
 
     PlayerInputManager* Input() const
     {
@@ -160,20 +183,32 @@ public:
         }
         UIManager* window = Window("ContinueWindow");
         const char* op = takeContinue ? "OnContinue" : "OnDecline";
-        if (window->HasOperation(op))
+        if (takeContinue)
+        {
+            ++m_watch.continues;
+        }
+        else
+        {
+            m_watch.declined = true;
+        }
+        if (window != nullptr && window->HasOperation(op))
         {
             window->CallOperation(op);
         }
         else
         {
             // The window's own buttons come with the result windows; do what they do.
-            window->Show(false);
+            if (window != nullptr)
+            {
+                window->Show(false);
+            }
             if (takeContinue)
             {
                 GameProcess::m_lGameProcess->objectLoadManager()->OnReTryGame();
             }
             else
             {
+                GameProcess::m_lGameProcess->SetbEnableReTryGame(false); // no continue: the fail window
                 GameProcess::m_lGameProcess->OnGameStageisFail();
             }
         }
@@ -199,6 +234,7 @@ public:
 private:
     Scene& m_scene;
     const AutomationOptions& m_options;
+    ClearWatch& m_watch;
     std::ostringstream m_replay;
     long long m_lastTouchFrame = 0;
 };
@@ -219,11 +255,13 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
         {
             return {};
         }
-        Session session(scene, options);
+        Session session(scene, options, watch);
         ++session.frames; // the start-up frame
         if (GameProcess::m_lGameProcess->successManager() != nullptr)
         {
-            GameProcess::m_lGameProcess->successManager()->SuccessDelegate().Add(&watch, &ClearWatch::OnClear);
+            SuccessManager* judge = GameProcess::m_lGameProcess->successManager();
+            judge->SuccessDelegate().Add(&watch, &ClearWatch::OnClear);
+            judge->FailDelegate().Add(&watch, &ClearWatch::OnFail);
         }
         if (!GameBoot::StartStage(options.theme, options.stage, error))
         {
@@ -258,7 +296,7 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
         }
         session.Settle();
 
-        std::string result = "running";
+        std::string result = watch.Result();
         if (session.Shown("SuccessWindow"))
         {
             result = "cleared";
@@ -267,7 +305,7 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
         {
             result = "failed";
         }
-        else if (session.ContinueWaiting())
+        else if (session.Shown("ContinueWindow"))
         {
             result = "continue";
         }
