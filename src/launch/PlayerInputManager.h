@@ -11,7 +11,9 @@ class PlayerInputManager : public Behaviour, public lPlayerInputManager
   public:
     void OnStopPlayerInputKey() override;
     void OnRetryBall() override;
+    void OnReStartInputKey() override { ++m_iRestartCount; }
 
     int m_iStopCount = 0;
     int m_iRetryBallCount = 0;
+    int m_iRestartCount = 0;
 };

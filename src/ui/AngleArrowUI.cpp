@@ -1,0 +1,79 @@
+#include "ui/AngleArrowUI.h"
+
+#include "engine/Node.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
+#include "ui/CanvasPlacement.h"
+#include "ui/UIFindManager.h"
+
+#include <cmath>
+
+TS_REGISTER(AngleArrowUI, BallUIManager,
+            [](TypeBuilder<AngleArrowUI>& t)
+            {
+                t.Field("m_ArrowTransform", &AngleArrowUI::m_ArrowTransform)
+                    .Field("m_BallPowerUI", &AngleArrowUI::m_BallPowerUI);
+            })
+
+void AngleArrowUI::OnInitUI()
+{
+    m_strUIName = std::string(kName);
+    m_UIType = UIType::BallUIType;
+    if (m_UIImg == nullptr && m_ArrowTransform != nullptr)
+    {
+        m_UIImg = m_ArrowTransform->GetComponent<UIImage>();
+    }
+}
+
+void AngleArrowUI::OnEnable()
+{
+    if (m_ArrowTransform != nullptr)
+    {
+        m_ArrowTransform->SetActive(true);
+    }
+}
+
+void AngleArrowUI::OnDisable()
+{
+    if (m_ArrowTransform != nullptr)
+    {
+        m_ArrowTransform->SetActive(false);
+    }
+}
+
+void AngleArrowUI::OnChangeAngle(float fAngle)
+{
+    m_Angle = {0.0f, 0.0f, fAngle};
+    if (m_ArrowTransform != nullptr)
+    {
+        m_ArrowTransform->SetEulerAngles(m_Angle);
+    }
+    if (UIFindManager::instance != nullptr)
+    {
+        if (UIManager* power = UIFindManager::instance->OnFindUIObject(UIType::BallUIType, m_BallPowerUI))
+        {
+            power->GetNode()->SetEulerAngles(m_Angle);
+        }
+    }
+}
+
+Vector2 AngleArrowUI::TipWorldPosition() const
+{
+    if (m_ArrowTransform == nullptr || m_ArrowTransform->ChildCount() == 0)
+    {
+        return WorldPosition();
+    }
+    const UIRect* arrow = m_ArrowTransform->GetComponent<UIRect>();
+    const UIRect* tip = m_ArrowTransform->Child(0)->GetComponent<UIRect>();
+    if (arrow == nullptr || tip == nullptr)
+    {
+        return WorldPosition();
+    }
+    // Rectangles are laid out unturned: turn the tip's offset about the arrow's pivot ourselves.
+    const Vector2 axis = CanvasPlacement::PivotOf(*arrow);
+    const Vector2 offset = CanvasPlacement::PivotOf(*tip) - axis;
+    const float rad = m_ArrowTransform->EulerAngles().z * Mathf::Deg2Rad;
+    const Vector2 turned{offset.x * std::cos(rad) - offset.y * std::sin(rad),
+                         offset.x * std::sin(rad) + offset.y * std::cos(rad)};
+    return CanvasPlacement::CanvasToWorld(*arrow, axis + turned).value_or(WorldPosition());
+}

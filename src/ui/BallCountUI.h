@@ -1,0 +1,23 @@
+#pragma once
+// The balls waiting behind the one in the launcher, shown as a number picture.
+
+#include "ui/UIManager.h"
+
+#include <string>
+
+class UIImage;
+
+class BallCountUI : public UIManager
+{
+    TS_BEHAVIOUR(BallCountUI)
+  public:
+    static constexpr std::string_view SpritePath = "BallCount/";
+
+    void OnRenewBallCount(int iCount);
+
+    UIImage* m_BallNumberImg = nullptr;
+
+  protected:
+    void OnInitUI() override { NameAfterNode(UIType::InGameWindowUIType); }
+    void OnAdjustResolution() override { OnAdjustPositionbyResolutionRatio(); }
+};
