@@ -3,6 +3,8 @@
 #include "engine/Debug.h"
 #include "engine/ui/UIButton.h"
 #include "game/GameProcess.h"
+#include "game/PlayerManager.h"
+#include "game/lPlayerResource.h"
 #include "ui/UIAtiveManager.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectLoadManager.h"
@@ -54,8 +56,14 @@ void ContinueWindowUI::OnEnable()
 
 void ContinueWindowUI::OnRetryCurrentStageInPayJewely()
 {
-    // GOLD HOOK: with the gold holder, no gold (0 or less) opens the fail window, else one gold is
-    // charged before the retry.
+    lPlayerResource* gold =
+        PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerResource() : nullptr;
+    if (gold == nullptr || gold->PlayerGold() <= 0)
+    {
+        OnOpenFailWindow();
+        return;
+    }
+    gold->OnAddGold(-1);
     ReTryGame();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The continue window, offered once after a failure: one more ball, or on to the fail window.
-// Grows with the result windows: paying one gold and the rewarded video join it there; for now the
-// continue button goes straight to the retry.
+// Grows with the result windows: the rewarded video joins it there; for now the continue button pays
+// one gold.
 
 #include "ui/UIManager.h"
 
@@ -16,7 +16,7 @@ class ContinueWindowUI : public UIManager
   public:
     std::string FailWindowName = "FailWindow";
 
-    // Button [0], "continue".
+    // Button [0], "continue": one gold, or the fail window when there is none.
     void OnRetryCurrentStageInPayJewely();
     // Button [1], "decline".
     void OnOpenFailWindow();

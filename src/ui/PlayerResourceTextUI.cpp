@@ -2,8 +2,8 @@
 
 #include "engine/Node.h"
 #include "engine/ui/UIText.h"
-
-#include <optional>
+#include "game/PlayerManager.h"
+#include "game/lPlayerResource.h"
 
 TS_REGISTER(PlayerResourceTextUI, UIManager,
             [](TypeBuilder<PlayerResourceTextUI>& t)
@@ -16,27 +16,29 @@ TS_REGISTER(PlayerResourceTextUI, UIManager,
 
 namespace
 {
-// GOLD HOOK: the gold holder (PlayerResource: PlayerGold and its ChangeDelegate) joins the player
-// facade with the launch cycle. Until then there is no gold to show and the label keeps its text.
-std::optional<int> PlayerGold()
+lPlayerResource* Gold()
 {
-    return std::nullopt;
+    return PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerResource() : nullptr;
 }
 } // namespace
 
 void PlayerResourceTextUI::OnInitUI()
 {
     NameAfterNode(UIType::MenuUIType);
-    // GOLD HOOK: add OnRenewText to the gold holder's ChangeDelegate here.
+    if (lPlayerResource* gold = Gold())
+    {
+        gold->ChangeDelegate().Add(this, &PlayerResourceTextUI::OnRenewText);
+    }
     OnRenewText();
     OnResourceParentChange(true);
 }
 
 void PlayerResourceTextUI::OnRenewText()
 {
-    if (const std::optional<int> gold = PlayerGold(); gold && m_PlayerResrouce != nullptr)
+    lPlayerResource* gold = Gold();
+    if (gold != nullptr && m_PlayerResrouce != nullptr)
     {
-        m_PlayerResrouce->SetText(std::to_string(*gold));
+        m_PlayerResrouce->SetText(std::to_string(gold->PlayerGold()));
     }
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+// A target barrel as the ball's flight sees it.
+
+#include "engine/Math.h"
+#include "world/ObjectInterface.h"
+
+class IBeerbarrel : public virtual ObjectInterface
+{
+public:
+    virtual bool OnCheckBallContract(Vector3 vPos) = 0;
+    virtual bool isBeerbarrelCombined() const = 0;
+};
