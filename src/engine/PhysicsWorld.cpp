@@ -7,6 +7,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 
 uintptr_t PackId(ObjectId id) { return (static_cast<uintptr_t>(id.index) << 32) | id.generation; }
 ObjectId UnpackId(uintptr_t bits) { return {static_cast<uint32_t>(bits >> 32), static_cast<uint32_t>(bits & 0xffffffffu)}; }
@@ -106,7 +107,16 @@ void PhysicsWorld::Step(float dt)
         }
     }
     m_inStep = true;
-    m_world->Step(dt, 8, 3);
+    if (s_measureStep)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        m_world->Step(dt, 8, 3);
+        m_stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    else
+    {
+        m_world->Step(dt, 8, 3);
+    }
     m_inStep = false;
     const size_t n = m_bodies.size();
     for (size_t i = 0; i < n; ++i)

@@ -49,6 +49,10 @@ public:
 
     // Counters for tests and benchmarks.
     size_t BodyCount() const;
+    // Time spent inside Box2D's own step, summed while measuring is on (benchmarks only).
+    static inline bool s_measureStep = false;
+    double MeasuredStepSeconds() const { return m_stepSeconds; }
+    void ResetMeasuredStep() { m_stepSeconds = 0.0; }
 
 private:
     friend class Rigidbody2D;
@@ -86,6 +90,7 @@ private:
     std::vector<Event> m_dispatching;
     bool m_inStep = false;
     bool m_bodiesDirty = false;
+    double m_stepSeconds = 0.0;
 };
 
 // Pack an engine id into Box2D's user data and back.

@@ -13,6 +13,7 @@
 namespace
 {
 Handle<Node> g_pressed;
+bool g_hoverTracking = false;
 
 class PointQuery : public b2QueryCallback
 {
@@ -56,6 +57,7 @@ template <class F> void Send(Node* n, F&& call)
 namespace WorldPointer
 {
 void Reset() { g_pressed.Reset(); }
+void TrackHover(bool on) { g_hoverTracking = on; }
 
 void Process(Scene& scene)
 {
@@ -66,6 +68,10 @@ void Process(Scene& scene)
         return;
     }
     const bool touching = Input::TouchCount() > 0;
+    if (!touching && !g_pressed && !g_hoverTracking)
+    {
+        return; // hover over world objects only matters to whoever asked for it
+    }
     const Touch& t = Input::GetTouch(0);
     const Vector2 screen = touching ? t.position : Input::MousePosition();
     Node* hit = nullptr;

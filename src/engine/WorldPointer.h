@@ -9,4 +9,6 @@ namespace WorldPointer
 {
 void Process(Scene& scene);
 void Reset();
+// Over events while no press is down (the editor wants them; the game does not).
+void TrackHover(bool on);
 } // namespace WorldPointer

@@ -17,6 +17,7 @@ bool g_wasDown = false;
 Vector2 g_pressPos;
 Vector2 g_lastPos;
 bool g_overUI = false;
+bool g_dirty = true; // first frame, and the frame after a touch ends
 
 bool TakesHits(const Node& n)
 {
@@ -122,6 +123,7 @@ void Reset()
     g_pressed.Reset();
     g_wasDown = false;
     g_overUI = false;
+    g_dirty = true;
 }
 
 void Process(Scene&)
@@ -133,6 +135,12 @@ void Process(Scene&)
     const bool began = touching && t.phase == TouchPhase::Began;
     const bool released = touching && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled);
 
+    // Nothing moved and nothing pressed: the answer is the same as last frame.
+    if (!touching && !g_wasDown && pos == g_lastPos && !g_dirty)
+    {
+        return;
+    }
+    g_dirty = touching;
     Node* hit = HitTest(pos);
     g_overUI = hit != nullptr;
     Node* target = Handler(hit);
