@@ -1,0 +1,17 @@
+#include "obstacles/BeerbarrelHead.h"
+
+#include "data/StaticData.h"
+#include "engine/Collider2D.h"
+#include "engine/Node.h"
+#include "obstacles/Beerbarrel.h"
+
+TS_REGISTER(BeerbarrelHead, Behaviour,
+            [](TypeBuilder<BeerbarrelHead>& t) { t.Field("m_Beerbarrel", &BeerbarrelHead::m_Beerbarrel); })
+
+void BeerbarrelHead::OnTriggerEnter2D(Collider2D& other)
+{
+    if (m_Beerbarrel != nullptr && other.GetNode()->CompareTag(StaticData::BallTag))
+    {
+        m_Beerbarrel->BrokeBeerbarrel();
+    }
+}
