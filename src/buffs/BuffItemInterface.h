@@ -8,4 +8,7 @@ class BuffItemInterface
   public:
     virtual ~BuffItemInterface() = default;
     virtual BuffItemType buffType() const = 0;
+    // Starts the item for a stage: spent from the stock or given by the launcher, with or without
+    // its pop-up banner.
+    virtual void OnInitBuffItem(bool isSpendItemBuff, bool bAniAtive) = 0;
 };

@@ -11,6 +11,15 @@ class BuffItemObject : public BuffItemInterface
   public:
     BuffItemType buffType() const override { return m_BuffItemType; }
     Node* RelativeObject() const { return m_RelativeObject.Get(); }
+    // Remembers how it was started; what the item does comes with each item.
+    void OnInitBuffItem(bool isSpendItemBuff, bool bAniAtive) override
+    {
+        m_bSpendItem = isSpendItemBuff;
+        m_bAniAtive = bAniAtive;
+        ++m_iInitCount;
+    }
+    bool SpentFromStock() const { return m_bSpendItem; }
+    int InitCount() const { return m_iInitCount; }
 
   protected:
     BuffItemObject(BuffItemType type, Node* relativeObject)
@@ -20,4 +29,7 @@ class BuffItemObject : public BuffItemInterface
 
     BuffItemType m_BuffItemType;
     Handle<Node> m_RelativeObject; // a scene node: may go before the item does
+    bool m_bSpendItem = false;
+    bool m_bAniAtive = false;
+    int m_iInitCount = 0;
 };

@@ -50,6 +50,15 @@ public:
         return false;
     }
 
+    // Takes out the first target, if any.
+    void RemoveFirst()
+    {
+        if (!m_targets.empty())
+        {
+            m_targets.erase(m_targets.begin());
+        }
+    }
+
     void Invoke(Args... args)
     {
         std::vector<Target>& stack = SnapshotStack();

@@ -1,13 +1,23 @@
 #include "game/GameProcess.h"
 
 #include "game/SuccessManager.h"
+#include "engine/Camera.h"
+#include "engine/Node.h"
+#include "engine/Time.h"
+#include "game/PlayerManager.h"
+#include "launch/lPlayerInputManager.h"
+#include "ui/UIFindManager.h"
+#include "ui/UIManager.h"
 #include "world/ObjectLoadManager.h"
 
 TS_REGISTER(GameProcess, Behaviour,
             [](TypeBuilder<GameProcess>& t)
             {
                 t.Field("m_ObjectLoadManager", &GameProcess::m_ObjectLoadManager)
-                    .Field("m_SuccessManager", &GameProcess::m_SuccessManager);
+                    .Field("m_SuccessManager", &GameProcess::m_SuccessManager)
+                    .Field("m_GameStartMenu", &GameProcess::m_GameStartMenu)
+                    .Operation("OnGameStageisClear", &GameProcess::OnGameStageisClear)
+                    .Operation("OnGameStageisFail", &GameProcess::OnGameStageisFail);
             })
 
 GameProcess::GameProcess()
@@ -23,5 +33,89 @@ GameProcess::~GameProcess()
     if (m_lGameProcess == this)
     {
         m_lGameProcess = nullptr;
+    }
+}
+
+void GameProcess::Awake() { Time::SetTargetFrameRate(60); }
+
+namespace
+{
+UIManager* Window(const std::string& name)
+{
+    return UIFindManager::instance != nullptr ? UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, name) : nullptr;
+}
+
+// Shows a window through its own opening operation when it has one.
+void Open(UIManager* window, const char* operation)
+{
+    if (window == nullptr)
+    {
+        return;
+    }
+    if (operation != nullptr && window->HasOperation(operation))
+    {
+        window->CallOperation(operation);
+    }
+    else
+    {
+        window->Show(true);
+    }
+}
+} // namespace
+
+void GameProcess::OnGameStageisClear()
+{
+    m_bEnableReTryGame = true;
+    Open(Window(m_SuccessWindowName), "OnSucceessWindowOpen");
+}
+
+void GameProcess::OnGameStageisFail()
+{
+    if (m_bEnableReTryGame)
+    {
+        Open(Window(m_ContinueWindowName), nullptr);
+        return;
+    }
+    Open(Window(m_FailWindowName), nullptr);
+    m_bEnableReTryGame = true;
+}
+
+void GameProcess::OnMenuReturn(bool bThemaAtivce, bool /*bReturn1Page*/)
+{
+    if (m_GameQuit.HasTargets())
+    {
+        m_GameQuit.Invoke();
+    }
+    if (UIFindManager::instance != nullptr)
+    {
+        UIFindManager::instance->OnInGameUIAtive(false);
+    }
+    if (m_GameStartMenu != nullptr)
+    {
+        m_GameStartMenu->SetActive(true);
+    }
+    m_bEnableReTryGame = true;
+    if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerInputManager() != nullptr)
+    {
+        PlayerManager::instacne->lPlayerInputManager()->OnStopPlayerInputKey();
+    }
+    if (m_ObjectLoadManager != nullptr)
+    {
+        m_ObjectLoadManager->OnDeleteObject();
+    }
+    if (Camera* cam = Camera::Main())
+    {
+        cam->SetOrthographicSize(7.2f);
+        cam->GetNode()->SetPosition({0.0f, 0.0f, -10.0f});
+    }
+    // The theme and stage screens come with the menus.
+    (void)bThemaAtivce;
+}
+
+void GameProcess::OnGameInit()
+{
+    if (m_ObjectLoadManager != nullptr)
+    {
+        m_ObjectLoadManager->OnLoadStageObject();
     }
 }

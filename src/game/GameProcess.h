@@ -1,9 +1,13 @@
 #pragma once
-// The stage process. Grows with the judgement: for now it carries the current stage, the continue
-// flag, the quit callbacks and the way to the stage loader and the success manager.
+// The stage process: which stage is played, whether a launch cycle runs, whether the next failure
+// may still be continued, and the switch between a stage and the menu.
 
 #include "engine/Behaviour.h"
 #include "game/lGameProcessData.h"
+
+#include <string>
+
+class Node;
 
 class GameProcess : public Behaviour, public lGameProcessData
 {
@@ -12,6 +16,7 @@ class GameProcess : public Behaviour, public lGameProcessData
     static inline GameProcess* m_lGameProcess = nullptr;
 
     GameProcess();
+    void Awake() override;
     ~GameProcess() override;
 
     StageStuct StageInStage() const override { return m_StageStuct; }
@@ -23,6 +28,19 @@ class GameProcess : public Behaviour, public lGameProcessData
     bool bGameProceeding() const override { return m_bGameProceeding; }
     void SetbGameProceeding(bool proceeding) override { m_bGameProceeding = proceeding; }
     OnVoidDelegate& GameQuit() override { return m_GameQuit; }
+
+    // The judgement's two outcomes: the success window, or the continue window once, then the fail window.
+    void OnGameStageisClear();
+    void OnGameStageisFail();
+    // Back to the menu from a stage: the theme screen or the stage screen.
+    void OnMenuReturn(bool bThemaAtivce, bool bReturn1Page);
+    // Loads the stand-alone stage.
+    void OnGameInit();
+
+    std::string m_ContinueWindowName = "ContinueWindow";
+    std::string m_FailWindowName = "FailWindow";
+    std::string m_SuccessWindowName = "SuccessWindow";
+    Node* m_GameStartMenu = nullptr;
 
     // Set in the scene; scene objects that live as long as the process.
     ObjectLoadManager* m_ObjectLoadManager = nullptr;

@@ -3,12 +3,14 @@
 #include "engine/Node.h"
 #include "game/PlayerInventoryManager.h"
 #include "game/PlayerLoadManager.h"
+#include "game/PlayerResource.h"
 #include "launch/PlayerBallManager.h"
 #include "launch/PlayerInputManager.h"
 
 TS_REGISTER(PlayerManager, Behaviour, [](TypeBuilder<PlayerManager>&) {})
 
-PlayerManager::PlayerManager() : m_lPlayerInventory(std::make_unique<PlayerInventoryManager>())
+PlayerManager::PlayerManager()
+    : m_lPlayerInventory(std::make_unique<PlayerInventoryManager>()), m_lPlayerResource(std::make_unique<PlayerResource>())
 {
     if (instacne == nullptr)
     {
@@ -29,6 +31,25 @@ void PlayerManager::Awake()
     m_PlayerBallManager = GetNode()->GetComponent<PlayerBallManager>();
     m_lPlayerInputManager = GetNode()->GetComponent<PlayerInputManager>();
     m_lPlayerLoadManager = GetNode()->GetComponent<PlayerLoadManager>();
+    // Every part gets the facade, in this order.
+    if (m_lPlayerLoadManager != nullptr)
+    {
+        m_lPlayerLoadManager->SetPlayerManagerInterface(this);
+    }
+    if (m_lPlayerInputManager != nullptr)
+    {
+        m_lPlayerInputManager->m_lPlayerManager = this;
+    }
+    if (m_PlayerBallManager != nullptr)
+    {
+        m_PlayerBallManager->m_lPlayerManager = this;
+    }
+    m_lPlayerResource->SetPlayerManagerInterface(this);
+}
+
+::lPlayerResource* PlayerManager::lPlayerResource() const
+{
+    return m_lPlayerResource.get();
 }
 
 ::lPlayerBallManager* PlayerManager::lPlayerBallManager() const

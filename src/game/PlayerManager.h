@@ -11,6 +11,7 @@ class PlayerBallManager;
 class PlayerInputManager;
 class PlayerLoadManager;
 class PlayerInventoryManager;
+class PlayerResource;
 
 class PlayerManager : public Behaviour, public lPlayerManager
 {
@@ -25,6 +26,7 @@ class PlayerManager : public Behaviour, public lPlayerManager
     ::lPlayerInputManager* lPlayerInputManager() const override;
     ::lPlayerLoadManager* lPlayerLoadManager() const override;
     ::lPlayerInventoryManager* lPlayerInventoryManager() const override;
+    ::lPlayerResource* lPlayerResource() const override;
     PlayerInventoryManager& Inventory() const { return *m_lPlayerInventory; }
 
   protected:
@@ -36,4 +38,5 @@ class PlayerManager : public Behaviour, public lPlayerManager
     PlayerInputManager* m_lPlayerInputManager = nullptr;
     PlayerLoadManager* m_lPlayerLoadManager = nullptr;
     std::unique_ptr<PlayerInventoryManager> m_lPlayerInventory;
+    std::unique_ptr<PlayerResource> m_lPlayerResource;
 };

@@ -3,13 +3,34 @@
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "game/GameProcess.h"
+#include "game/PlayerManager.h"
+#include "game/lPlayerLoadManager.h"
 #include "launch/PuzzleBallObject.h"
+#include "services/AdManagerClass.h"
 #include "world/BrokenObject.h"
 #include "world/ObjectfindManager.h"
 
 #include <string>
 
-TS_REGISTER(SuccessManager, Behaviour, [](TypeBuilder<SuccessManager>&) {})
+TS_REGISTER(SuccessManager, Behaviour, [](TypeBuilder<SuccessManager>& t) {
+    t.Field("m_SuccessAndFailObject", &SuccessManager::m_SuccessAndFailObject)
+        .Field("m_AdShowMaxIdx", &SuccessManager::m_AdShowMaxIdx)
+        .Operation("OnDelegateReset", &SuccessManager::OnDelegateReset)
+        .Operation("OnAdReelOpen", &SuccessManager::OnAdReelOpen);
+})
+
+void SuccessManager::Start()
+{
+    m_SuccessDelegate.Clear();
+    m_FailDelegate.Clear();
+    if (auto* process = dynamic_cast<GameProcess*>(GameProcess::m_lGameProcess))
+    {
+        m_SuccessDelegate.Add(process, &GameProcess::OnGameStageisClear);
+        m_FailDelegate.Add(process, &GameProcess::OnGameStageisFail);
+    }
+    m_StageEndFuction.Add(this, &SuccessManager::OnDelegateReset);
+    m_StageEndFuction.Add(this, &SuccessManager::OnAdReelOpen);
+}
 
 void SuccessManager::SetBallEndFuction(const OnVoidDelegate& value)
 {
@@ -20,13 +41,34 @@ void SuccessManager::SetBallEndFuction(const OnVoidDelegate& value)
     m_BallEndFuction = value;
 }
 
+bool SuccessManager::OnGameClear()
+{
+    if (m_BallEndFuction.HasTargets())
+    {
+        m_BallEndFuction.Invoke();
+    }
+    auto* goals = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBrokeObjects() : nullptr;
+    if (goals != nullptr)
+    {
+        for (const auto& g : *goals)
+        {
+            auto* target = dynamic_cast<BrokenObject*>(g.Get());
+            if (target != nullptr && target->OnGetType() == BrokenObject::BrokenObjectType::CombinedObejct)
+            {
+                return false;
+            }
+        }
+    }
+    return true; // no target left whole, or none at all
+}
+
 bool SuccessManager::OnJugementSuccess()
 {
-    for (const Node* window : m_SuccessAndFailObject)
+    for (Node* window : m_SuccessAndFailObject)
     {
-        if (window != nullptr && window->ActiveInHierarchy())
+        if (window != nullptr && window->ActiveSelf())
         {
-            return true;
+            return true; // judged already
         }
     }
     if (OnGameClear())
@@ -39,11 +81,10 @@ bool SuccessManager::OnJugementSuccess()
     }
     else
     {
-        ObjectList* balls = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects()
-                                                                   : nullptr;
+        auto* balls = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
         if (balls != nullptr && !balls->empty())
         {
-            return false;
+            return false; // the stage goes on
         }
         if (m_StageEndFuction.HasTargets())
         {
@@ -58,44 +99,46 @@ bool SuccessManager::OnJugementSuccess()
     return true;
 }
 
-bool SuccessManager::OnGameClear()
-{
-    if (m_BallEndFuction.HasTargets())
-    {
-        m_BallEndFuction.Invoke();
-    }
-    ObjectList* goals = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBrokeObjects()
-                                                               : nullptr;
-    if (goals == nullptr)
-    {
-        return true;
-    }
-    for (const Handle<GameObjectParent>& goal : *goals)
-    {
-        auto* target = dynamic_cast<BrokenObject*>(goal.Get());
-        if (target != nullptr && target->OnGetType() == BrokenObject::BrokenObjectType::CombinedObejct)
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
 void SuccessManager::OnCheckisPuzzleStopping()
 {
-    ObjectList* puzzles = ObjectfindManager::instance != nullptr
-                              ? ObjectfindManager::instance->OnFindGameObjects(ObjectType::PuzzleObject)
-                              : nullptr;
+    auto* puzzles = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnFindGameObjects(ObjectType::PuzzleObject) : nullptr;
     if (puzzles != nullptr)
     {
-        for (const Handle<GameObjectParent>& entry : *puzzles)
+        for (const auto& p : *puzzles)
         {
-            auto* puzzle = dynamic_cast<PuzzleBallObject*>(entry.Get());
-            if (puzzle != nullptr && puzzle->bPuzzleBallHasForce())
+            if (auto* puzzle = dynamic_cast<PuzzleBallObject*>(p.Get()); puzzle != nullptr && puzzle->bPuzzleBallHasForce())
             {
                 return;
             }
         }
     }
     OnJugementSuccess();
+}
+
+void SuccessManager::OnDelegateReset()
+{
+    // One at a time, first target first.
+    while (m_BallEndFuction.HasTargets())
+    {
+        m_BallEndFuction.RemoveFirst();
+    }
+}
+
+void SuccessManager::OnAdReelOpen()
+{
+    if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerLoadManager() != nullptr &&
+        PlayerManager::instacne->lPlayerLoadManager()->AdRemove())
+    {
+        return;
+    }
+    ++m_ADShowIdx;
+    if (m_ADShowIdx >= m_AdShowMaxIdx)
+    {
+        if (AdManagerClass::instacne != nullptr)
+        {
+            AdManagerClass::instacne->OnAdShow(Advertising::AdType::ReelRewardVideo);
+        }
+        ++m_iAdsShown;
+        m_ADShowIdx = 0;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The stage's judgement. Grows with the judgement: for now it holds the ball-end callbacks that the
-// stage loader empties at every load, and the judgement itself as targets and puzzle balls ask it.
+// The stage's judgement: cleared when no target is whole, failed when no ball is left. Runs the
+// stage-end callbacks (ball-end list reset, advertisement counter, ...), then the success or fail
+// callbacks. While a result window is shown the stage has been judged: later requests do nothing.
 
 #include "data/GameDelegates.h"
 #include "engine/Behaviour.h"
@@ -12,23 +13,34 @@ class Node;
 class SuccessManager : public Behaviour
 {
     TS_BEHAVIOUR(SuccessManager)
-  public:
+public:
+    bool OnJugementSuccess();
+    void OnCheckisPuzzleStopping();
+    void OnAdReelOpen();
+    bool OnGameClear();
+
     OnVoidDelegate& BallEndFuction() { return m_BallEndFuction; }
     // Writes the number of targets being replaced, if any, to the debug log.
     void SetBallEndFuction(const OnVoidDelegate& value);
-
-    // True when the stage has ended (now or earlier), false while it goes on.
-    bool OnJugementSuccess();
-    // A puzzle ball has come to rest: judge once none of them is moving.
-    void OnCheckisPuzzleStopping();
+    OnVoidDelegate& StageEndFuction() { return m_StageEndFuction; }
+    OnVoidDelegate& SuccessDelegate() { return m_SuccessDelegate; }
+    OnVoidDelegate& FailDelegate() { return m_FailDelegate; }
+    int AdShowIdx() const { return m_ADShowIdx; }
+    int AdsShown() const { return m_iAdsShown; }
 
     OnVoidDelegate m_SuccessDelegate;
     OnVoidDelegate m_FailDelegate;
     OnVoidDelegate m_StageEndFuction;
     OnVoidDelegate m_BallEndFuction;
-    // The result windows, scene nodes; one of them shown means the stage was judged already.
-    std::vector<Node*> m_SuccessAndFailObject;
+    std::vector<Node*> m_SuccessAndFailObject; // the result windows, set in the scene
+    int m_ADShowIdx = 0;
+    int m_AdShowMaxIdx = 10;
 
-  private:
-    bool OnGameClear();
+    void OnDelegateReset();
+
+protected:
+    void Start() override;
+
+private:
+    int m_iAdsShown = 0;
 };

@@ -5,6 +5,7 @@ class lPlayerBallManager;
 class lPlayerInputManager;
 class lPlayerLoadManager;
 class lPlayerInventoryManager;
+class lPlayerResource;
 
 class lPlayerManager
 {
@@ -14,4 +15,5 @@ class lPlayerManager
     virtual ::lPlayerInputManager* lPlayerInputManager() const = 0;
     virtual ::lPlayerLoadManager* lPlayerLoadManager() const = 0;
     virtual ::lPlayerInventoryManager* lPlayerInventoryManager() const = 0;
+    virtual ::lPlayerResource* lPlayerResource() const = 0;
 };

@@ -1,18 +1,149 @@
 #include "launch/ConnonManager.h"
 
-TS_REGISTER(ConnonManager, DynamicObject,
-            [](TypeBuilder<ConnonManager>& t)
-            {
-                t.Field("m_Rotaxis", &ConnonManager::m_Rotaxis)
-                    .Field("m_ShotTransform", &ConnonManager::m_ShotTransform)
-                    .Field("m_TailTransform", &ConnonManager::m_TailTransform)
-                    .Field("m_fForce", &ConnonManager::m_fForce)
-                    .Field("m_PetTransform", &ConnonManager::m_PetTransform)
-                    .Field("m_CannonAbilityType", &ConnonManager::m_CannonAbilityType);
-            })
+#include "buffs/BuffItemInterface.h"
+#include "engine/Debug.h"
+#include "engine/Node.h"
+#include "game/PlayerManager.h"
+#include "game/lPlayerInventoryManager.h"
+#include "game/lPlayerLoadManager.h"
+#include "launch/BallManager.h"
+#include "launch/lBallStateManager.h"
+#include "launch/lPlayerInputManager.h"
+#include "pets/PetManager.h"
+#include "world/ItemObjectPool.h"
+#include "world/ObjectPool.h"
+
+#include <cassert>
+
+TS_REGISTER(ConnonManager, DynamicObject, [](TypeBuilder<ConnonManager>& t) {
+    t.Field("m_Rotaxis", &ConnonManager::m_Rotaxis)
+        .Field("m_ShotTransform", &ConnonManager::m_ShotTransform)
+        .Field("m_TailTransform", &ConnonManager::m_TailTransform)
+        .Field("m_fForce", &ConnonManager::m_fForce)
+        .Field("m_PetTransform", &ConnonManager::m_PetTransform)
+        .Field("m_CannonAbilityType", &ConnonManager::m_CannonAbilityType);
+})
+
+namespace
+{
+// Where the protractor's read-out sits, from the launcher.
+constexpr Vector3 kAngleTextOffset{5.429174f, 0.2701068f, 0.0f};
+} // namespace
 
 void ConnonManager::OnInitObject()
 {
     // The launcher registers first; its ability set-up comes after.
     DynamicObject::OnInitObject();
+    vAnglePos = GetNode()->Position() + kAngleTextOffset;
+    if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerLoadManager() != nullptr)
+    {
+        PlayerManager::instacne->lPlayerLoadManager()->OnStartGame().Add(this, &ConnonManager::OnBuffInit);
+    }
+    if (PetManager::instance != nullptr && m_PetTransform != nullptr)
+    {
+        PetManager::instance->OnPetAtive(m_PetTransform->Position());
+    }
+}
+
+void ConnonManager::OnBuffInit()
+{
+    switch (m_CannonAbilityType)
+    {
+    case CannonAbilityType::Cannon_Orbit_trajectory:
+        OnCannonBuffInit(BuffItemType::Orbit_trajectory);
+        break;
+    case CannonAbilityType::Cannon_Protractor:
+        OnCannonBuffInit(BuffItemType::Protractor);
+        break;
+    case CannonAbilityType::Cannon_BallAdd:
+        OnBallAddAbilityInit();
+        break;
+    case CannonAbilityType::Cannon_AllAbility:
+        OnBallAddAbilityInit();
+        OnCannonBuffInit(BuffItemType::Orbit_trajectory);
+        OnCannonBuffInit(BuffItemType::Protractor);
+        break;
+    case CannonAbilityType::Cannon_None:
+        break;
+    }
+    // Once per stage load.
+    if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerLoadManager() != nullptr)
+    {
+        PlayerManager::instacne->lPlayerLoadManager()->OnStartGame().Remove(this, &ConnonManager::OnBuffInit);
+    }
+}
+
+void ConnonManager::OnCannonBuffInit(BuffItemType buffItemType)
+{
+    if (ItemObjectPool::Instance == nullptr)
+    {
+        return;
+    }
+    BuffItemInterface* item = ItemObjectPool::Instance->OnGetPoolItem(buffItemType);
+    if (item == nullptr)
+    {
+        return;
+    }
+    m_BuffItem.push_back(item);
+    item->OnInitBuffItem(true, false);
+    // The item window's "∞" for this buff comes with the item window.
+}
+
+void ConnonManager::OnBallAddAbilityInit()
+{
+    if (ObjectPool::Instance == nullptr || PlayerManager::instacne == nullptr ||
+        PlayerManager::instacne->lPlayerInventoryManager() == nullptr)
+    {
+        return;
+    }
+    const BallType type = PlayerManager::instacne->lPlayerInventoryManager()->SelectBallType();
+    GameObjectParent* object = ObjectPool::Instance->GetObject(ToName(type));
+    auto* ball = dynamic_cast<BallManager*>(object);
+    assert((object == nullptr || ball != nullptr) && "the selected ball's template must carry a BallManager");
+    if (ball == nullptr)
+    {
+        Debug::LogError("launcher ability: no ball named " + std::string(ToName(type)) + " in the pool");
+        return;
+    }
+    if (m_ShotTransform != nullptr)
+    {
+        ball->GetNode()->SetPosition(m_ShotTransform->Position());
+    }
+    if (!ball->Initialized())
+    {
+        ball->OnInterfaceInitialized();
+    }
+    if (ball->BallStateManager() != nullptr)
+    {
+        ball->BallStateManager()->ChangeStateDeleget().Invoke(BallState::BallIdle);
+    }
+    if (PlayerManager::instacne->lPlayerInputManager() != nullptr)
+    {
+        PlayerManager::instacne->lPlayerInputManager()->OnBallOneAdd(ball);
+    }
+}
+
+void ConnonManager::OnReLoadBuff()
+{
+    for (BuffItemInterface* item : m_BuffItem)
+    {
+        item->OnInitBuffItem(false, false);
+    }
+}
+
+void ConnonManager::OnDisable()
+{
+    if (bInit)
+    {
+        bInit = false; // the pool's first switch-off after making the copy
+        return;
+    }
+    if (ItemObjectPool::Instance != nullptr)
+    {
+        for (BuffItemInterface* item : m_BuffItem)
+        {
+            ItemObjectPool::Instance->PoolObject(item);
+        }
+    }
+    m_BuffItem.clear();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The launcher. Grows with the launcher: its ability, pet and protractor anchor join it there; for
-// now it carries its parts (barrel, muzzle, tail, pet anchor) and registers.
+// The launcher: a barrel the aim turns, a muzzle the balls leave from, a launch force, and the
+// skin's ability (an extra ball, a free trail, a free protractor, or all three) applied each stage.
 
 #include "data/GameEnums.h"
 #include "launch/CannonInterface.h"
@@ -9,12 +9,20 @@
 class ConnonManager : public DynamicObject, public CannonInterface
 {
     TS_BEHAVIOUR(ConnonManager)
-  public:
+public:
     void OnInitObject() override;
+    void OnBuffInit() override;
+    void OnReLoadBuff() override;
+    const std::vector<BuffItemInterface*>& BuffItemTypeList() const override { return m_BuffItem; }
+    Vector3 AnglePos() const override { return vAnglePos; }
+
     Node* RotAxis() const { return m_Rotaxis; }
     Node* ShotTransform() const override { return m_ShotTransform; }
     Node* TailTransform() const { return m_TailTransform; }
     float fForce() const { return m_fForce; }
+
+    void OnCannonBuffInit(BuffItemType buffItemType);
+    void OnBallAddAbilityInit();
 
     // Parts of the launcher's own tree (template references): they live as long as it does.
     Node* m_Rotaxis = nullptr;
@@ -22,5 +30,11 @@ class ConnonManager : public DynamicObject, public CannonInterface
     Node* m_TailTransform = nullptr;
     float m_fForce = 6000.0f;
     Node* m_PetTransform = nullptr;
+    Vector3 vAnglePos;
     CannonAbilityType m_CannonAbilityType = CannonAbilityType::Cannon_None;
+    std::vector<BuffItemInterface*> m_BuffItem;
+    bool bInit = true;
+
+protected:
+    void OnDisable() override;
 };

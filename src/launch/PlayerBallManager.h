@@ -1,15 +1,27 @@
 #pragma once
-// The player's launch count. Grows with the launch cycle: the ball and launcher lists join it there.
+// The player's ball and launcher lists: the registry's own lists, so they shrink as balls are
+// removed and grow when one is added. Set at the start of each stage's launch cycle.
 
 #include "engine/Behaviour.h"
 #include "launch/lPlayerBallManager.h"
 
+class lPlayerManager;
+
 class PlayerBallManager : public Behaviour, public lPlayerBallManager
 {
     TS_BEHAVIOUR(PlayerBallManager)
-  public:
+public:
     int CanThrowBallCount() const override { return m_iCanThrowBallCount; }
     void SetCanThrowBallCount(int count) override { m_iCanThrowBallCount = count; }
+    void OnSetBallList() override;
+    ObjectList* BallList() const override { return m_BallList; }
+    ObjectList* CannonList() const override { return m_CannonList; }
 
+    lPlayerManager* m_lPlayerManager = nullptr;
     int m_iCanThrowBallCount = 0;
+
+private:
+    // The registry's lists: it lives as long as the scene.
+    ObjectList* m_BallList = nullptr;
+    ObjectList* m_CannonList = nullptr;
 };

@@ -1,13 +1,434 @@
 #include "launch/PlayerInputManager.h"
 
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/Debug.h"
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Time.h"
 #include "game/GameProcess.h"
+#include "game/PlayerManager.h"
+#include "game/SuccessManager.h"
+#include "launch/BallManager.h"
+#include "launch/ConnonManager.h"
+#include "launch/PuzzleBallObject.h"
+#include "launch/lBallMoveManager.h"
+#include "launch/lBallStateManager.h"
+#include "launch/lPlayerBallManager.h"
+#include "ui/AngleArrowUI.h"
+#include "ui/BallCountUI.h"
+#include "ui/PowerArrowUI.h"
+#include "ui/TouchBallStrenth.h"
+#include "ui/UIFindManager.h"
+#include "world/ObjectfindManager.h"
 
-TS_REGISTER(PlayerInputManager, Behaviour, [](TypeBuilder<PlayerInputManager>&) {})
+#include <algorithm>
+#include <cmath>
 
-void PlayerInputManager::OnStopPlayerInputKey()
+TS_REGISTER(PlayerInputManager, Behaviour, [](TypeBuilder<PlayerInputManager>& t) {
+    t.Field("fPowerDistance", &PlayerInputManager::fPowerDistance)
+        .Operation("OnRenewInput", &PlayerInputManager::OnRenewInput)
+        .Operation("OnInputKey", &PlayerInputManager::OnInputKey)
+        .Operation("OnGameQuit", &PlayerInputManager::OnGameQuit);
+})
+
+namespace
 {
+constexpr const char* kInputRoutine = "BallInput";
+
+void SetShown(UIManager* ui, bool shown)
+{
+    if (ui != nullptr)
+    {
+        ui->GetNode()->SetActive(shown);
+    }
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Arithmetic
+
+float PlayerInputManager::AngleFromDrag(float pressY, float pointerY, float dragLength, float confirmedAngle)
+{
+    float angle = (pointerY - pressY) * 90.0f / dragLength + confirmedAngle;
+    if (angle <= 0.0f)
+    {
+        angle = 0.0f;
+    }
+    if (angle >= 90.0f)
+    {
+        angle = 90.0f;
+    }
+    return angle;
+}
+
+float PlayerInputManager::PowerFromDrag(Vector2 press, Vector2 pointer, float powerDistance)
+{
+    const float d2 = (pointer - press).SqrMagnitude();
+    return std::min(d2 / (powerDistance * powerDistance), 1.0f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lookups
+
+UIManager* PlayerInputManager::FindUI(UIType group, const std::string& name) const
+{
+    return UIFindManager::instance != nullptr ? UIFindManager::instance->OnFindUIObject(group, name) : nullptr;
+}
+
+ConnonManager* PlayerInputManager::FirstCannon() const
+{
+    auto* balls = PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerBallManager() : nullptr;
+    auto* list = balls != nullptr && balls->CannonList() != nullptr
+                     ? balls->CannonList()
+                     : (ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetCannonObjects() : nullptr);
+    if (list == nullptr || list->empty())
+    {
+        return nullptr;
+    }
+    return dynamic_cast<ConnonManager*>((*list)[0].Get());
+}
+
+BallManager* PlayerInputManager::FirstBall() const
+{
+    auto* balls = PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerBallManager() : nullptr;
+    auto* list = balls != nullptr ? balls->BallList() : nullptr;
+    if (list == nullptr || list->empty())
+    {
+        return nullptr;
+    }
+    return dynamic_cast<BallManager*>((*list)[0].Get());
+}
+
+Vector2 PlayerInputManager::PointerWorld() const
+{
+    const Vector2 screen = Input::TouchCount() > 0 ? Input::GetTouch(0).position : Input::MousePosition();
+    Camera* cam = Camera::Main();
+    return cam != nullptr ? cam->ScreenToWorldPoint(screen) : screen;
+}
+
+bool PlayerInputManager::IsReadingInput() const { return IsRoutineRunning(kInputRoutine); }
+
+// ---------------------------------------------------------------------------------------------
+// Stage start and the input routine
+
+void PlayerInputManager::Start()
+{
+    if (GameProcess::m_lGameProcess != nullptr)
+    {
+        GameProcess::m_lGameProcess->GameQuit().Add(this, &PlayerInputManager::OnGameQuit);
+    }
+}
+
+void PlayerInputManager::OnStartInputBall()
+{
+    m_bGameQuit = false;
     StopAllRoutines();
-    ++m_iStopCount;
+    OnInitVariable();
+    auto* balls = PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerBallManager() : nullptr;
+    if (balls != nullptr && balls->BallList() != nullptr && !balls->BallList()->empty())
+    {
+        OnInitUI();
+        Invoke("OnRenewInput", kRenewDelaySeconds);
+    }
+}
+
+void PlayerInputManager::OnInitVariable()
+{
+    m_fClickTimer = 0.0f;
+    m_InputType = InputType::AngleInput;
+    m_bEnableStartRoutine = true;
+    m_bEnableInput = true;
+    SetShown(FindUI(UIType::BallUIType, m_TouchCenter), false);
+}
+
+void PlayerInputManager::OnInitUI()
+{
+    auto* arrow = dynamic_cast<AngleArrowUI*>(FindUI(UIType::BallUIType, m_BallAngleUI));
+    ConnonManager* cannon = FirstCannon();
+    if (arrow != nullptr)
+    {
+        if (cannon != nullptr && cannon->RotAxis() != nullptr)
+        {
+            arrow->SetWorldPosition(cannon->RotAxis()->Position().XY());
+        }
+        if (arrow->ArrowTransform() != nullptr)
+        {
+            arrow->ArrowTransform()->SetActive(true);
+        }
+        arrow->GetNode()->SetActive(true);
+        arrow->OnChangeAngle(0.0f);
+    }
+    auto* balls = PlayerManager::instacne->lPlayerBallManager();
+    ShowBallCount(static_cast<int>(balls->BallList()->size()) - 1);
+    if (auto* power = dynamic_cast<PowerArrowUI*>(FindUI(UIType::BallUIType, m_BallPowerUI)); power != nullptr && arrow != nullptr)
+    {
+        power->SetWorldPosition(arrow->TipWorldPosition());
+    }
+    // The item window's buff counts refresh with the inventory.
+    m_fAngle = 45.0f;
+    m_fDefalutAngle = 45.0f;
+    OnRenewAngle();
+}
+
+void PlayerInputManager::ShowBallCount(int count)
+{
+    if (auto* counter = dynamic_cast<BallCountUI*>(FindUI(UIType::InGameWindowUIType, m_BallCount)))
+    {
+        counter->OnRenewBallCount(std::max(0, count));
+    }
+}
+
+void PlayerInputManager::OnRenewAngle()
+{
+    if (ConnonManager* cannon = FirstCannon(); cannon != nullptr && cannon->RotAxis() != nullptr)
+    {
+        cannon->RotAxis()->SetEulerAngles({0.0f, 0.0f, std::floor(m_fAngle + 270.0f)});
+    }
+    if (auto* arrow = dynamic_cast<AngleArrowUI*>(FindUI(UIType::BallUIType, m_BallAngleUI)))
+    {
+        arrow->OnChangeAngle(m_fAngle);
+    }
+}
+
+void PlayerInputManager::OnRenewInput()
+{
+    m_InputType = InputType::AngleInput;
+    StopAllRoutines();
+    m_bEnableStartRoutine = false;
+    StartRoutine(kInputRoutine, BallInput());
+}
+
+Routine PlayerInputManager::BallInput()
+{
+    while (true)
+    {
+        if (UIFindManager::instance == nullptr || UIFindManager::instance->OnPlayerIsEnalbeTouchInput())
+        {
+            OnTwoBallInput();
+        }
+        co_await NextFrame{};
+    }
+}
+
+void PlayerInputManager::OnTwoBallInput()
+{
+    if (m_bGameQuit)
+    {
+        StopAllRoutines(); // the rest of this step still runs
+    }
+    m_fClickTimer += Time::DeltaTime();
+    if (Input::TouchCount() == 0)
+    {
+        return;
+    }
+    switch (Input::GetTouch(0).phase)
+    {
+    case TouchPhase::Began:
+        OnFisrtMouseClickPos();
+        break;
+    case TouchPhase::Moved:
+        m_OnVoidClickingandTouching.Clear();
+        if (m_InputType == InputType::AngleInput)
+        {
+            m_OnVoidClickingandTouching.Add(this, &PlayerInputManager::OnChangeBallAngle);
+        }
+        else
+        {
+            m_OnVoidClickingandTouching.Add(this, &PlayerInputManager::OnPowerArrowStrength);
+        }
+        m_OnVoidClickingandTouching.Invoke();
+        break;
+    case TouchPhase::Ended:
+        // A release within the first 0.3 s of this ball's input is ignored.
+        if (m_fClickTimer > kReleaseGuardSeconds)
+        {
+            if (m_InputType == InputType::AngleInput)
+            {
+                m_InputType = InputType::PowerInput;
+                OnEndAngleInput();
+            }
+            else
+            {
+                m_InputType = InputType::AngleInput;
+                OnPushBall();
+            }
+        }
+        break;
+    case TouchPhase::Stationary:
+    case TouchPhase::Canceled:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The two phases
+
+void PlayerInputManager::OnFisrtMouseClickPos()
+{
+    const Vector2 p = PointerWorld();
+    m_vMouseandtouchedPos = {p.x, p.y, 0.0f};
+    if (m_InputType == InputType::AngleInput)
+    {
+        m_fAngleLength = m_fMapHeight;
+        OnRenewAngle();
+        return;
+    }
+    if (auto* touch = dynamic_cast<TouchBallStrenth*>(FindUI(UIType::BallUIType, m_TouchCenter)))
+    {
+        touch->GetNode()->SetActive(true);
+        touch->SetWorldPosition(p);
+        if (touch->CirclePower() != nullptr)
+        {
+            touch->CirclePower()->SetLocalScale({0.0f, 0.0f, 1.0f});
+        }
+    }
+}
+
+void PlayerInputManager::OnChangeBallAngle()
+{
+    const float y = PointerWorld().y;
+    m_fAngle = AngleFromDrag(m_vMouseandtouchedPos.y, y, m_fAngleLength, m_fDefalutAngle);
+    OnRenewAngle();
+    if (m_OnTextBuffUpdate.HasTargets())
+    {
+        m_OnTextBuffUpdate.Invoke(0.0f, m_fAngle);
+    }
+}
+
+void PlayerInputManager::OnPowerArrowStrength()
+{
+    const float power = PowerFromDrag(m_vMouseandtouchedPos.XY(), PointerWorld(), fPowerDistance);
+    m_Forceratio = power;
+    auto* bar = dynamic_cast<PowerArrowUI*>(FindUI(UIType::BallUIType, m_BallPowerUI));
+    if (bar != nullptr)
+    {
+        bar->SetfBarStrenght(power);
+    }
+    if (auto* touch = dynamic_cast<TouchBallStrenth*>(FindUI(UIType::BallUIType, m_TouchCenter));
+        touch != nullptr && touch->CirclePower() != nullptr)
+    {
+        touch->CirclePower()->SetLocalScale({power, power, 1.0f});
+    }
+    if (m_OnTextBuffUpdate.HasTargets())
+    {
+        m_OnTextBuffUpdate.Invoke(bar != nullptr ? bar->fBarStrenght() : power, m_fAngle);
+    }
+}
+
+void PlayerInputManager::OnEndAngleInput()
+{
+    auto* arrow = dynamic_cast<AngleArrowUI*>(FindUI(UIType::BallUIType, m_BallAngleUI));
+    if (arrow != nullptr && arrow->ArrowTransform() != nullptr)
+    {
+        arrow->ArrowTransform()->SetActive(false);
+    }
+    if (auto* power = dynamic_cast<PowerArrowUI*>(FindUI(UIType::BallUIType, m_BallPowerUI)))
+    {
+        power->GetNode()->SetActive(true);
+        if (arrow != nullptr)
+        {
+            power->SetWorldPosition(arrow->TipWorldPosition());
+        }
+    }
+    m_fDefalutAngle = m_fAngle;
+}
+
+void PlayerInputManager::OnPushBall()
+{
+    if (BallManager* ball = FirstBall())
+    {
+        ball->GetNode()->SetActive(true);
+        float power = m_Forceratio;
+        float angle = m_fAngle;
+        if (auto* bar = dynamic_cast<PowerArrowUI*>(FindUI(UIType::BallUIType, m_BallPowerUI)))
+        {
+            power = bar->OnEndPowerStrength();
+            angle = bar->GetNode()->EulerAngles().z;
+        }
+        if (ball->lBallMove() != nullptr)
+        {
+            ball->lBallMove()->OnPushForce(power, angle);
+        }
+    }
+    SetShown(FindUI(UIType::BallUIType, m_BallAngleUI), false);
+    SetShown(FindUI(UIType::BallUIType, m_BallPowerUI), false);
+    if (ConnonManager* cannon = FirstCannon(); cannon != nullptr && cannon->ObjectSound() != nullptr)
+    {
+        cannon->ObjectSound()->Play();
+    }
+    m_bEnableStartRoutine = false;
+    m_bEnableInput = false;
+    SetShown(FindUI(UIType::BallUIType, m_TouchCenter), false);
+    StopAllRoutines();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Between balls
+
+void PlayerInputManager::OnNextBallReady()
+{
+    if (GameProcess::m_lGameProcess == nullptr || !GameProcess::m_lGameProcess->bGameProceeding())
+    {
+        return;
+    }
+    BallManager* ball = FirstBall();
+    if (ball == nullptr)
+    {
+        return;
+    }
+    if (ball->BallStateManager() != nullptr)
+    {
+        ball->BallStateManager()->EndActionBall().Remove(this, &PlayerInputManager::OnNextBallReady);
+    }
+    ball->OnRemoveObject();
+    auto* balls = PlayerManager::instacne->lPlayerBallManager();
+    if (balls->BallList() != nullptr && !balls->BallList()->empty())
+    {
+        OnEnableControlNextBall();
+        return;
+    }
+    auto* puzzles = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnFindGameObjects(ObjectType::PuzzleObject) : nullptr;
+    if (puzzles != nullptr && !puzzles->empty())
+    {
+        Debug::Log("퍼즐공 시작");
+        // Copy: a report of a stopped puzzle ball may judge the stage and clear the list.
+        const auto snapshot = *puzzles;
+        for (const auto& p : snapshot)
+        {
+            if (auto* puzzle = dynamic_cast<PuzzleBallObject*>(p.Get()))
+            {
+                puzzle->OnCheckIsPuzzleBallStopping();
+            }
+        }
+        return;
+    }
+    if (GameProcess::m_lGameProcess->successManager() != nullptr)
+    {
+        GameProcess::m_lGameProcess->successManager()->OnJugementSuccess();
+    }
+}
+
+void PlayerInputManager::OnEnableControlNextBall()
+{
+    OnInitVariable();
+    auto* balls = PlayerManager::instacne->lPlayerBallManager();
+    if (balls->BallList() == nullptr || balls->BallList()->empty())
+    {
+        return;
+    }
+    ShowBallCount(static_cast<int>(balls->BallList()->size()) - 1);
+    SetShown(FindUI(UIType::BallUIType, m_BallPowerUI), false);
+    if (auto* arrow = dynamic_cast<AngleArrowUI*>(FindUI(UIType::BallUIType, m_BallAngleUI)))
+    {
+        if (arrow->ArrowTransform() != nullptr)
+        {
+            arrow->ArrowTransform()->SetActive(true);
+        }
+        arrow->GetNode()->SetActive(true);
+    }
+    OnRenewAngle(); // the last launch's angle stays
+    Invoke("OnRenewInput", kRenewDelaySeconds);
 }
 
 void PlayerInputManager::OnRetryBall()
@@ -16,5 +437,52 @@ void PlayerInputManager::OnRetryBall()
     {
         GameProcess::m_lGameProcess->SetbGameProceeding(true);
     }
-    ++m_iRetryBallCount;
+    OnEnableControlNextBall();
+}
+
+void PlayerInputManager::OnBallOneAdd(GameObjectParent* ball)
+{
+    if (ball == nullptr)
+    {
+        return;
+    }
+    ball->OnInitObject();
+    auto* list = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
+    ShowBallCount(list != nullptr ? static_cast<int>(list->size()) - 1 : 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stopping and restarting
+
+void PlayerInputManager::OnStopPlayerInputKey()
+{
+    StopAllRoutines();
+    m_bEnableStartRoutine = true;
+}
+
+void PlayerInputManager::OnReStartInputKey() { Invoke(InputKey, kRenewDelaySeconds); }
+
+void PlayerInputManager::OnInputKey()
+{
+    if (m_bEnableStartRoutine && m_bEnableInput)
+    {
+        StopAllRoutines();
+        m_bEnableStartRoutine = false;
+        StartRoutine(kInputRoutine, BallInput());
+    }
+}
+
+void PlayerInputManager::OnGameQuit()
+{
+    m_bGameQuit = true;
+    SetShown(FindUI(UIType::InGameWindowUIType, m_BallCount), false);
+    SetShown(FindUI(UIType::BallUIType, m_BallAngleUI), false);
+    SetShown(FindUI(UIType::BallUIType, m_BallPowerUI), false);
+    StopRoutine(kInputRoutine);
+}
+
+void PlayerInputManager::OnInputEnd()
+{
+    m_bEnableInput = false;
+    StopRoutine(kInputRoutine);
 }

@@ -1,17 +1,106 @@
 #pragma once
-// The launch input. Grows with the launch cycle: for now it records being stopped and being asked to
-// ready a continue's ball.
+// The launch cycle of a stage. For each ball: an angle phase (press anywhere, drag up or down, the
+// barrel and arrow follow, release to confirm) and a power phase (press, drag away, the circle and
+// the power bar grow, release to launch). Then the ball flies; when its flight ends the next one is
+// readied, or the stage is judged when none is left.
+//
+//   situation              phase   input routine "BallInput"
+//   stage start, 0.2 s     angle   stopped; OnRenewInput starts it
+//   aiming                 angle   running
+//   setting power          power   running
+//   ball in flight         angle   stopped by OnPushBall
+//   next ball, 0.2 s       angle   stopped; OnRenewInput starts it
+//   window open            kept    stopped; restarted 0.2 s after OnReStartInputKey
+//   stage quit             kept    stopped until the next stage start
 
+#include "data/GameDelegates.h"
+#include "data/GameEnums.h"
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
 #include "launch/lPlayerInputManager.h"
+
+#include <string>
+
+class lPlayerManager;
+class UIManager;
+class ConnonManager;
+class BallManager;
 
 class PlayerInputManager : public Behaviour, public lPlayerInputManager
 {
     TS_BEHAVIOUR(PlayerInputManager)
-  public:
-    void OnStopPlayerInputKey() override;
-    void OnRetryBall() override;
+public:
+    static constexpr float kReleaseGuardSeconds = 0.3f;
+    static constexpr float kRenewDelaySeconds = 0.2f;
 
-    int m_iStopCount = 0;
-    int m_iRetryBallCount = 0;
+    void OnStartInputBall() override;
+    void OnStopPlayerInputKey() override;
+    void OnReStartInputKey() override;
+    void OnNextBallReady() override;
+    void OnBallOneAdd(GameObjectParent* ball) override;
+    void OnRetryBall() override;
+    void OnInputEnd() override;
+    OnTextBuffUpdate& TextBuffUpdate() override { return m_OnTextBuffUpdate; }
+    float fAngle() const override { return m_fAngle; }
+
+    // For the automation runner and tests.
+    InputType Phase() const { return m_InputType; }
+    bool IsReadingInput() const;
+    float ClickTimer() const { return m_fClickTimer; }
+    bool InputEnabled() const { return m_bEnableInput; }
+    float Forceratio() const { return m_Forceratio; }
+
+    // Angle from a vertical drag; power from the squared drag distance. Pure arithmetic.
+    static float AngleFromDrag(float pressY, float pointerY, float dragLength, float confirmedAngle);
+    static float PowerFromDrag(Vector2 press, Vector2 pointer, float powerDistance);
+
+    lPlayerManager* m_lPlayerManager = nullptr;
+    const float m_fMinAngle = 0.0f;
+    const float m_fMaxAngle = 90.0f;
+    InputType m_InputType = InputType::AngleInput;
+    std::string InputKey = "OnInputKey";
+    bool m_bEnableInput = false;
+    OnVoidDelegate m_OnVoidClickingandTouching;
+    float m_fAngle = 45.0f;
+    float m_fClickTimer = 0.0f;
+    bool m_bEnableStartRoutine = true;
+    Vector3 m_vMouseandtouchedPos;
+    const float m_fMapHeight = 7.2f;
+    float m_fAngleLength = 10.0f;
+    OnTextBuffUpdate m_OnTextBuffUpdate;
+    std::string m_BallPowerUI = "PowerArrow";
+    std::string m_BallAngleUI = "AngleArrow";
+    std::string m_BallCount = "BallCount";
+    std::string m_TouchCenter = "TouchCenter";
+    float fPowerDistance = 3.0f;
+    float m_Forceratio = 0.5f;
+    float m_fDefalutAngle = 45.0f;
+    bool m_bGameQuit = true;
+
+    // Named operations (delayed calls).
+    void OnRenewInput();
+    void OnInputKey();
+    void OnGameQuit();
+
+protected:
+    void Start() override;
+
+private:
+    Routine BallInput();
+    void OnTwoBallInput();
+    void OnInitVariable();
+    void OnInitUI();
+    void OnRenewAngle();
+    void OnFisrtMouseClickPos();
+    void OnChangeBallAngle();
+    void OnPowerArrowStrength();
+    void OnEndAngleInput();
+    void OnPushBall();
+    void OnEnableControlNextBall();
+    void ShowBallCount(int count);
+
+    UIManager* FindUI(UIType group, const std::string& name) const;
+    ConnonManager* FirstCannon() const;
+    BallManager* FirstBall() const;
+    Vector2 PointerWorld() const;
 };

@@ -1,8 +1,10 @@
 #include "ui/UIFindManager.h"
 
+#include "engine/Node.h"
+
 #include "ui/UIManager.h"
 
-TS_REGISTER(UIFindManager, Behaviour, [](TypeBuilder<UIFindManager>&) {})
+TS_REGISTER(UIFindManager, Behaviour, [](TypeBuilder<UIFindManager>& t) { t.Field("m_TouchInputStopUI", &UIFindManager::m_TouchInputStopUI); })
 
 UIFindManager::UIFindManager()
 {
@@ -40,4 +42,16 @@ void UIFindManager::OnInGameUIAtive(bool bAtive)
 {
     m_bInGameUI = bAtive;
     ++m_iInGameUIAtiveCount;
+}
+
+bool UIFindManager::OnPlayerIsEnalbeTouchInput() const
+{
+    for (Node* n : m_TouchInputStopUI)
+    {
+        if (n != nullptr && n->ActiveInHierarchy())
+        {
+            return false;
+        }
+    }
+    return true;
 }

@@ -7,10 +7,12 @@
 #include "engine/Object.h"
 
 #include <map>
+#include <vector>
 #include <string>
 #include <string_view>
 
 class UIManager;
+class Node;
 
 class UIFindManager : public Behaviour
 {
@@ -25,6 +27,10 @@ class UIFindManager : public Behaviour
     // None when the group or the name is not registered; never creates anything.
     UIManager* OnFindUIObject(UIType _UIType, std::string_view ObjectType) const;
     void OnInGameUIAtive(bool bAtive);
+    // False while a window that blocks touch input is shown.
+    bool OnPlayerIsEnalbeTouchInput() const;
+
+    std::vector<Node*> m_TouchInputStopUI;
 
     bool m_bInGameUI = false;
     int m_iInGameUIAtiveCount = 0;

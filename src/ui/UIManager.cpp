@@ -5,10 +5,11 @@
 
 TS_REGISTER(UIManager, Behaviour,
             [](TypeBuilder<UIManager>& t)
-            { t.Field("m_UIType", &UIManager::m_UIType).Field("m_strUIName", &UIManager::m_strUIName); })
+            { t.Field("m_UIType", &UIManager::m_UIType).Field("m_strUIName", &UIManager::m_strUIName).Field("m_vResolutionPos", &UIManager::m_vResolutionPos); })
 
 void UIManager::Start()
 {
+    OnInitUI();
     if (m_strUIName.empty())
     {
         m_strUIName = GetNode()->Name();
@@ -17,6 +18,7 @@ void UIManager::Start()
     {
         UIFindManager::instance->OnInit(this, m_UIType, m_strUIName);
     }
+    OnAdjustResolution();
 }
 
 void UIManager::Show(bool shown)

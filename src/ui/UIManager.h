@@ -1,22 +1,27 @@
 #pragma once
-// Base of every UI part: before its first frame it registers under its group and name.
-// Grows with the UI framework: placement for the screen shape joins it there.
+// Base of every UI part. Before its first frame it names itself (OnInitUI), registers under its
+// group and name, and places itself for the screen's shape (OnAdjustResolution).
 
 #include "data/GameEnums.h"
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
 
 #include <string>
+#include <vector>
 
 class UIManager : public Behaviour
 {
     TS_BEHAVIOUR(UIManager)
-  public:
+public:
     void Show(bool shown);
     bool IsShown() const;
 
     UIType m_UIType = UIType::MenuUIType;
     std::string m_strUIName;
+    std::vector<Vector3> m_vResolutionPos;
 
-  protected:
+protected:
     void Start() override;
+    virtual void OnInitUI() {}
+    virtual void OnAdjustResolution() {}
 };

@@ -9,15 +9,20 @@ struct JudgementProbe
     int asked = 0;
     int cleared = 0;
     int failed = 0;
+    SuccessManager* success = nullptr;
 
     void OnAsked() { ++asked; }
     void OnCleared() { ++cleared; }
     void OnFailed() { ++failed; }
+    // The stage end empties the ball-end list; back in it, the later asks are counted as well.
+    void OnStageEnd() { success->m_BallEndFuction.Add(this, &JudgementProbe::OnAsked); }
 
-    void Attach(SuccessManager& success)
+    void Attach(SuccessManager& manager)
     {
-        success.m_BallEndFuction.Add(this, &JudgementProbe::OnAsked);
-        success.m_SuccessDelegate.Add(this, &JudgementProbe::OnCleared);
-        success.m_FailDelegate.Add(this, &JudgementProbe::OnFailed);
+        success = &manager;
+        manager.m_BallEndFuction.Add(this, &JudgementProbe::OnAsked);
+        manager.m_StageEndFuction.Add(this, &JudgementProbe::OnStageEnd);
+        manager.m_SuccessDelegate.Add(this, &JudgementProbe::OnCleared);
+        manager.m_FailDelegate.Add(this, &JudgementProbe::OnFailed);
     }
 };

@@ -347,6 +347,7 @@ TEST_F(ObjectLoadManagerTest, AContinueAddsExactlyOneBallAtTheMuzzle)
     ASSERT_TRUE(Loader().OnLoadStageObject(0, 0));
     EXPECT_TRUE(world->process->bEnableReTryGame());
     ASSERT_EQ(Registry().OnGetBallObjects()->size(), 3u);
+    world->scene->StepFrames(20); // the launch input has taken the first ball
 
     Loader().OnReTryGame();
     ObjectList& balls = *Registry().OnGetBallObjects();
@@ -356,14 +357,15 @@ TEST_F(ObjectLoadManagerTest, AContinueAddsExactlyOneBallAtTheMuzzle)
     EXPECT_FLOAT_EQ(added->Position().x, Muzzle()->Position().x);
     EXPECT_FLOAT_EQ(added->Position().y, Muzzle()->Position().y);
     EXPECT_FALSE(world->process->bEnableReTryGame()); // the next failure goes to the fail window
-    EXPECT_EQ(world->input->m_iRetryBallCount, 1);
+    EXPECT_TRUE(world->input->IsInvoking("OnRenewInput")); // the input readies the added ball
 
     // A stage with no launcher entry gets no ball, and still no second continue.
     ASSERT_TRUE(Loader().OnLoadStageObject(Stage({Entry(kFloor, "LongFloor", 0, -6.6f)}, 3)));
+    world->scene->StepFrames(20);
     Loader().OnReTryGame();
     EXPECT_TRUE(Registry().OnGetBallObjects()->empty());
     EXPECT_FALSE(world->process->bEnableReTryGame());
-    EXPECT_EQ(world->input->m_iRetryBallCount, 1);
+    EXPECT_FALSE(world->input->IsInvoking("OnRenewInput"));
 }
 
 TEST_F(ObjectLoadManagerTest, TheTallViewIsExactly4440)

@@ -1,0 +1,46 @@
+#include "game/PlayerResource.h"
+
+#include "game/lPlayerLoadManager.h"
+#include "game/lPlayerManager.h"
+
+void PlayerResource::OnAddGold(int _iGold)
+{
+    m_iGold += _iGold;
+    if (m_ChangeDelegate.HasTargets())
+    {
+        m_ChangeDelegate.Invoke();
+    }
+    if (m_PlayerManagerInterface != nullptr && m_PlayerManagerInterface->lPlayerLoadManager() != nullptr)
+    {
+        m_PlayerManagerInterface->lPlayerLoadManager()->OnFileSave();
+    }
+}
+
+bool PlayerResource::OnBuyProduce(int iPrice)
+{
+    if (m_iGold < iPrice)
+    {
+        return false;
+    }
+    m_iGold -= iPrice;
+    if (m_ChangeDelegate.HasTargets())
+    {
+        m_ChangeDelegate.Invoke();
+    }
+    return true;
+}
+
+void PlayerResource::SetPlayerGold(int gold)
+{
+    m_iGold = gold;
+    if (m_ChangeDelegate.HasTargets())
+    {
+        m_ChangeDelegate.Invoke();
+    }
+}
+
+void PlayerResource::OnCaculationScore(int iBallCount, int iStarCount)
+{
+    // The leaderboard receives the running total when the games services join.
+    m_iScore += iBallCount + iStarCount;
+}

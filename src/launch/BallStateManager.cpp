@@ -1,0 +1,129 @@
+#include "launch/BallStateManager.h"
+
+#include "data/YieldInstructionCache.h"
+#include "engine/Node.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+#include "game/lPlayerManager.h"
+#include "game/PlayerManager.h"
+#include "launch/BallManager.h"
+#include "launch/BallMoveManager.h"
+#include "launch/lPlayerInputManager.h"
+#include "obstacles/IBeerbarrel.h"
+#include "world/ObjectfindManager.h"
+
+TS_REGISTER(BallStateManager, Behaviour, [](TypeBuilder<BallStateManager>&) {})
+
+namespace
+{
+constexpr const char* kFlightRoutine = "OnBallState";
+}
+
+void BallStateManager::Awake()
+{
+    m_lBallManager = GetNode()->GetComponent<BallManager>();
+    m_OnChangeStateDeleget.Clear();
+    m_OnChangeStateDeleget.Add(this, &BallStateManager::OnChangeStateType);
+    if (m_lBallManager != nullptr && !m_lBallManager->Initialized())
+    {
+        m_lBallManager->OnInterfaceInitialized();
+    }
+}
+
+void BallStateManager::OnEnable()
+{
+    // Exactly our two targets: whatever an earlier flight added is dropped.
+    m_EndBallFlying.Clear();
+    if (auto* move = m_lBallManager != nullptr ? m_lBallManager->m_lBallMoveManager : nullptr)
+    {
+        m_EndBallFlying.Add(move, &BallMoveManager::OnPhysics2DStop);
+    }
+    m_EndBallFlying.Add(this, &BallStateManager::OnEndBall);
+    OnChangeStateType(BallState::BallIdle);
+}
+
+void BallStateManager::OnChangeStateType(BallState state)
+{
+    m_BallState = state;
+    switch (state)
+    {
+    case BallState::BallIdle:
+        StopRoutine(kFlightRoutine);
+        break;
+    case BallState::BallFlying:
+        StartRoutine(kFlightRoutine, Flying());
+        break;
+    case BallState::BallEated:
+    case BallState::BallDestory:
+        if (auto* move = m_lBallManager != nullptr ? m_lBallManager->m_lBallMoveManager : nullptr)
+        {
+            move->OnPhysics2DStop();
+        }
+        StopRoutine(kFlightRoutine);
+        break;
+    case BallState::BallEnd:
+        if (m_EndActionBall.HasTargets())
+        {
+            m_EndActionBall.Invoke();
+        }
+        if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerInputManager() != nullptr)
+        {
+            PlayerManager::instacne->lPlayerInputManager()->OnNextBallReady();
+        }
+        GetNode()->SetActive(false);
+        break;
+    }
+}
+
+void BallStateManager::OnEndBall()
+{
+    StopRoutine(kFlightRoutine);
+    OnChangeStateType(BallState::BallEnd);
+    if (m_lBallManager != nullptr && m_lBallManager->BallRender() != nullptr)
+    {
+        m_lBallManager->BallRender()->SetColor({1, 1, 1, 1});
+    }
+    GetNode()->SetLocalScale({1, 1, 1});
+    m_fBallflyingTimer = 0.0f;
+}
+
+Routine BallStateManager::Flying()
+{
+    while (true)
+    {
+        m_fBallflyingTimer += Time::FixedDeltaTime();
+        BallMoveManager* move = m_lBallManager != nullptr ? m_lBallManager->m_lBallMoveManager : nullptr;
+        bool end = move != nullptr && move->OnNotHasVelocity() && !move->bEnablePushForce() &&
+                   m_fBallflyingTimer > kRestAfterSeconds;
+        if (!end && ObjectfindManager::instance != nullptr)
+        {
+            // Every target broken ends the flight; an empty list ends nothing.
+            auto* goals = ObjectfindManager::instance->OnGetBrokeObjects();
+            if (goals != nullptr && !goals->empty())
+            {
+                bool anyWhole = false;
+                for (const Handle<GameObjectParent>& goal : *goals)
+                {
+                    auto* barrel = dynamic_cast<IBeerbarrel*>(goal.Get());
+                    if (barrel == nullptr || barrel->isBeerbarrelCombined())
+                    {
+                        anyWhole = true;
+                        break;
+                    }
+                }
+                end = !anyWhole;
+            }
+        }
+        if (!end && m_fBallflyingTimer > kMaxFlightSeconds)
+        {
+            end = true;
+        }
+        if (end)
+        {
+            StopRoutine(kFlightRoutine);
+            m_EndBallFlying.Invoke();
+            co_return;
+        }
+        co_await YieldInstructionCache::PhysicsStepWait;
+    }
+}

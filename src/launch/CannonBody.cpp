@@ -1,0 +1,3 @@
+#include "launch/CannonBody.h"
+
+TS_REGISTER(CannonBody, Behaviour, [](TypeBuilder<CannonBody>&) {})

@@ -1,0 +1,27 @@
+#include "services/AdManagerClass.h"
+
+#include "engine/Debug.h"
+
+TS_REGISTER(AdManagerClass, Behaviour, [](TypeBuilder<AdManagerClass>&) {})
+
+AdManagerClass::AdManagerClass()
+{
+    if (instacne == nullptr)
+    {
+        instacne = this;
+    }
+}
+
+AdManagerClass::~AdManagerClass()
+{
+    if (instacne == this)
+    {
+        instacne = nullptr;
+    }
+}
+
+void AdManagerClass::OnAdShow(Advertising::AdType type)
+{
+    ++m_iShowCount;
+    Debug::Log(std::string("advertisement requested: ") + (type == Advertising::AdType::ReelRewardVideo ? "ReelRewardVideo" : "AdMobRewardVideo"));
+}
