@@ -17,8 +17,9 @@ void OutLineBar::OnTriggerEnter2D(Collider2D& other)
     {
         return;
     }
-    ObjectInterface* found =
-        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnFindGameObject(node) : nullptr;
+    ObjectInterface* found = ObjectfindManager::instance != nullptr
+                                 ? ObjectfindManager::instance->OnFindGameObject(node)
+                                 : nullptr;
     auto* ball = dynamic_cast<lBallManager*>(found);
     if (ball == nullptr || ball->BallStateManager() == nullptr)
     {

@@ -18,10 +18,10 @@ constexpr float MovingSpeed = 0.00001f;
 
 bool PlayerBallsLeft()
 {
-    ObjectList* balls = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects()
-                                                               : nullptr;
-    return balls != nullptr &&
-           std::any_of(balls->begin(), balls->end(), [](const Handle<GameObjectParent>& b) { return bool(b); });
+    ObjectList* balls =
+        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
+    return balls != nullptr && std::any_of(balls->begin(), balls->end(),
+                                           [](const Handle<GameObjectParent>& b) { return bool(b); });
 }
 } // namespace
 

@@ -13,7 +13,10 @@ namespace BrokenPieceTable
 inline constexpr std::array<float, 5> FivePieceAngles{45.0f, 20.0f, 0.0f, 340.0f, 315.0f};
 inline constexpr std::array<float, 6> SixPieceAngles{60.0f, 30.0f, 0.0f, 330.0f, 300.0f, 270.0f};
 
-inline Vector2 Direction(float angle) { return MacroFunction::OnCalculationVecRot(angle, {0.0f, 1.0f, 0.0f}); }
+inline Vector2 Direction(float angle)
+{
+    return MacroFunction::OnCalculationVecRot(angle, {0.0f, 1.0f, 0.0f});
+}
 
 // Past the end of the table a piece goes straight up, so an oversized template still breaks.
 template <size_t N> Vector2 Direction(const std::array<float, N>& table, size_t piece)

@@ -1,12 +1,13 @@
 // The puzzle ball on its real template: when its watch starts, when it counts as stopped, and that
 // the stage is judged only once every puzzle ball lies still.
 
+#include "launch/PuzzleBallObject.h"
+
 #include "../game/JudgementProbe.h"
 #include "../world/PlaceOnStage.h"
 #include "../world/WorldFixture.h"
 #include "engine/Rigidbody2D.h"
 #include "launch/BallManager.h"
-#include "launch/PuzzleBallObject.h"
 
 namespace
 {
@@ -29,7 +30,10 @@ class PuzzleBallObjectTest : public WorldFixture
         return puzzle;
     }
 
-    bool Watched(const PuzzleBallObject* puzzle) const { return puzzle->IsRoutineRunning("IsPuzzleBallStopping"); }
+    bool Watched(const PuzzleBallObject* puzzle) const
+    {
+        return puzzle->IsRoutineRunning("IsPuzzleBallStopping");
+    }
 
     void Steps(int frames)
     {
@@ -88,8 +92,8 @@ TEST_F(PuzzleBallObjectTest, ABallSlowerThanTheLimitOnBothAxesReportsAtOnce)
         bool stopped;
     };
     const Case cases[] = {
-        {{0.0f, 0.0f}, true},      {{0.125f, 0.125f}, true}, {{-0.125f, -0.125f}, true},
-        {{0.126f, 0.0f}, false},   {{0.0f, -0.126f}, false}, {{-0.126f, 0.125f}, false},
+        {{0.0f, 0.0f}, true},    {{0.125f, 0.125f}, true}, {{-0.125f, -0.125f}, true},
+        {{0.126f, 0.0f}, false}, {{0.0f, -0.126f}, false}, {{-0.126f, 0.125f}, false},
     };
     PuzzleBallObject* puzzle = Puzzle({0, 0, 0}, true);
     for (const Case& c : cases)

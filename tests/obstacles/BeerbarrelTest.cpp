@@ -1,6 +1,8 @@
 // The target barrel on its real templates: what breaks it, what a break does, the lid's trigger,
 // the ball-contract check and the barrel coming back whole from the pool.
 
+#include "obstacles/Beerbarrel.h"
+
 #include "../game/JudgementProbe.h"
 #include "../world/PlaceOnStage.h"
 #include "../world/WorldFixture.h"
@@ -11,7 +13,6 @@
 #include "engine/Rigidbody2D.h"
 #include "launch/BallManager.h"
 #include "launch/PuzzleBallObject.h"
-#include "obstacles/Beerbarrel.h"
 #include "obstacles/BrokenPieceTable.h"
 
 #include <string>
@@ -34,10 +35,7 @@ class BeerbarrelTest : public WorldFixture
         probe.Attach(*world->success);
     }
 
-    Beerbarrel* Barrel(Vector3 at = {0, 0, 0})
-    {
-        return PlaceOnStage<Beerbarrel>(*world, "Beerbarrel", at);
-    }
+    Beerbarrel* Barrel(Vector3 at = {0, 0, 0}) { return PlaceOnStage<Beerbarrel>(*world, "Beerbarrel", at); }
 
     // A player's ball, registered and then shown as the launch input would.
     BallManager* Ball(Vector3 at)
@@ -216,7 +214,8 @@ TEST_F(BeerbarrelTest, TheLidsTriggerTakesOnlyBallsAndBreaksABrokenBarrelAgain)
     Node* lid = barrel->m_BarrelHead->GetNode();
 
     // A puzzle ball landing on the lid only rests on it.
-    auto* puzzle = PlaceOnStage<PuzzleBallObject>(*world, "PuzzleBall", lid->Position() + Vector3{0, 0.6f, 0});
+    auto* puzzle =
+        PlaceOnStage<PuzzleBallObject>(*world, "PuzzleBall", lid->Position() + Vector3{0, 0.6f, 0});
     puzzle->PhysicsBody()->SetVelocity({0, -3});
     Steps(20);
     EXPECT_TRUE(barrel->isBeerbarrelCombined());
