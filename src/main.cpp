@@ -7,6 +7,11 @@
 #include "engine/Settings.h"
 #include "engine/Storage.h"
 #include "engine/sdl/SdlApp.h"
+#include "game/AutomationRunner.h"
+#include "game/AutomationScript.h"
+#include "game/GameBoot.h"
+#include "game/GameProcess.h"
+#include "engine/Template.h"
 
 #include <SDL.h>
 
@@ -22,6 +27,10 @@ struct Options
     std::string dataDir;
     std::string contentDir;
     std::string screenshot;
+    std::string script;
+    std::string replayOut;
+    int theme = -1;
+    int stage = -1;
     int frames = -1;
     int width = 1280;
     int height = 720;
@@ -95,6 +104,38 @@ bool Parse(int argc, char** argv, Options& o)
             }
             o.frames = static_cast<int>(n);
         }
+        else if (a == "--stage")
+        {
+            const char* v = value("--stage");
+            int t = -1;
+            int st = -1;
+            char tail = 0;
+            if (v == nullptr || std::sscanf(v, "%d-%d%c", &t, &st, &tail) != 2 || t < 0 || st < 0)
+            {
+                std::fprintf(stderr, "tumbleshot: --stage takes THEME-STAGE, for example 0-3\n");
+                return false;
+            }
+            o.theme = t;
+            o.stage = st;
+        }
+        else if (a == "--script")
+        {
+            const char* v = value("--script");
+            if (v == nullptr)
+            {
+                return false;
+            }
+            o.script = v;
+        }
+        else if (a == "--replay-out")
+        {
+            const char* v = value("--replay-out");
+            if (v == nullptr)
+            {
+                return false;
+            }
+            o.replayOut = v;
+        }
         else if (a == "--fullscreen")
         {
             o.fullscreen = true;
@@ -165,6 +206,43 @@ int main(int argc, char** argv)
     }
     Random::Seed(options.seed);
 
+    if (options.headless && !options.script.empty())
+    {
+        if (options.theme < 0)
+        {
+            std::fprintf(stderr, "tumbleshot: --script needs --stage THEME-STAGE\n");
+            return 2;
+        }
+        auto text = Storage::ReadFile(options.script);
+        if (!text)
+        {
+            std::fprintf(stderr, "tumbleshot: cannot read script %s\n", options.script.c_str());
+            return 2;
+        }
+        std::string error;
+        auto commands = AutomationScript::Parse(*text, error);
+        if (!commands)
+        {
+            std::fprintf(stderr, "tumbleshot: script %s: %s\n", options.script.c_str(), error.c_str());
+            return 2;
+        }
+        Debug::SetEcho(false);
+        AutomationOptions run;
+        run.theme = options.theme;
+        run.stage = options.stage;
+        run.seed = options.seed;
+        run.script = std::move(*commands);
+        run.replayOut = options.replayOut;
+        nlohmann::json report = AutomationRunner::Run(run, error);
+        if (!error.empty())
+        {
+            std::fprintf(stderr, "tumbleshot: %s\n", error.c_str());
+            return 2;
+        }
+        std::printf("%s\n", report.dump().c_str());
+        return 0;
+    }
+
     Scene scene;
     Debug::Log("Tumbleshot: data folder " + Storage::DataDir().string() + ", content " + Resources::Root().string());
 
@@ -188,14 +266,31 @@ int main(int argc, char** argv)
         return 1;
     }
     scene.SetHooks(&app);
+    const int theme = options.theme < 0 ? 0 : options.theme;
+    const int stage = options.stage < 0 ? 0 : options.stage;
+    std::string error;
 
     if (!options.screenshot.empty())
     {
-        // Headless drawing: exactly N frames of 1/60 s, then the picture.
+        // Headless drawing: the stage straight away, exactly N frames of 1/60 s, then the picture.
+        if (GameBoot::LoadMainScene(scene, error) == nullptr || !GameBoot::StartStage(theme, stage, error))
+        {
+            std::fprintf(stderr, "tumbleshot: %s\n", error.c_str());
+            return 2;
+        }
         scene.StepFrames(std::max(1, options.frames < 0 ? 1 : options.frames));
         return app.SaveScreenshot(options.screenshot) ? 0 : 1;
     }
 
+    // The start-up screen, then (until the menus exist) straight into the stage.
+    const NodeTemplate* loading = Templates::Load("Scenes/Loading");
+    if (loading == nullptr)
+    {
+        std::fprintf(stderr, "tumbleshot: the start-up screen cannot be loaded\n");
+        return 2;
+    }
+    scene.Instantiate(*loading);
+    bool started = false;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     long long frame = 0;
@@ -213,6 +308,15 @@ int main(int argc, char** argv)
         last = now;
         scene.Frame(static_cast<float>(elapsed));
         ++frame;
+        if (!started && GameProcess::m_lGameProcess != nullptr && scene.FindRoot("Loading") == nullptr)
+        {
+            started = true;
+            if (!GameBoot::StartStage(theme, stage, error))
+            {
+                std::fprintf(stderr, "tumbleshot: %s\n", error.c_str());
+                return 2;
+            }
+        }
     }
     scene.SetHooks(nullptr);
     return 0;

@@ -8,9 +8,12 @@
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIImage.h"
 
 TS_REGISTER(Loading, Behaviour, [](TypeBuilder<Loading>& t) {
-    t.Field("m_CanvasScaler", &Loading::m_CanvasScaler).Field("m_strSceneName", &Loading::m_strSceneName);
+    t.Field("m_CanvasScaler", &Loading::m_CanvasScaler)
+        .Field("m_strSceneName", &Loading::m_strSceneName)
+        .Field("m_ProgressBar", &Loading::m_ProgressBar);
 })
 
 void Loading::Start()
@@ -36,6 +39,10 @@ void Loading::Update()
         return;
     }
     fTime += Time::DeltaTime();
+    if (m_ProgressBar != nullptr)
+    {
+        m_ProgressBar->SetFillAmount(fTime / kShowSeconds);
+    }
     Node* loaded = m_Loaded.Get();
     if (fTime >= kShowSeconds && loaded != nullptr)
     {

@@ -23,6 +23,8 @@ public:
     Vector2 m_vResolutionSize;
     Canvas* m_CanvasScaler = nullptr;
     std::string m_strSceneName = "Scenes/01. MainScreen";
+    // The bar that fills while the start-up screen shows (optional).
+    class UIImage* m_ProgressBar = nullptr;
 
 protected:
     void Start() override;

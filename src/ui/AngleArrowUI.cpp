@@ -1,16 +1,28 @@
 #include "ui/AngleArrowUI.h"
 
 #include "engine/Node.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
+#include "ui/CanvasPlacement.h"
 #include "ui/UIFindManager.h"
 
-TS_REGISTER(AngleArrowUI, BallUIManager, [](TypeBuilder<AngleArrowUI>& t) {
-    t.Field("m_ArrowTransform", &AngleArrowUI::m_ArrowTransform).Field("m_BallPowerUI", &AngleArrowUI::m_BallPowerUI);
-})
+#include <cmath>
+
+TS_REGISTER(AngleArrowUI, BallUIManager,
+            [](TypeBuilder<AngleArrowUI>& t)
+            {
+                t.Field("m_ArrowTransform", &AngleArrowUI::m_ArrowTransform)
+                    .Field("m_BallPowerUI", &AngleArrowUI::m_BallPowerUI);
+            })
 
 void AngleArrowUI::OnInitUI()
 {
-    m_strUIName = "AngleArrow";
+    m_strUIName = std::string(kName);
     m_UIType = UIType::BallUIType;
+    if (m_UIImg == nullptr && m_ArrowTransform != nullptr)
+    {
+        m_UIImg = m_ArrowTransform->GetComponent<UIImage>();
+    }
 }
 
 void AngleArrowUI::OnEnable()
@@ -31,7 +43,7 @@ void AngleArrowUI::OnDisable()
 
 void AngleArrowUI::OnChangeAngle(float fAngle)
 {
-    m_Angle = {0, 0, fAngle};
+    m_Angle = {0.0f, 0.0f, fAngle};
     if (m_ArrowTransform != nullptr)
     {
         m_ArrowTransform->SetEulerAngles(m_Angle);
@@ -47,9 +59,21 @@ void AngleArrowUI::OnChangeAngle(float fAngle)
 
 Vector2 AngleArrowUI::TipWorldPosition() const
 {
-    if (m_ArrowTransform != nullptr && m_ArrowTransform->ChildCount() > 0)
+    if (m_ArrowTransform == nullptr || m_ArrowTransform->ChildCount() == 0)
     {
-        return m_ArrowTransform->Child(0)->Position().XY();
+        return WorldPosition();
     }
-    return WorldPosition();
+    const UIRect* arrow = m_ArrowTransform->GetComponent<UIRect>();
+    const UIRect* tip = m_ArrowTransform->Child(0)->GetComponent<UIRect>();
+    if (arrow == nullptr || tip == nullptr)
+    {
+        return WorldPosition();
+    }
+    // Rectangles are laid out unturned: turn the tip's offset about the arrow's pivot ourselves.
+    const Vector2 axis = CanvasPlacement::PivotOf(*arrow);
+    const Vector2 offset = CanvasPlacement::PivotOf(*tip) - axis;
+    const float rad = m_ArrowTransform->EulerAngles().z * Mathf::Deg2Rad;
+    const Vector2 turned{offset.x * std::cos(rad) - offset.y * std::sin(rad),
+                         offset.x * std::sin(rad) + offset.y * std::cos(rad)};
+    return CanvasPlacement::CanvasToWorld(*arrow, axis + turned).value_or(WorldPosition());
 }

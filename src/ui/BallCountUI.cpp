@@ -1,22 +1,23 @@
 #include "ui/BallCountUI.h"
 
+#include "engine/Debug.h"
 #include "engine/Node.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/Resources.h"
 #include "engine/ui/UIImage.h"
 
-TS_REGISTER(BallCountUI, UIManager, [](TypeBuilder<BallCountUI>& t) { t.Field("m_BallNumberImg", &BallCountUI::m_BallNumberImg); })
-
-void BallCountUI::OnInitUI()
-{
-    m_strUIName = GetNode()->Name();
-    m_UIType = UIType::InGameWindowUIType;
-}
+TS_REGISTER(BallCountUI, UIManager,
+            [](TypeBuilder<BallCountUI>& t) { t.Field("m_BallNumberImg", &BallCountUI::m_BallNumberImg); })
 
 void BallCountUI::OnRenewBallCount(int iCount)
 {
-    m_strShown = SpritePath + std::to_string(iCount);
+    const std::string sprite = std::string(SpritePath) + std::to_string(iCount);
+    if (!Resources::FindSprite(sprite))
+    {
+        // Bonuses could push a count past the pictures we ship; the number still changes.
+        Debug::LogWarning("BallCountUI: no picture " + sprite);
+    }
     if (m_BallNumberImg != nullptr)
     {
-        m_BallNumberImg->SetSprite(m_strShown);
+        m_BallNumberImg->SetSprite(sprite);
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The number of balls waiting behind the one in the launcher, shown as a picture.
+// The balls waiting behind the one in the launcher, shown as a number picture.
 
 #include "ui/UIManager.h"
 
@@ -10,16 +10,14 @@ class UIImage;
 class BallCountUI : public UIManager
 {
     TS_BEHAVIOUR(BallCountUI)
-public:
+  public:
+    static constexpr std::string_view SpritePath = "BallCount/";
+
     void OnRenewBallCount(int iCount);
-    const std::string& ShownSprite() const { return m_strShown; }
 
     UIImage* m_BallNumberImg = nullptr;
-    std::string SpritePath = "BallCount/";
 
-protected:
-    void OnInitUI() override;
-
-private:
-    std::string m_strShown;
+  protected:
+    void OnInitUI() override { NameAfterNode(UIType::InGameWindowUIType); }
+    void OnAdjustResolution() override { OnAdjustPositionbyResolutionRatio(); }
 };

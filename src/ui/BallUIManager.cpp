@@ -1,14 +1,34 @@
 #include "ui/BallUIManager.h"
 
 #include "engine/Node.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
+#include "ui/CanvasPlacement.h"
 
-TS_REGISTER(BallUIManager, UIManager, [](TypeBuilder<BallUIManager>& t) { t.Field("m_UIImg", &BallUIManager::m_UIImg); })
+TS_REGISTER(BallUIManager, UIManager,
+            [](TypeBuilder<BallUIManager>& t) { t.Field("m_UIImg", &BallUIManager::m_UIImg); })
 
-void BallUIManager::SetWorldPosition(Vector2 p)
+void BallUIManager::SetWorldPosition(Vector2 world)
 {
-    const Vector3 cur = GetNode()->Position();
-    GetNode()->SetPosition({p.x, p.y, cur.z});
+    m_vWorldPosition = world;
+    m_bFollowWorld = true;
+    FollowWorldPosition();
 }
 
-Vector2 BallUIManager::WorldPosition() const { return GetNode()->Position().XY(); }
+void BallUIManager::LateUpdate()
+{
+    if (m_bFollowWorld)
+    {
+        FollowWorldPosition();
+    }
+}
+
+void BallUIManager::FollowWorldPosition()
+{
+    // The rectangle is fetched before the first frame; the launch input may place us earlier.
+    UIRect* rect = m_RectTransform != nullptr ? m_RectTransform : GetNode()->GetComponent<UIRect>();
+    if (rect != nullptr)
+    {
+        CanvasPlacement::MovePivotToWorld(*rect, m_vWorldPosition);
+    }
+}

@@ -1,20 +1,30 @@
 #pragma once
-// Elements drawn at the launcher (the aiming arrow, the power bar, the read-out). They sit in the
-// world: the launch input places them at world positions.
+// Base of the elements drawn at the launcher. The launch input gives them world points; they keep
+// their pivot on that point every LateUpdate (after the camera has moved for the frame).
 
+#include "engine/Math.h"
 #include "ui/UIManager.h"
 
-class SpriteRenderer;
+class UIImage;
 
 class BallUIManager : public UIManager
 {
     TS_BEHAVIOUR(BallUIManager)
-public:
-    void SetWorldPosition(Vector2 p);
-    Vector2 WorldPosition() const;
+  public:
+    // Places the element now and keeps it there as the camera moves.
+    void SetWorldPosition(Vector2 world);
+    Vector2 WorldPosition() const { return m_vWorldPosition; }
 
-    SpriteRenderer* m_UIImg = nullptr;
+    UIImage* m_UIImg = nullptr;
 
-protected:
-    BallUIManager() = default;
+  protected:
+    // Placed at run time by the launch input, never for the screen shape.
+    void OnAdjustResolution() override {}
+    void LateUpdate() override;
+
+  private:
+    void FollowWorldPosition();
+
+    Vector2 m_vWorldPosition;
+    bool m_bFollowWorld = false;
 };

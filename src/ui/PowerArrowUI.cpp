@@ -1,46 +1,59 @@
 #include "ui/PowerArrowUI.h"
 
-#include "engine/SpriteRenderer.h"
+#include "engine/Node.h"
+#include "engine/ui/UIImage.h"
 
-TS_REGISTER(PowerArrowUI, BallUIManager, [](TypeBuilder<PowerArrowUI>& t) {
-    t.Field("m_fFill", &PowerArrowUI::m_fFill).Field("m_ForceImg", &PowerArrowUI::m_ForceImg);
-})
+TS_REGISTER(PowerArrowUI, BallUIManager,
+            [](TypeBuilder<PowerArrowUI>& t) { t.Field("m_ForceImg", &PowerArrowUI::m_ForceImg); })
 
 void PowerArrowUI::OnInitUI()
 {
-    m_strUIName = "PowerArrow";
+    m_strUIName = std::string(kName);
     m_UIType = UIType::BallUIType;
+    if (m_UIImg == nullptr)
+    {
+        m_UIImg = GetNode()->GetComponent<UIImage>();
+    }
 }
 
-void PowerArrowUI::SetfBarStrenght(float value)
+float PowerArrowUI::fBarStrenght() const
 {
-    m_fFill = Mathf::Clamp01(value);
-    Refresh();
+    return m_UIImg != nullptr ? m_UIImg->FillAmount() : 0.0f;
 }
 
-float PowerArrowUI::OnEndPowerStrength()
-{
-    const float fill = m_fFill;
-    m_fFill = 0.0f;
-    Refresh();
-    return fill;
-}
-
-void PowerArrowUI::OnDisable()
-{
-    m_fFill = 0.0f;
-    Refresh();
-}
-
-void PowerArrowUI::Refresh()
+void PowerArrowUI::SetfBarStrenght(float v)
 {
     if (m_UIImg == nullptr)
     {
         return;
     }
-    m_UIImg->SetFillAmount(m_fFill);
-    if (m_ForceImg.size() >= 2)
+    m_UIImg->SetFillAmount(v);
+    ShowSprite(m_UIImg->FillAmount() >= 1.0f ? 1 : 0);
+}
+
+float PowerArrowUI::OnEndPowerStrength()
+{
+    const float fill = fBarStrenght();
+    if (m_UIImg != nullptr)
     {
-        m_UIImg->SetSprite(m_fFill >= 1.0f ? m_ForceImg[1] : m_ForceImg[0]);
+        m_UIImg->SetFillAmount(0.0f);
+    }
+    return fill;
+}
+
+void PowerArrowUI::OnDisable()
+{
+    if (m_UIImg != nullptr)
+    {
+        m_UIImg->SetFillAmount(0.0f);
+        ShowSprite(0);
+    }
+}
+
+void PowerArrowUI::ShowSprite(size_t idx)
+{
+    if (idx < m_ForceImg.size())
+    {
+        m_UIImg->SetSprite(m_ForceImg[idx]);
     }
 }

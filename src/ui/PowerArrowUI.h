@@ -1,5 +1,6 @@
 #pragma once
-// The power bar at the launcher: a filled image that shows the full-power look at a fill of 1.
+// The power bar at the launcher's tip: a filled image that grows as the player drags, with the
+// full-power picture once the fill reaches 1.
 
 #include "ui/BallUIManager.h"
 
@@ -9,19 +10,22 @@
 class PowerArrowUI : public BallUIManager
 {
     TS_BEHAVIOUR(PowerArrowUI)
-public:
-    float fBarStrenght() const { return m_fFill; }
-    void SetfBarStrenght(float value);
+  public:
+    static constexpr std::string_view kName = "PowerArrow";
+
+    float fBarStrenght() const;
+    // 0 to 1; the image clamps it.
+    void SetfBarStrenght(float v);
     // The fill at this moment; the bar is emptied.
     float OnEndPowerStrength();
 
-    std::vector<std::string> m_ForceImg; // [0] normal, [1] full power
-    float m_fFill = 0.0f;
+    // [0] the normal bar, [1] the bar at full power.
+    std::vector<std::string> m_ForceImg;
 
-protected:
+  protected:
     void OnInitUI() override;
     void OnDisable() override;
 
-private:
-    void Refresh();
+  private:
+    void ShowSprite(size_t idx);
 };

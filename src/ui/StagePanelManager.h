@@ -2,6 +2,7 @@
 // The stage screen of the open theme. Grows with the stage selection: for now it knows how many
 // stages the open theme offers.
 
+#include "engine/Node.h"
 #include "ui/UIManager.h"
 
 #include <string>
@@ -17,4 +18,9 @@ class StagePanelManager : public UIManager
 
     int m_ThemaIdx = 0;
     int m_iStageIdxLength = 0;
+
+  protected:
+    void OnInitUI() override { NameAfterNode(UIType::MenuUIType); }
+    // Its own layout grows with the stage screen.
+    void OnAdjustResolution() override {}
 };

@@ -1,15 +1,30 @@
 #pragma once
-// The circle under the finger during the power drag: it grows with the drag strength.
+// The marker under the finger in the power phase: the launch input puts it on the press point and
+// scales its circle with the drag strength. Like the launcher's elements it stays on its world point.
 
-#include "ui/BallUIManager.h"
+#include "engine/Math.h"
+#include "ui/UIManager.h"
 
-class TouchBallStrenth : public BallUIManager
+class Node;
+
+class TouchBallStrenth : public UIManager
 {
     TS_BEHAVIOUR(TouchBallStrenth)
-public:
+  public:
     Node* CirclePower() const { return m_CirclePower; }
+    void SetWorldPosition(Vector2 world);
+    Vector2 WorldPosition() const { return m_vWorldPosition; }
+
     Node* m_CirclePower = nullptr;
 
-protected:
-    void OnInitUI() override;
+  protected:
+    void OnInitUI() override { NameAfterNode(UIType::BallUIType); }
+    void OnAdjustResolution() override {}
+    void LateUpdate() override;
+
+  private:
+    void FollowWorldPosition();
+
+    Vector2 m_vWorldPosition;
+    bool m_bFollowWorld = false;
 };

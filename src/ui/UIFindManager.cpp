@@ -1,10 +1,19 @@
 #include "ui/UIFindManager.h"
 
+#include "engine/AudioSource.h"
 #include "engine/Node.h"
-
+#include "engine/ui/UIButton.h"
+#include "services/SoundManager.h"
 #include "ui/UIManager.h"
 
-TS_REGISTER(UIFindManager, Behaviour, [](TypeBuilder<UIFindManager>& t) { t.Field("m_TouchInputStopUI", &UIFindManager::m_TouchInputStopUI); })
+TS_REGISTER(UIFindManager, Behaviour,
+            [](TypeBuilder<UIFindManager>& t)
+            {
+                t.Field("m_UIManagers", &UIFindManager::m_UIManagers)
+                    .Field("m_ButtonClickSound", &UIFindManager::m_ButtonClickSound)
+                    .Field("TutorialObject", &UIFindManager::TutorialObject)
+                    .Field("m_TouchInputStopUI", &UIFindManager::m_TouchInputStopUI);
+            })
 
 UIFindManager::UIFindManager()
 {
@@ -22,9 +31,34 @@ UIFindManager::~UIFindManager()
     }
 }
 
+void UIFindManager::Awake()
+{
+    // Parts authored switched off still have to run their start-up once to register.
+    for (Node* part : m_UIManagers)
+    {
+        if (part != nullptr)
+        {
+            part->SetActive(true);
+        }
+    }
+}
+
+void UIFindManager::Start()
+{
+    if (SoundManager::Instance != nullptr && m_ButtonClickSound != nullptr)
+    {
+        SoundManager::Instance->OnAddSoundList(m_ButtonClickSound);
+    }
+}
+
 void UIFindManager::OnInit(UIManager* FindObject, UIType _UIType, const std::string& ObjectType)
 {
-    m_ObjectDictionary[_UIType][ObjectType] = FindObject;
+    auto& group = m_ObjectDictionary[_UIType];
+    group.try_emplace(ObjectType, FindObject);
+    if (_UIType != UIType::MenuUIType)
+    {
+        FindObject->Show(false);
+    }
 }
 
 UIManager* UIFindManager::OnFindUIObject(UIType _UIType, std::string_view ObjectType) const
@@ -38,20 +72,58 @@ UIManager* UIFindManager::OnFindUIObject(UIType _UIType, std::string_view Object
     return it == group->second.end() ? nullptr : it->second.Get();
 }
 
+void UIFindManager::ShowPart(UIType group, std::string_view name, bool shown) const
+{
+    // A scene without the part (the item window before it exists) simply has nothing to switch.
+    if (UIManager* part = OnFindUIObject(group, name))
+    {
+        part->Show(shown);
+    }
+}
+
 void UIFindManager::OnInGameUIAtive(bool bAtive)
 {
     m_bInGameUI = bAtive;
-    ++m_iInGameUIAtiveCount;
+    ShowPart(UIType::InGameWindowUIType, BallCount, bAtive);
+    ShowPart(UIType::InGameWindowUIType, ItemButton, bAtive);
+    ShowPart(UIType::InGameWindowUIType, PauseButton, bAtive);
+    ShowPart(UIType::InGameWindowUIType, strStageText, bAtive);
+    ShowPart(UIType::MenuUIType, strPlayerJewelry, !bAtive);
+    if (!bAtive && TutorialObject != nullptr)
+    {
+        TutorialObject->SetActive(false);
+    }
+}
+
+void UIFindManager::OnActiveWindow(Node* ActiveWindow)
+{
+    if (ActiveWindow == m_ActiveWindow)
+    {
+        return;
+    }
+    if (m_ActiveWindow != nullptr)
+    {
+        m_ActiveWindow->SetActive(false);
+    }
+    m_ActiveWindow = ActiveWindow;
 }
 
 bool UIFindManager::OnPlayerIsEnalbeTouchInput() const
 {
-    for (Node* n : m_TouchInputStopUI)
+    for (const Node* window : m_TouchInputStopUI)
     {
-        if (n != nullptr && n->ActiveInHierarchy())
+        if (window != nullptr && window->ActiveSelf())
         {
             return false;
         }
     }
     return true;
+}
+
+void UIFindManager::OnAddClickSound(UIButton* button) const
+{
+    if (button != nullptr && m_ButtonClickSound != nullptr)
+    {
+        button->OnClick().Add(m_ButtonClickSound, &AudioSource::Play);
+    }
 }

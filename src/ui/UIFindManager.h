@@ -1,18 +1,21 @@
 #pragma once
-// The registry of UI parts by group and name. Grows with the UI framework: windows shown one at a
-// time and the touch-blocking list join it there.
+// The registry of UI parts by group and name, and the rules every window shares: the click sound,
+// one window at a time, the windows that block the launch input and the switch between the menu
+// display and the in-game display.
 
 #include "data/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 
 #include <map>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
-class UIManager;
+class AudioSource;
 class Node;
+class UIButton;
+class UIManager;
 
 class UIFindManager : public Behaviour
 {
@@ -20,21 +23,42 @@ class UIFindManager : public Behaviour
   public:
     static inline UIFindManager* instance = nullptr;
 
+    static constexpr std::string_view BallCount = "BallCount";
+    static constexpr std::string_view ItemButton = "ItemInventory";
+    static constexpr std::string_view PauseButton = "PauseButton";
+    static constexpr std::string_view strPlayerJewelry = "PlayerJewelry";
+    static constexpr std::string_view strStageText = "ThemaStageText";
+
     UIFindManager();
     ~UIFindManager() override;
 
+    // The first part to take a name in a group keeps it; parts outside the menu group start hidden.
     void OnInit(UIManager* FindObject, UIType _UIType, const std::string& ObjectType);
     // None when the group or the name is not registered; never creates anything.
     UIManager* OnFindUIObject(UIType _UIType, std::string_view ObjectType) const;
     void OnInGameUIAtive(bool bAtive);
-    // False while a window that blocks touch input is shown.
+    void OnActiveWindow(Node* ActiveWindow);
+    // False while any touch-blocking window is shown.
     bool OnPlayerIsEnalbeTouchInput() const;
 
-    std::vector<Node*> m_TouchInputStopUI;
+    AudioSource* ButtonClickSound() const { return m_ButtonClickSound; }
+    // Adds playing the click sound to a button's click handlers (nothing when the scene has none).
+    void OnAddClickSound(UIButton* button) const;
 
+    std::vector<Node*> m_UIManagers;
+    AudioSource* m_ButtonClickSound = nullptr;
+    Node* TutorialObject = nullptr;
+    Node* m_ActiveWindow = nullptr;
+    std::vector<Node*> m_TouchInputStopUI;
+    // What the last in-game switch asked for; the stage world's tests read it.
     bool m_bInGameUI = false;
-    int m_iInGameUIAtiveCount = 0;
+
+  protected:
+    void Awake() override;
+    void Start() override;
 
   private:
+    void ShowPart(UIType group, std::string_view name, bool shown) const;
+
     std::map<UIType, std::map<std::string, Handle<UIManager>, std::less<>>> m_ObjectDictionary;
 };

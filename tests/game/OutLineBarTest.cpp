@@ -6,8 +6,9 @@
 #include "engine/Collider2D.h"
 #include "engine/Rigidbody2D.h"
 #include "launch/BallManager.h"
-#include "launch/BallStateManager.h"
 #include "launch/PuzzleBallObject.h"
+#include "launch/lBallMoveManager.h"
+#include "launch/lBallStateManager.h"
 
 namespace
 {
@@ -26,17 +27,13 @@ class OutLineBarTest : public WorldFixture
         PlaceOnStage<StaticObject>(*world, "OutLine", {0, -8, 0});
     }
 
-    // A shown ball with its state manager, as the launch input leaves it in flight.
+    // A ball readied and launched (straight down, no launcher to push it) as the launch input does.
     BallManager* FlyingBall(Vector3 at)
     {
         auto* ball = PlaceOnStage<BallManager>(*world, "NormalBall", at);
         ball->GetNode()->SetActive(true);
-        if (ball->GetNode()->GetComponent<BallStateManager>() == nullptr)
-        {
-            ball->GetNode()->AddComponent<BallStateManager>();
-            ball->OnInterfaceInitialized();
-        }
         ball->BallStateManager()->EndBallFlying().Add(&ends, &FlightEnds::OnEnd);
+        ball->lBallMove()->OnPushForce(0.0f, 270.0f);
         return ball;
     }
 
@@ -54,6 +51,7 @@ class OutLineBarTest : public WorldFixture
 TEST_F(OutLineBarTest, ABallFallingIntoItEndsItsFlight)
 {
     BallManager* ball = FlyingBall({2, -6, 0});
+    ASSERT_EQ(ball->BallStateManager()->ballState(), BallState::BallFlying);
     Steps(60);
     EXPECT_EQ(ends.count, 1);
     EXPECT_EQ(ball->BallStateManager()->ballState(), BallState::BallEnd);

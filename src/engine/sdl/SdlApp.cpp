@@ -21,7 +21,7 @@
 namespace
 {
 // Drawing order of sorting layers; layers not named here draw with "Default".
-constexpr const char* kLayers[] = {"Background", "Default", "Floor", "Object", "Player", "Effect", "Foreground"};
+constexpr const char* kLayers[] = {"Background", "Default", "Floor", "Object", "Ball", "Player", "Effect", "Foreground"};
 
 int LayerIndex(const std::string& layer)
 {

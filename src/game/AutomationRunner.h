@@ -1,0 +1,30 @@
+#pragma once
+// Plays a stage without a window through the same input path a person uses: the main scene is
+// built from content, the stage is loaded, and a script's touches are fed frame by frame. The
+// report is one JSON object: result, stars, balls_left, gold, frames, stage and the debug log.
+
+#include "game/AutomationScript.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct AutomationOptions
+{
+    int theme = 0;
+    int stage = 0;
+    uint64_t seed = 1;
+    std::vector<ScriptCommand> script;
+    // Where to write the raw touches of the run as a replayable script ("" for none).
+    std::string replayOut;
+    // Frames to wait for the game to be ready for a command before giving up.
+    int patienceFrames = 60 * 60;
+};
+
+namespace AutomationRunner
+{
+// The report, or an empty object with `error` set for an unknown stage or a scene that cannot load.
+nlohmann::json Run(const AutomationOptions& options, std::string& error);
+} // namespace AutomationRunner

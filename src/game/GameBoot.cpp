@@ -1,0 +1,50 @@
+#include "game/GameBoot.h"
+
+#include "engine/Debug.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Template.h"
+#include "game/GameProcess.h"
+#include "world/ObjectLoadManager.h"
+#include "world/ObjectPool.h"
+
+namespace GameBoot
+{
+Node* LoadMainScene(Scene& scene, std::string& error)
+{
+    const NodeTemplate* main = Templates::Load(kMainScene);
+    if (main == nullptr)
+    {
+        error = "the main scene cannot be loaded: " + (Debug::Captured().empty() ? std::string("?") : Debug::Captured().back());
+        return nullptr;
+    }
+    Node* root = scene.Instantiate(*main);
+    scene.StepFrame(); // every part starts and registers
+    return root;
+}
+
+bool StartStage(int theme, int stage, std::string& error)
+{
+    const std::string name = "Data/Stage" + std::to_string(theme) + "/StageData" + std::to_string(theme) + "-" + std::to_string(stage);
+    auto text = Resources::LoadText(name);
+    if (!text)
+    {
+        error = "unknown stage " + std::to_string(theme) + "-" + std::to_string(stage) + " (no " + name + ")";
+        return false;
+    }
+    if (GameProcess::m_lGameProcess == nullptr || ObjectPool::Instance == nullptr ||
+        GameProcess::m_lGameProcess->objectLoadManager() == nullptr)
+    {
+        error = "the main scene is not loaded";
+        return false;
+    }
+    GameProcess::m_lGameProcess->SetStageInStage({theme, stage});
+    ObjectPool::Instance->OnStageObjectPool(theme);
+    if (!GameProcess::m_lGameProcess->objectLoadManager()->OnLoadStageObject(*text, name))
+    {
+        error = "stage " + name + " was refused: " + (Debug::Captured().empty() ? std::string("unreadable") : Debug::Captured().back());
+        return false;
+    }
+    return true;
+}
+} // namespace GameBoot

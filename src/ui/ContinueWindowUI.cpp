@@ -1,0 +1,92 @@
+#include "ui/ContinueWindowUI.h"
+
+#include "engine/Debug.h"
+#include "engine/ui/UIButton.h"
+#include "game/GameProcess.h"
+#include "game/PlayerManager.h"
+#include "game/lPlayerResource.h"
+#include "ui/UIAtiveManager.h"
+#include "ui/UIFindManager.h"
+#include "world/ObjectLoadManager.h"
+
+TS_REGISTER(ContinueWindowUI, UIManager,
+            [](TypeBuilder<ContinueWindowUI>& t)
+            {
+                t.Field("m_ContinueWindowUI", &ContinueWindowUI::m_ContinueWindowUI)
+                    .Operation("OnRetryCurrentStageInPayJewely",
+                               &ContinueWindowUI::OnRetryCurrentStageInPayJewely)
+                    .Operation("OnOpenFailWindow", &ContinueWindowUI::OnOpenFailWindow)
+                    .Operation("ReTryGame", &ContinueWindowUI::ReTryGame)
+                    .Operation("OnDisableObject", &ContinueWindowUI::OnDisableObject);
+            })
+
+void ContinueWindowUI::OnInitUI()
+{
+    NameAfterNode(UIType::InGameWindowUIType);
+    // Every button: the click, then the window goes, then the button's own handler.
+    for (UIButton* button : m_ContinueWindowUI)
+    {
+        if (button == nullptr)
+        {
+            continue;
+        }
+        if (UIFindManager::instance != nullptr)
+        {
+            UIFindManager::instance->OnAddClickSound(button);
+        }
+        button->OnClick().Add(this, &ContinueWindowUI::OnDisableObject);
+    }
+    if (m_ContinueWindowUI.size() > 0 && m_ContinueWindowUI[0] != nullptr)
+    {
+        m_ContinueWindowUI[0]->OnClick().Add(this, &ContinueWindowUI::OnRetryCurrentStageInPayJewely);
+    }
+    if (m_ContinueWindowUI.size() > 1 && m_ContinueWindowUI[1] != nullptr)
+    {
+        m_ContinueWindowUI[1]->OnClick().Add(this, &ContinueWindowUI::OnOpenFailWindow);
+    }
+}
+
+void ContinueWindowUI::OnEnable()
+{
+    if (UIAtiveManager::Instance != nullptr)
+    {
+        UIAtiveManager::Instance->OnInitUIObjectList(GetNode());
+    }
+}
+
+void ContinueWindowUI::OnRetryCurrentStageInPayJewely()
+{
+    lPlayerResource* gold =
+        PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerResource() : nullptr;
+    if (gold == nullptr || gold->PlayerGold() <= 0)
+    {
+        OnOpenFailWindow();
+        return;
+    }
+    gold->OnAddGold(-1);
+    ReTryGame();
+}
+
+void ContinueWindowUI::OnOpenFailWindow()
+{
+    if (UIFindManager::instance != nullptr)
+    {
+        if (UIManager* fail =
+                UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, FailWindowName))
+        {
+            fail->Show(true);
+        }
+    }
+}
+
+void ContinueWindowUI::ReTryGame()
+{
+    ObjectLoadManager* loader =
+        GameProcess::m_lGameProcess != nullptr ? GameProcess::m_lGameProcess->objectLoadManager() : nullptr;
+    if (loader == nullptr)
+    {
+        Debug::LogError("ContinueWindowUI: no stage loader to continue the stage");
+        return;
+    }
+    loader->OnReTryGame();
+}

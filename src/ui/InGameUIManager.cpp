@@ -1,0 +1,3 @@
+#include "ui/InGameUIManager.h"
+
+TS_REGISTER(InGameUIManager, UIManager, [](TypeBuilder<InGameUIManager>&) {})

@@ -1,0 +1,3 @@
+#include "ui/OptionButton.h"
+
+TS_REGISTER(OptionButton, ButtonManager, [](TypeBuilder<OptionButton>&) {})

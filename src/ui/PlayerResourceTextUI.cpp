@@ -1,0 +1,65 @@
+#include "ui/PlayerResourceTextUI.h"
+
+#include "engine/Node.h"
+#include "engine/ui/UIText.h"
+#include "game/PlayerManager.h"
+#include "game/lPlayerResource.h"
+
+TS_REGISTER(PlayerResourceTextUI, UIManager,
+            [](TypeBuilder<PlayerResourceTextUI>& t)
+            {
+                t.Field("m_PlayerResrouce", &PlayerResourceTextUI::m_PlayerResrouce)
+                    .Field("m_ThemaUICanvas", &PlayerResourceTextUI::m_ThemaUICanvas)
+                    .Field("m_InGameCanvas", &PlayerResourceTextUI::m_InGameCanvas)
+                    .Operation("OnRenewText", &PlayerResourceTextUI::OnRenewText);
+            })
+
+namespace
+{
+lPlayerResource* Gold()
+{
+    return PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerResource() : nullptr;
+}
+} // namespace
+
+void PlayerResourceTextUI::OnInitUI()
+{
+    NameAfterNode(UIType::MenuUIType);
+    if (lPlayerResource* gold = Gold())
+    {
+        gold->ChangeDelegate().Add(this, &PlayerResourceTextUI::OnRenewText);
+    }
+    OnRenewText();
+    OnResourceParentChange(true);
+}
+
+void PlayerResourceTextUI::OnRenewText()
+{
+    lPlayerResource* gold = Gold();
+    if (gold != nullptr && m_PlayerResrouce != nullptr)
+    {
+        m_PlayerResrouce->SetText(std::to_string(gold->PlayerGold()));
+    }
+}
+
+void PlayerResourceTextUI::OnResourceParentChange(bool bisThemaUI)
+{
+    // The engine has no sibling order to set: the node goes last under its new parent.
+    if (bisThemaUI)
+    {
+        if (m_ThemaUICanvas != nullptr)
+        {
+            GetNode()->SetParent(m_ThemaUICanvas, false);
+        }
+    }
+    else
+    {
+        Show(true);
+        if (m_InGameCanvas != nullptr)
+        {
+            GetNode()->SetParent(m_InGameCanvas, false);
+        }
+    }
+    OnAdjustPositionbyResolutionRatio();
+    GetNode()->SetLocalScale({1.0f, 1.0f, 1.0f});
+}

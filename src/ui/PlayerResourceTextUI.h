@@ -1,0 +1,26 @@
+#pragma once
+// The gold counter. It belongs to the menu; the buff shop borrows it onto the in-game canvas while it
+// is open during a stage, so the gold stays in view above the shop.
+
+#include "ui/UIManager.h"
+
+class Node;
+class UIText;
+
+class PlayerResourceTextUI : public UIManager
+{
+    TS_BEHAVIOUR(PlayerResourceTextUI)
+  public:
+    // Shows the player's gold; runs on every change of gold.
+    void OnRenewText();
+    // bisThemaUI: back to the menu canvas; else onto the in-game canvas, shown.
+    void OnResourceParentChange(bool bisThemaUI);
+
+    UIText* m_PlayerResrouce = nullptr;
+    Node* m_ThemaUICanvas = nullptr;
+    Node* m_InGameCanvas = nullptr;
+
+  protected:
+    void OnInitUI() override;
+    void OnAdjustResolution() override { OnAdjustPositionbyResolutionRatio(); }
+};
