@@ -206,7 +206,8 @@ int main(int argc, char** argv)
     }
     Random::Seed(options.seed);
 
-    if (options.headless && !options.script.empty())
+    SdlApp shotApp;
+    if (!options.script.empty() && (options.headless || !options.screenshot.empty()))
     {
         if (options.theme < 0)
         {
@@ -233,7 +234,26 @@ int main(int argc, char** argv)
         run.seed = options.seed;
         run.script = std::move(*commands);
         run.replayOut = options.replayOut;
+        if (!options.screenshot.empty())
+        {
+            // The picture of where the script leaves the stage.
+            AppOptions shot;
+            shot.width = options.width;
+            shot.height = options.height;
+            shot.offscreen = true;
+            if (!shotApp.Open(shot))
+            {
+                std::fprintf(stderr, "tumbleshot: cannot draw offscreen\n");
+                return 1;
+            }
+            run.hooks = &shotApp;
+            run.settle = false;
+        }
         nlohmann::json report = AutomationRunner::Run(run, error);
+        if (!options.screenshot.empty() && error.empty())
+        {
+            shotApp.SaveScreenshot(options.screenshot);
+        }
         if (!error.empty())
         {
             std::fprintf(stderr, "tumbleshot: %s\n", error.c_str());

@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 
+#include <algorithm>
 #include <map>
 
 using nlohmann::json;
@@ -118,6 +119,19 @@ struct Parser
                     return Fail(path, "scale must be a number, [x, y] or [x, y, z]");
                 }
             }
+            else if (key == "template")
+            {
+                if (!v.is_string())
+                {
+                    return Fail(path, "template must be a resource name");
+                }
+                const std::string name = v.get<std::string>();
+                out.include = Templates::Load(name);
+                if (out.include == nullptr)
+                {
+                    return Fail(path, "cannot include template " + name);
+                }
+            }
             else if (key != "components" && key != "children")
             {
                 return Fail(path, "unknown key " + key);
@@ -226,12 +240,24 @@ struct Parser
                 continue;
             }
             const NodeDef* next = nullptr;
+            // An included template's children come first, as they are built.
+            for (const NodeDef* d = cur->include != nullptr ? &cur->include->Root() : nullptr; d != nullptr && next == nullptr;
+                 d = d->include != nullptr ? &d->include->Root() : nullptr)
+            {
+                for (const NodeDef& c : d->children)
+                {
+                    if (c.name == part)
+                    {
+                        next = &c;
+                        break;
+                    }
+                }
+            }
             for (const NodeDef& c : cur->children)
             {
-                if (c.name == part)
+                if (next == nullptr && c.name == part)
                 {
                     next = &c;
-                    break;
                 }
             }
             if (next == nullptr)
@@ -245,8 +271,20 @@ struct Parser
 };
 
 // Builds the node tree of a definition, detached; behaviours get their plain field values.
-void Build(Scene& scene, Node& node, const NodeDef& def, std::vector<std::pair<Behaviour*, const ComponentDef*>>& made)
+struct Made
 {
+    Behaviour* behaviour;
+    const ComponentDef* def;
+    Node* refRoot; // where this component's references start
+};
+
+void Build(Scene& scene, Node& node, const NodeDef& def, std::vector<Made>& made, Node* refRoot)
+{
+    if (def.include != nullptr)
+    {
+        // The included tree first, as if its root were this node; then this node's own additions.
+        Build(scene, node, def.include->Root(), made, &node);
+    }
     node.SetTag(def.tag);
     node.SetLocalPosition(def.position);
     node.SetLocalEulerAngles(def.rotation);
@@ -263,12 +301,12 @@ void Build(Scene& scene, Node& node, const NodeDef& def, std::vector<std::pair<B
                 field->apply(*b, value, none);
             }
         }
-        made.emplace_back(b, &c);
+        made.push_back({b, &c, refRoot});
     }
     for (const NodeDef& childDef : def.children)
     {
         Node* child = scene.CreateNode(childDef.name, &node);
-        Build(scene, *child, childDef, made);
+        Build(scene, *child, childDef, made, refRoot);
     }
 }
 
@@ -317,19 +355,19 @@ std::unique_ptr<NodeTemplate> NodeTemplate::FromText(std::string_view text, std:
 Node* Scene::Instantiate(const NodeTemplate& tmpl, Node* parent)
 {
     std::unique_ptr<Node> root = CreateDetached(tmpl.Name());
-    std::vector<std::pair<Behaviour*, const ComponentDef*>> made;
-    Build(*this, *root, tmpl.Root(), made);
+    std::vector<Made> made;
+    Build(*this, *root, tmpl.Root(), made, root.get());
 
-    // References point into this copy's own tree.
-    RefContext ctx;
-    ctx.root = root.get();
-    for (auto& [b, def] : made)
+    // References point into this copy's own tree (an included tree's into its own part).
+    for (const Made& m : made)
     {
-        for (const auto& [field, value] : def->fields)
+        RefContext ctx;
+        ctx.root = m.refRoot;
+        for (const auto& [field, value] : m.def->fields)
         {
             if (field->hasRefs)
             {
-                field->apply(*b, value, ctx);
+                field->apply(*m.behaviour, value, ctx);
             }
         }
     }
@@ -364,6 +402,18 @@ const NodeTemplate* Load(std::string_view name)
     {
         return it->second.get();
     }
+    // Templates may include others; one that (through others) includes itself is refused.
+    static std::vector<std::string> loading;
+    if (std::find(loading.begin(), loading.end(), name) != loading.end())
+    {
+        Debug::LogError("template " + std::string(name) + ": includes itself");
+        return nullptr;
+    }
+    loading.emplace_back(name);
+    struct Pop
+    {
+        ~Pop() { loading.pop_back(); }
+    } pop;
     auto path = Resources::FindFile(name, {".json"});
     if (!path)
     {

@@ -30,6 +30,9 @@ struct NodeDef
     Vector3 scale{1.0f, 1.0f, 1.0f};
     std::vector<ComponentDef> components;
     std::vector<NodeDef> children;
+    // A node may stand for a whole other template ("template": "Scenes/UI/InGame"): its tree is
+    // built here, with its references resolved inside it.
+    const class NodeTemplate* include = nullptr;
 };
 
 class NodeTemplate

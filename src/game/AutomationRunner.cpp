@@ -251,6 +251,7 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
     nlohmann::json report;
     {
         Scene scene;
+        scene.SetHooks(options.hooks);
         if (GameBoot::LoadMainScene(scene, error) == nullptr)
         {
             return {};
@@ -294,7 +295,10 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
                 break; // the stage no longer asks for this: report where it stands
             }
         }
-        session.Settle();
+        if (options.settle)
+        {
+            session.Settle();
+        }
 
         std::string result = watch.Result();
         if (session.Shown("SuccessWindow"))
@@ -327,6 +331,7 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
         {
             Storage::WriteFileAtomic(options.replayOut, "# raw touches of a run; play it back with --script\n" + session.Replay());
         }
+        scene.SetHooks(nullptr);
     }
     report["log"] = Debug::Captured();
     return report;

@@ -21,6 +21,10 @@ struct AutomationOptions
     std::string replayOut;
     // Frames to wait for the game to be ready for a command before giving up.
     int patienceFrames = 60 * 60;
+    // Drawing (a window or an offscreen picture) while the script plays; none headless.
+    class IFrameHooks* hooks = nullptr;
+    // Let the stage settle after the script (a flight ends, the judgement comes).
+    bool settle = true;
 };
 
 namespace AutomationRunner

@@ -114,6 +114,22 @@ TEST_F(TemplateTest, BadTemplatesAreRefusedWithOneLineNamingTheProblem)
     EXPECT_TRUE(Debug::HasLine("template Test/Missing: not found"));
 }
 
+TEST_F(TemplateTest, IncludedTemplatesKeepTheirOwnReferencesAndCyclesAreRefused)
+{
+    std::string error;
+    auto outer = NodeTemplate::FromText(R"({"children": [{"name": "Slot", "position": [5, 0], "template": "Test/Launcher"}]})", "Test/Outer", error);
+    ASSERT_NE(outer, nullptr) << error;
+    Node* copy = scene.Instantiate(*outer);
+    Node* slot = copy->Find("Slot");
+    auto* aimer = slot->GetComponent<Aimer>();
+    ASSERT_NE(aimer, nullptr);
+    EXPECT_EQ(aimer->m_Muzzle, slot->Find("Barrel/Muzzle")); // "Barrel/Muzzle" inside the included part
+    EXPECT_FLOAT_EQ(slot->Position().x, 5.0f);
+
+    EXPECT_EQ(NodeTemplate::FromText(R"({"template": "Test/Missing"})", "Test/Bad", error), nullptr);
+    EXPECT_NE(error.find("cannot include template Test/Missing"), std::string::npos);
+}
+
 TEST_F(TemplateTest, HeldSceneRunsNothingUntilActivated)
 {
     const NodeTemplate* t = Templates::Load("Test/Launcher");

@@ -463,8 +463,40 @@ void SdlApp::DrawUI(Node& node, float scale)
     }
 }
 
-void SdlApp::DrawImage(const UIImage& image, const CanvasRect& sr)
+namespace
 {
+// A UI node turned by itself or its parents: where its rectangle's centre lands on screen (each
+// turned ancestor swings it about that ancestor's pivot) and its total angle in degrees.
+Vector2 TurnedCentre(const Node& node, const CanvasRect& sr, float& angle)
+{
+    Vector2 c = sr.Center();
+    angle = 0.0f;
+    for (const Node* n = &node; n != nullptr; n = n->Parent())
+    {
+        const float a = n->LocalEulerAngles().z;
+        const UIRect* r = n->GetComponent<UIRect>();
+        if (r == nullptr)
+        {
+            break;
+        }
+        if (a != 0.0f)
+        {
+            const CanvasRect nr = r->ScreenRect();
+            const Vector2 pivot = nr.min + Vector2::Scale(nr.Size(), r->m_vPivot);
+            c = pivot + Mathf::Rotate(c - pivot, a);
+            angle += a;
+        }
+    }
+    return c;
+}
+} // namespace
+
+void SdlApp::DrawImage(const UIImage& image, const CanvasRect& unturned)
+{
+    float angle = 0.0f;
+    const Vector2 centre = TurnedCentre(*image.GetNode(), unturned, angle);
+    const Vector2 half = unturned.Size() * 0.5f;
+    const CanvasRect sr{centre - half, centre + half};
     SDL_FRect dst = ToSdl(sr);
     if (dst.w < 0.5f || dst.h < 0.5f)
     {
@@ -491,7 +523,7 @@ void SdlApp::DrawImage(const UIImage& image, const CanvasRect& sr)
         }
         SDL_SetRenderDrawColor(m_renderer, static_cast<Uint8>(Mathf::Clamp01(c.r) * 255), static_cast<Uint8>(Mathf::Clamp01(c.g) * 255),
                                static_cast<Uint8>(Mathf::Clamp01(c.b) * 255), static_cast<Uint8>(Mathf::Clamp01(c.a) * 255));
-        SDL_RenderFillRectF(m_renderer, &part);
+        SDL_RenderFillRectF(m_renderer, &part); // plain panels are not turned
         return;
     }
     if (image.m_bPreserveAspect)
@@ -528,7 +560,10 @@ void SdlApp::DrawImage(const UIImage& image, const CanvasRect& sr)
         src.w = std::max(1, static_cast<int>(std::round(static_cast<float>(tw) * fill)));
         dst.w *= fill;
     }
-    SDL_RenderCopyF(m_renderer, tex, &src, &dst);
+    // Turn about the full rectangle's centre, so a partly filled bar stays on its track.
+    const SDL_FRect full = ToSdl(sr);
+    SDL_FPoint pivot{full.x + full.w * 0.5f - dst.x, full.y + full.h * 0.5f - dst.y};
+    SDL_RenderCopyExF(m_renderer, tex, &src, &dst, -angle, &pivot, SDL_FLIP_NONE);
 }
 
 void SdlApp::DrawText(const UIText& text, const CanvasRect& sr, float scale)

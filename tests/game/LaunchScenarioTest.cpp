@@ -1,0 +1,106 @@
+// Whole stages played through the automation runner: real content, the real input path.
+
+#include "engine/Resources.h"
+#include "engine/Storage.h"
+#include "engine/Template.h"
+#include "game/AutomationRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+nlohmann::json Play(const std::string& script, int stage = 0, uint64_t seed = 1, const std::string& replayOut = "")
+{
+    Resources::SetRoot({});
+    std::string error;
+    auto commands = AutomationScript::Parse(script, error);
+    EXPECT_TRUE(commands.has_value()) << error;
+    AutomationOptions options;
+    options.stage = stage;
+    options.seed = seed;
+    options.script = *commands;
+    options.replayOut = replayOut;
+    nlohmann::json report = AutomationRunner::Run(options, error);
+    EXPECT_TRUE(error.empty()) << error;
+    return report;
+}
+
+constexpr const char* kHit = "shoot 60 0.95\n";   // lands on the barrel of stage 0-0
+constexpr const char* kMiss = "shoot 0 0.1\n";    // dribbles off the muzzle
+
+TEST(LaunchScenario, BreakingTheOnlyBarrelClearsWithStarsByBallsLeft)
+{
+    nlohmann::json first = Play(kHit);
+    EXPECT_EQ(first["result"], "cleared");
+    EXPECT_EQ(first["stars"], 3); // the first of three balls
+    EXPECT_EQ(first["stage"], "0-0");
+
+    nlohmann::json last = Play(std::string(kMiss) + kMiss + kHit);
+    EXPECT_EQ(last["result"], "cleared");
+    EXPECT_EQ(last["stars"], 1); // only the ball in flight was left
+}
+
+TEST(LaunchScenario, LastBallMissingGivesTheContinueOnceThenTheFailWindow)
+{
+    nlohmann::json waiting = Play(std::string(kMiss) + kMiss + kMiss);
+    EXPECT_EQ(waiting["result"], "continue");
+    EXPECT_EQ(waiting["balls_left"], 0);
+
+    nlohmann::json failed = Play(std::string(kMiss) + kMiss + kMiss + "continue\n" + kMiss);
+    EXPECT_EQ(failed["result"], "failed");
+
+    nlohmann::json saved = Play(std::string(kMiss) + kMiss + kMiss + "continue\n" + kHit);
+    EXPECT_EQ(saved["result"], "cleared");
+
+    nlohmann::json declined = Play(std::string(kMiss) + kMiss + kMiss + "decline\n");
+    EXPECT_EQ(declined["result"], "failed");
+}
+
+TEST(LaunchScenario, SameScriptAndSeedGiveTheSameReportAndAReplayPlaysItBack)
+{
+    const std::string script = std::string(kMiss) + "shoot 35 0.7\nshoot 58 0.9\n";
+    const std::filesystem::path replay = Storage::DataDir() / "replay.txt";
+    const std::string a = Play(script, 0, 7, replay.string()).dump();
+    const std::string b = Play(script, 0, 7).dump();
+    EXPECT_EQ(a, b);
+
+    auto recorded = Storage::ReadFile(replay);
+    ASSERT_TRUE(recorded.has_value());
+    nlohmann::json again = Play(*recorded, 0, 7);
+    nlohmann::json original = nlohmann::json::parse(a);
+    EXPECT_EQ(again["result"], original["result"]);
+    EXPECT_EQ(again["balls_left"], original["balls_left"]);
+}
+
+TEST(LaunchScenario, CommandLineRefusesBadInputWithAMessage)
+{
+    const std::string exe = TUMBLESHOT_EXE;
+    const std::filesystem::path dir = Storage::DataDir();
+    const std::filesystem::path bad = dir / "bad.txt";
+    const std::filesystem::path good = dir / "good.txt";
+    std::string text = "wait 3\nfly 4\n";
+    Storage::WriteFileAtomic(bad, text);
+    Storage::WriteFileAtomic(good, "wait 3\n");
+    struct Case
+    {
+        std::string args;
+        int status;
+    };
+    const Case cases[] = {
+        {"--headless --stage 0-0 --script " + bad.string(), 2},
+        {"--headless --stage 9-99 --script " + good.string(), 2},
+        {"--headless --stage x --script " + good.string(), 2},
+        {"--headless --stage 0-0 --script " + good.string(), 0},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string cmd = exe + " --data-dir " + dir.string() + " " + c.args + " > /dev/null 2>&1";
+        const int rc = std::system(cmd.c_str());
+        EXPECT_EQ(WEXITSTATUS(rc), c.status) << c.args;
+    }
+}
+} // namespace
