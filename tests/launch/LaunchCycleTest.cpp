@@ -1,0 +1,128 @@
+// The launch cycle's rules on the real main scene and stage 0-0.
+
+#include "engine/Debug.h"
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Scene.h"
+#include "game/GameBoot.h"
+#include "game/GameProcess.h"
+#include "game/PlayerManager.h"
+#include "game/SuccessManager.h"
+#include "launch/BallManager.h"
+#include "launch/BallMoveManager.h"
+#include "launch/BallStateManager.h"
+#include "launch/PlayerInputManager.h"
+#include "obstacles/Beerbarrel.h"
+#include "world/ObjectfindManager.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(LaunchArithmetic, AngleFromDragClampsAndPowerGrowsWithTheSquare)
+{
+    struct AngleCase
+    {
+        float dy;
+        float confirmed;
+        float expected;
+    };
+    const AngleCase angles[] = {{7.2f, 0.0f, 90.0f}, {3.6f, 45.0f, 90.0f}, {-1.8f, 45.0f, 22.5f}, {-9.0f, 45.0f, 0.0f}, {0.8f, 10.0f, 20.0f}};
+    for (const AngleCase& c : angles)
+    {
+        EXPECT_NEAR(PlayerInputManager::AngleFromDrag(1.0f, 1.0f + c.dy, 7.2f, c.confirmed), c.expected, 1e-4f) << c.dy;
+    }
+    EXPECT_NEAR(PlayerInputManager::PowerFromDrag({0, 0}, {1.5f, 0}, 3.0f), 0.25f, 1e-6f);
+    EXPECT_EQ(PlayerInputManager::PowerFromDrag({0, 0}, {0, 3.0f}, 3.0f), 1.0f);
+    EXPECT_EQ(PlayerInputManager::PowerFromDrag({0, 0}, {5, 5}, 3.0f), 1.0f);
+}
+
+class LaunchCycleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Resources::SetRoot({});
+        Debug::SetEcho(false);
+        std::string error;
+        ASSERT_NE(GameBoot::LoadMainScene(scene, error), nullptr) << error;
+        ASSERT_TRUE(GameBoot::StartStage(0, 0, error)) << error;
+        input = dynamic_cast<PlayerInputManager*>(PlayerManager::instacne->lPlayerInputManager());
+        ASSERT_NE(input, nullptr);
+        scene.StepFrames(15); // the input starts 0.2 s after the stage
+    }
+
+    BallManager* FirstBall() const
+    {
+        auto* balls = ObjectfindManager::instance->OnGetBallObjects();
+        return balls->empty() ? nullptr : dynamic_cast<BallManager*>((*balls)[0].Get());
+    }
+
+    void Touch(TouchPhase phase, Vector2 p)
+    {
+        Input::QueueTouch(0, phase, p);
+        scene.StepFrame();
+    }
+
+    Scene scene;
+    PlayerInputManager* input = nullptr;
+};
+
+TEST_F(LaunchCycleTest, AReleaseWithinTheFirstThirdOfASecondIsIgnored)
+{
+    ASSERT_TRUE(input->IsReadingInput());
+    EXPECT_EQ(input->Phase(), InputType::AngleInput);
+    Touch(TouchPhase::Began, {800, 360});
+    Touch(TouchPhase::Ended, {800, 360}); // about 0.03 s after the input began
+    EXPECT_EQ(input->Phase(), InputType::AngleInput);
+    scene.StepFrames(20);
+    Touch(TouchPhase::Began, {800, 360});
+    Touch(TouchPhase::Ended, {800, 360});
+    EXPECT_EQ(input->Phase(), InputType::PowerInput);
+    // A release in the power phase without a drag launches with an empty bar: the ball just drops.
+    Touch(TouchPhase::Began, {800, 360});
+    Touch(TouchPhase::Ended, {800, 360});
+    EXPECT_FALSE(input->IsReadingInput());
+    EXPECT_EQ(FirstBall()->BallStateManager()->ballState(), BallState::BallFlying);
+    EXPECT_NEAR(FirstBall()->PhysicsBody()->Velocity().x, 0.0f, 1e-3f);
+}
+
+TEST_F(LaunchCycleTest, ABallThatNeverRestsEndsItsFlightAfterFifteenSeconds)
+{
+    BallManager* ball = FirstBall();
+    auto* state = dynamic_cast<BallStateManager*>(ball->BallStateManager());
+    ball->GetNode()->SetActive(true);
+    ball->PhysicsBody()->SetGravityScale(0.0f);
+    state->OnChangeStateType(BallState::BallFlying);
+    ball->m_lBallMoveManager->m_bEnablePushForce = false;
+    ball->m_lBallMoveManager->m_fGravity = 0.0f;
+    ball->PhysicsBody()->WakeUp();
+    ball->PhysicsBody()->SetVelocity({0.0f, 0.3f}); // drifts up slowly, touching nothing
+    scene.StepFrames(60 * 14);
+    EXPECT_EQ(state->ballState(), BallState::BallFlying);
+    scene.StepFrames(60 * 2);
+    EXPECT_EQ(ObjectfindManager::instance->OnGetBallObjects()->size(), 2u); // it ended and left
+}
+
+TEST_F(LaunchCycleTest, AskingForTheJudgementTwiceInOneFrameEndsTheStageOnce)
+{
+    auto* goals = ObjectfindManager::instance->OnGetBrokeObjects();
+    ASSERT_FALSE(goals->empty());
+    auto* barrel = dynamic_cast<Beerbarrel*>((*goals)[0].Get());
+    int clears = 0;
+    struct Counter
+    {
+        int* n;
+        void On() { ++*n; }
+    } counter{&clears};
+    SuccessManager* judge = GameProcess::m_lGameProcess->successManager();
+    judge->SuccessDelegate().Add(&counter, &Counter::On);
+    barrel->BrokeBeerbarrel();
+    barrel->BrokeBeerbarrel();
+    EXPECT_TRUE(judge->OnJugementSuccess());
+    EXPECT_EQ(clears, 1);
+    EXPECT_FALSE(GameProcess::m_lGameProcess->bGameProceeding());
+}
+} // namespace
