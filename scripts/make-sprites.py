@@ -123,14 +123,60 @@ def ramp(path, w, h, top, bottom, cap):
 
 
 def barrel(path, wood, band):
-    w, h = 120, 150
-    body = (f'<path d="M18 10 Q8 75 18 140 L102 140 Q112 75 102 10 Z" fill="url(#f)" stroke="{INK}" stroke-width="{SW}" stroke-linejoin="round"/>\n'
-            f'<ellipse cx="60" cy="12" rx="42" ry="9" fill="{band}" stroke="{INK}" stroke-width="4"/>\n'
-            f'<rect x="10" y="38" width="100" height="12" fill="{band}" stroke="{INK}" stroke-width="4"/>\n'
-            f'<rect x="10" y="100" width="100" height="12" fill="{band}" stroke="{INK}" stroke-width="4"/>\n'
-            f'<line x1="45" y1="16" x2="42" y2="136" stroke="{INK}" stroke-width="3" opacity="0.35"/>'
-            f'<line x1="75" y1="16" x2="78" y2="136" stroke="{INK}" stroke-width="3" opacity="0.35"/>\n')
+    """The whole barrel without its lid (the lid is a sprite of its own that flies off)."""
+    w, h = 120, 140
+    body = (f'<path d="M18 12 Q8 72 18 132 L102 132 Q112 72 102 12 Z" fill="url(#f)" stroke="{INK}" stroke-width="{SW}" stroke-linejoin="round"/>\n'
+            f'<ellipse cx="60" cy="14" rx="42" ry="8" fill="#4a2c16" stroke="{INK}" stroke-width="4"/>\n'
+            f'<rect x="10" y="36" width="100" height="12" fill="{band}" stroke="{INK}" stroke-width="4"/>\n'
+            f'<rect x="10" y="96" width="100" height="12" fill="{band}" stroke="{INK}" stroke-width="4"/>\n'
+            f'<line x1="45" y1="20" x2="42" y2="128" stroke="{INK}" stroke-width="3" opacity="0.35"/>'
+            f'<line x1="75" y1="20" x2="78" y2="128" stroke="{INK}" stroke-width="3" opacity="0.35"/>\n')
     write(path, w, h, body, vgrad("f", wood, "#7a4a22"))
+
+
+def barrel_head(path, wood, band):
+    w, h = 110, 26
+    body = (f'<ellipse cx="55" cy="13" rx="51" ry="9" fill="url(#f)" stroke="{INK}" stroke-width="{SW}"/>\n'
+            f'<ellipse cx="55" cy="12" rx="36" ry="5" fill="none" stroke="{band}" stroke-width="3"/>\n'
+            f'<line x1="30" y1="8" x2="80" y2="8" stroke="#ffffff" stroke-width="2" opacity="0.4"/>\n')
+    write(path, w, h, body, vgrad("f", wood, "#8a5428"))
+
+
+def barrel_piece(path, wood, band, side):
+    """One stave with its bits of the two bands; side -1, 0, 1 bends it like the barrel's flank."""
+    w, h = 44, 130
+    bulge = {-1: (10, 4), 0: (0, 0), 1: (-4, -10)}[side]
+    body = (f'<path d="M8 6 Q{4 + bulge[0]} 65 8 124 L36 124 Q{40 + bulge[1]} 65 36 6 Z" fill="url(#f)" '
+            f'stroke="{INK}" stroke-width="{SW}" stroke-linejoin="round"/>\n'
+            f'<rect x="5" y="28" width="34" height="11" fill="{band}" stroke="{INK}" stroke-width="3"/>\n'
+            f'<rect x="5" y="88" width="34" height="11" fill="{band}" stroke="{INK}" stroke-width="3"/>\n'
+            f'<polyline points="8,6 14,12 20,4 27,11 36,6" fill="none" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>\n')
+    write(path, w, h, body, vgrad("f", wood, "#7a4a22"))
+
+
+def barrel_spear(path):
+    w, h = 120, 16
+    body = (f'<rect x="4" y="5" width="86" height="6" rx="3" fill="#a0703c" stroke="{INK}" stroke-width="3"/>\n'
+            f'<polygon points="88,1 116,8 88,15" fill="url(#f)" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>\n'
+            f'<rect x="20" y="3" width="6" height="10" fill="#c0392b" stroke="{INK}" stroke-width="2"/>\n')
+    write(path, w, h, body, vgrad("f", "#e6e9ee", "#8d96a3"))
+
+
+def smoke(path, puffs):
+    """A cloud of outlined puffs; the frames grow and thin out as the smoke spreads."""
+    w, h = 140, 120
+    out = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#f1ebe2" stroke="{INK}" stroke-width="4"/>' for x, y, r in puffs)
+    out += "".join(f'<circle cx="{x}" cy="{y}" r="{r - 2}" fill="url(#f)"/>' for x, y, r in puffs)
+    out += "".join(f'<circle cx="{x - r * 0.3:.0f}" cy="{y - r * 0.35:.0f}" r="{r * 0.3:.0f}" fill="#ffffff" opacity="0.6"/>'
+                   for x, y, r in puffs)
+    write(path, w, h, out + "\n", rgrad("f", "#ffffff", "#cfc4b5"))
+
+
+def puzzle_ball(path, inner, outer, extra):
+    c, r = 45, 40
+    body = (f'<circle cx="{c}" cy="{c}" r="{r}" fill="url(#g)" stroke="{INK}" stroke-width="{SW}"/>\n{extra}'
+            f'<ellipse cx="32" cy="28" rx="11" ry="7" fill="#ffffff" opacity="0.4"/>\n')
+    write(path, 90, 90, body, rgrad("g", inner, outer))
 
 
 def moving(path, top, bottom, cap):
@@ -152,6 +198,21 @@ for t, c in THEMES.items():
     ramp(f"Sprites/Stage{t}/SlantedRamp", 600, 200, c["top"], c["bottom"], c["cap"])
     moving(f"Sprites/Stage{t}/MovingFloor", c["top"], c["bottom"], "#ffd54f")
     barrel(f"Sprites/Stage{t}/Beerbarrel", c["wood"], c["band"])
+    barrel_head(f"Sprites/Stage{t}/BeerbarrelHead", c["wood"], c["band"])
+    for i, side in enumerate((-1, 0, 1)):
+        barrel_piece(f"Sprites/Stage{t}/BeerbarrelPiece{i}", c["wood"], c["band"], side)
+barrel_spear("Sprites/Stage1/BeerbarrelSpear")
+smoke("Sprites/Effect/BarrelSmoke0", [(70, 70, 26), (48, 78, 18), (92, 78, 18)])
+smoke("Sprites/Effect/BarrelSmoke1", [(70, 58, 28), (40, 72, 22), (100, 72, 22), (58, 90, 16), (84, 92, 16)])
+smoke("Sprites/Effect/BarrelSmoke2", [(70, 40, 22), (32, 60, 20), (108, 60, 20), (50, 88, 18), (92, 90, 18), (70, 74, 14)])
+# Heavier than the player's balls: a wooden ball in the jungle, a stone one in the park.
+grain = "".join(f'<ellipse cx="52" cy="50" rx="{r}" ry="{r * 0.7:.0f}" transform="rotate(-25 52 50)" fill="none" '
+                f'stroke="{INK}" stroke-width="3" opacity="0.28"/>' for r in (8, 17, 27)) + "\n"
+puzzle_ball("Sprites/Stage0/PuzzleBall", "#e0a868", "#8a5226", grain)
+cracks = (f'<polyline points="22,30 34,40 30,52 42,60" fill="none" stroke="{INK}" stroke-width="3" opacity="0.45" stroke-linejoin="round"/>'
+          f'<polyline points="60,22 56,34 66,42" fill="none" stroke="{INK}" stroke-width="3" opacity="0.45" stroke-linejoin="round"/>'
+          f'<circle cx="62" cy="64" r="6" fill="#6d7178" opacity="0.5"/><circle cx="28" cy="66" r="4" fill="#6d7178" opacity="0.5"/>\n')
+puzzle_ball("Sprites/Stage1/PuzzleBall", "#c9ccd1", "#6f747c", cracks)
 
 
 # ---------------------------------------------------------------- backgrounds 2560 x 1440

@@ -1,0 +1,24 @@
+#include "obstacles/ObstacleContact.h"
+
+#include "engine/Node.h"
+#include "world/ObjectCollsionManager.h"
+
+namespace ObstacleContact
+{
+bool OnDispatch(StaticObject* obstacle, Node* other, std::initializer_list<std::string_view> acceptedTags)
+{
+    if (other == nullptr || ObjectCollsionManager::instance == nullptr)
+    {
+        return false;
+    }
+    for (std::string_view tag : acceptedTags)
+    {
+        if (other->CompareTag(tag))
+        {
+            ObjectCollsionManager::instance->OnFindCollsionObjects(obstacle, other);
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace ObstacleContact
