@@ -17,6 +17,9 @@
 #include "launch/PlayerInputManager.h"
 #include "obstacles/Beerbarrel.h"
 #include "world/ObjectfindManager.h"
+#include "engine/Time.h"
+#include "ui/UIFindManager.h"
+#include "ui/UIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -162,5 +165,16 @@ TEST_F(LaunchCycleTest, TheDestroyEffectEndsItsBallsFlightOnceAndOnlyHidesForAMi
     effect->OnDestoryEffectEnd(); // no ball now: it only hides
     EXPECT_FALSE(effectNode->ActiveSelf());
     EXPECT_EQ(ObjectfindManager::instance->OnGetBallObjects()->size(), 2u);
+}
+TEST_F(LaunchCycleTest, EscapeDuringAStageStopsTimeAndShowsThePauseWindow)
+{
+    Input::SetKey(KeyCode::Escape, true);
+    scene.StepFrame();
+    Input::SetKey(KeyCode::Escape, false);
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    UIManager* pause = UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, "PauseWindow");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->GetNode()->ActiveSelf());
+    Time::SetTimeScale(1.0f);
 }
 } // namespace
