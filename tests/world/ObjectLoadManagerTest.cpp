@@ -139,8 +139,9 @@ TEST_F(ObjectLoadManagerTest, TheFormWithoutArgumentsPlaysTheFirstTextUnderData)
 
 TEST_F(ObjectLoadManagerTest, TheSelectedSkinsArePlaced)
 {
-    world->Inventory().OnSelectLauncher(LauncherType::KingLauncher);
-    world->Inventory().OnSelectBall(BallType::FireBall);
+    // Only owned skins can be selected: bought ones are.
+    world->Inventory().OnAddLauncher(LauncherType::KingLauncher);
+    world->Inventory().OnAddBallType(BallType::FireBall);
     ASSERT_TRUE(Loader().OnLoadStageObject(0, 0));
     EXPECT_EQ(Registry().OnGetCannonObjects()->front()->GetNode()->Name(), "KingLauncher");
     for (auto& h : *Registry().OnGetBallObjects())
