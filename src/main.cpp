@@ -311,6 +311,7 @@ int main(int argc, char** argv)
     }
     scene.Instantiate(*loading);
     bool started = false;
+    int settledFrames = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     long long frame = 0;
@@ -328,7 +329,8 @@ int main(int argc, char** argv)
         last = now;
         scene.Frame(static_cast<float>(elapsed));
         ++frame;
-        if (!started && GameProcess::m_lGameProcess != nullptr && scene.FindRoot("Loading") == nullptr)
+        // One frame after the main scene comes in, so its parts have started and registered.
+        if (!started && GameProcess::m_lGameProcess != nullptr && scene.FindRoot("Loading") == nullptr && ++settledFrames > 1)
         {
             started = true;
             if (!GameBoot::StartStage(theme, stage, error))

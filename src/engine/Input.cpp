@@ -28,6 +28,8 @@ std::array<bool, 3> g_button{};
 std::array<bool, 3> g_buttonDown{};
 std::array<bool, 3> g_buttonUp{};
 std::array<bool, static_cast<size_t>(KeyCode::Count)> g_keys{};
+std::array<bool, static_cast<size_t>(KeyCode::Count)> g_keysLastFrame{};
+std::array<bool, static_cast<size_t>(KeyCode::Count)> g_keysDown{};
 Vector2 g_mouse;
 const Touch g_none{};
 
@@ -91,6 +93,7 @@ bool GetMouseButton(int button) { return button >= 0 && button < 3 && g_button[s
 bool GetMouseButtonUp(int button) { return button >= 0 && button < 3 && g_buttonUp[static_cast<size_t>(button)]; }
 Vector2 MousePosition() { return g_mouse; }
 bool GetKey(KeyCode key) { return g_keys[static_cast<size_t>(key)]; }
+bool GetKeyDown(KeyCode key) { return g_keysDown[static_cast<size_t>(key)]; }
 
 void QueueTouch(int fingerId, TouchPhase phase, Vector2 position)
 {
@@ -114,6 +117,8 @@ void Reset()
     g_buttonDown = {};
     g_buttonUp = {};
     g_keys = {};
+    g_keysLastFrame = {};
+    g_keysDown = {};
 }
 
 void BeginFrame()
@@ -126,6 +131,11 @@ void BeginFrame()
     }
     g_buttonDown = {};
     g_buttonUp = {};
+    for (size_t k = 0; k < g_keys.size(); ++k)
+    {
+        g_keysDown[k] = g_keys[k] && !g_keysLastFrame[k];
+        g_keysLastFrame[k] = g_keys[k];
+    }
 
     static std::vector<int> changed;
     changed.clear();

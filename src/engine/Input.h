@@ -48,6 +48,8 @@ bool GetMouseButton(int button);     // held
 bool GetMouseButtonUp(int button);   // went up this frame
 Vector2 MousePosition();
 bool GetKey(KeyCode key);
+// Went down this frame.
+bool GetKeyDown(KeyCode key);
 
 // --- feeding
 // One event per finger is applied per frame; later ones for the same finger wait for the next

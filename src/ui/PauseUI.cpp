@@ -1,5 +1,8 @@
 #include "ui/PauseUI.h"
 
+#include "engine/Input.h"
+#include "engine/Time.h"
+
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
@@ -63,5 +66,13 @@ void PauseUI::OnPointerExit(const PointerEvent&)
     if (lPlayerInputManager* input = LaunchInput())
     {
         input->OnReStartInputKey();
+    }
+}
+
+void PauseUI::Update()
+{
+    if (Input::GetKeyDown(KeyCode::Escape) && Time::TimeScale() > 0.0f)
+    {
+        OnTimePause();
     }
 }

@@ -21,6 +21,8 @@ class PauseUI : public ButtonManager
     void OnPointerExit(const PointerEvent&) override;
 
   protected:
+    // Escape pauses too, while the button is shown (that is, during a stage).
+    void Update() override;
     void OnInitUI() override;
     void OnAdjustResolution() override { OnAdjustPositionbyResolutionRatio(); }
 };

@@ -11,11 +11,15 @@
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
 #include "launch/BallManager.h"
+#include "launch/BallDestoryEffect.h"
 #include "launch/BallMoveManager.h"
 #include "launch/BallStateManager.h"
 #include "launch/PlayerInputManager.h"
 #include "obstacles/Beerbarrel.h"
 #include "world/ObjectfindManager.h"
+#include "engine/Time.h"
+#include "ui/UIFindManager.h"
+#include "ui/UIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -124,5 +128,53 @@ TEST_F(LaunchCycleTest, AskingForTheJudgementTwiceInOneFrameEndsTheStageOnce)
     EXPECT_TRUE(judge->OnJugementSuccess());
     EXPECT_EQ(clears, 1);
     EXPECT_FALSE(GameProcess::m_lGameProcess->bGameProceeding());
+}
+TEST_F(LaunchCycleTest, ABallRestingAfterItsFirstSecondEndsItsFlightAndTheNextIsReadied)
+{
+    Input::QueueTouch(0, TouchPhase::Began, {800, 360});
+    scene.StepFrames(25);
+    Input::QueueTouch(0, TouchPhase::Ended, {800, 360});
+    scene.StepFrames(2);
+    Input::QueueTouch(0, TouchPhase::Began, {800, 360});
+    Input::QueueTouch(0, TouchPhase::Ended, {800, 360}); // no drag: the ball drops at the muzzle
+    scene.StepFrames(3);
+    BallManager* ball = FirstBall();
+    auto* state = dynamic_cast<BallStateManager*>(ball->BallStateManager());
+    ASSERT_EQ(state->ballState(), BallState::BallFlying);
+    // It lands and lies still well within a second, but the flight lasts past the first second.
+    scene.StepFrames(50);
+    EXPECT_EQ(state->ballState(), BallState::BallFlying);
+    scene.StepFrames(60);
+    EXPECT_EQ(ObjectfindManager::instance->OnGetBallObjects()->size(), 2u);
+    EXPECT_TRUE(input->IsInvoking("OnRenewInput") || input->IsReadingInput());
+}
+
+TEST_F(LaunchCycleTest, TheDestroyEffectEndsItsBallsFlightOnceAndOnlyHidesForAMissile)
+{
+    Node* effectNode = scene.CreateNode("Effect");
+    auto* effect = effectNode->AddComponent<BallDestoryEffect>();
+    BallManager* ball = FirstBall();
+    ball->GetNode()->SetActive(true);
+    ball->BallStateManager()->ChangeStateDeleget().Invoke(BallState::BallDestory);
+    effect->SetballManager(ball);
+    effect->OnAniInit();
+    effect->OnDestoryEffectEnd();
+    EXPECT_FALSE(effectNode->ActiveSelf());
+    EXPECT_EQ(ObjectfindManager::instance->OnGetBallObjects()->size(), 2u);
+    effectNode->SetActive(true);
+    effect->OnDestoryEffectEnd(); // no ball now: it only hides
+    EXPECT_FALSE(effectNode->ActiveSelf());
+    EXPECT_EQ(ObjectfindManager::instance->OnGetBallObjects()->size(), 2u);
+}
+TEST_F(LaunchCycleTest, EscapeDuringAStageStopsTimeAndShowsThePauseWindow)
+{
+    Input::SetKey(KeyCode::Escape, true);
+    scene.StepFrame();
+    Input::SetKey(KeyCode::Escape, false);
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    UIManager* pause = UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, "PauseWindow");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->GetNode()->ActiveSelf());
+    Time::SetTimeScale(1.0f);
 }
 } // namespace
