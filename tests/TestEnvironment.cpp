@@ -6,9 +6,8 @@
 #include "engine/Settings.h"
 #include "engine/Storage.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
 
@@ -21,7 +20,7 @@ std::filesystem::path ProcessFolder()
 
 class FreshDataFolder : public ::testing::Environment
 {
-public:
+  public:
     void SetUp() override
     {
         std::filesystem::remove_all(ProcessFolder());
@@ -39,7 +38,7 @@ public:
 
 class FreshFolderPerTest : public ::testing::EmptyTestEventListener
 {
-public:
+  public:
     void OnTestStart(const ::testing::TestInfo&) override
     {
         const std::filesystem::path dir = ProcessFolder() / std::to_string(++m_iTest);
@@ -48,14 +47,15 @@ public:
         Settings::Reload();
     }
 
-private:
+  private:
     int m_iTest = 0;
 };
 
 [[maybe_unused]] ::testing::Environment* const g_environment =
     ::testing::AddGlobalTestEnvironment(new FreshDataFolder);
 
-[[maybe_unused]] const bool g_listener = [] {
+[[maybe_unused]] const bool g_listener = []
+{
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshFolderPerTest);
     return true;
 }();

@@ -22,7 +22,8 @@ BuffItemInterface* TakeFromPool(BuffItemType kind)
 {
     if (ItemObjectPool::Instance == nullptr)
     {
-        Debug::LogWarning("PlayerInventoryManager: no item pool for item " + std::to_string(static_cast<int>(kind)));
+        Debug::LogWarning("PlayerInventoryManager: no item pool for item " +
+                          std::to_string(static_cast<int>(kind)));
         return nullptr;
     }
     return ItemObjectPool::Instance->OnGetPoolItem(kind);
@@ -43,7 +44,8 @@ PlayerInventoryManager::PlayerInventoryManager()
         GameProcess::m_lGameProcess != nullptr ? GameProcess::m_lGameProcess->objectLoadManager() : nullptr;
     if (loader == nullptr)
     {
-        Debug::LogWarning("PlayerInventoryManager: no stage loader; spent items are not freed between stages");
+        Debug::LogWarning(
+            "PlayerInventoryManager: no stage loader; spent items are not freed between stages");
         return;
     }
     loader->GameStartDelegate().Add(this, &PlayerInventoryManager::OnReSetSpendItem);
@@ -146,7 +148,8 @@ bool PlayerInventoryManager::OnFindHasBall(BallType ballType) const
 void PlayerInventoryManager::OnAlloctionPlayerInventoryData(std::vector<LauncherType>& _LauncherList,
                                                             std::vector<BallType>& _BallInventoryList,
                                                             const std::vector<BuffItemType>& _BuffList,
-                                                            LauncherType SelecetLauncher, BallType SelectBallType)
+                                                            LauncherType SelecetLauncher,
+                                                            BallType SelectBallType)
 {
     m_HasLaunchers = &_LauncherList;
     m_BallTypes = &_BallInventoryList;
@@ -176,9 +179,10 @@ void PlayerInventoryManager::HookPauseWindow()
     {
         return; // one target is enough however often a record is taken over
     }
-    UIManager* found = UIFindManager::instance != nullptr
-                           ? UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, PauseWindowUI::kName)
-                           : nullptr;
+    UIManager* found =
+        UIFindManager::instance != nullptr
+            ? UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, PauseWindowUI::kName)
+            : nullptr;
     if (auto* pause = dynamic_cast<PauseWindowUI*>(found))
     {
         pause->GameQuit().Add(this, &PlayerInventoryManager::OnEmptySpendItemList);

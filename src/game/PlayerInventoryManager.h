@@ -29,8 +29,8 @@ class PlayerInventoryManager : public lPlayerInventoryManager
     bool OnFindHasBall(BallType ballType) const override;
     void OnAlloctionPlayerInventoryData(std::vector<LauncherType>& _LauncherList,
                                         std::vector<BallType>& _BallInventoryList,
-                                        const std::vector<BuffItemType>& _BuffList, LauncherType SelecetLauncher,
-                                        BallType SelectBallType) override;
+                                        const std::vector<BuffItemType>& _BuffList,
+                                        LauncherType SelecetLauncher, BallType SelectBallType) override;
     void OnAddBuffItem(BuffItemInterface* buffItem, bool bTextRenew) override;
     bool OnHasBuff(BuffItemType Itemtype) const override;
     bool OnSpendItem(BuffItemType Itemtype) override;

@@ -11,12 +11,14 @@
 #include "launch/lPlayerInputManager.h"
 #include "world/ObjectfindManager.h"
 
-TS_REGISTER(PlayerLoadManager, Behaviour, [](TypeBuilder<PlayerLoadManager>& t) {
-    t.Field("m_iThemaCount", &PlayerLoadManager::m_iThemaCount)
-        .Operation("OnLoadComplete", &PlayerLoadManager::OnLoadComplete)
-        .Operation("OnObjectInitComplete", &PlayerLoadManager::OnObjectInitComplete)
-        .Operation("OnFileSave", &PlayerLoadManager::OnFileSave);
-})
+TS_REGISTER(PlayerLoadManager, Behaviour,
+            [](TypeBuilder<PlayerLoadManager>& t)
+            {
+                t.Field("m_iThemaCount", &PlayerLoadManager::m_iThemaCount)
+                    .Operation("OnLoadComplete", &PlayerLoadManager::OnLoadComplete)
+                    .Operation("OnObjectInitComplete", &PlayerLoadManager::OnObjectInitComplete)
+                    .Operation("OnFileSave", &PlayerLoadManager::OnFileSave);
+            })
 
 // --- start-up
 
@@ -25,33 +27,43 @@ void PlayerLoadManager::Start()
     // The success manager has set its callbacks by now (it starts first), so ours is not wiped.
     if (GameProcess::m_lGameProcess != nullptr && GameProcess::m_lGameProcess->successManager() != nullptr)
     {
-        GameProcess::m_lGameProcess->successManager()->SuccessDelegate().Add(this, &PlayerLoadManager::OnFileSave);
+        GameProcess::m_lGameProcess->successManager()->SuccessDelegate().Add(this,
+                                                                             &PlayerLoadManager::OnFileSave);
     }
     else
     {
-        Debug::LogWarning("PlayerLoadManager: no success manager; cleared stages will not save by themselves");
+        Debug::LogWarning(
+            "PlayerLoadManager: no success manager; cleared stages will not save by themselves");
     }
 
     StaticData::FolderPath = PlayerSaveStore::DefaultFolderPath();
     m_Store.SetFolderPath(StaticData::FolderPath);
-    m_Store.SetRenewPlayerData([this](JsonDataType::PlayerSaveData& record) {
-        ++m_iSaveCount;
-        OnRenewPlayerData(record);
-    });
+    m_Store.SetRenewPlayerData(
+        [this](JsonDataType::PlayerSaveData& record)
+        {
+            ++m_iSaveCount;
+            OnRenewPlayerData(record);
+        });
 
     lPlayerManager* facade = Facade();
-    const int gold = facade != nullptr && facade->lPlayerResource() != nullptr ? facade->lPlayerResource()->PlayerGold() : 0;
+    const int gold = facade != nullptr && facade->lPlayerResource() != nullptr
+                         ? facade->lPlayerResource()->PlayerGold()
+                         : 0;
     bool created = false;
-    m_LoadOutcome = m_Store.OnLoadPlayerData(m_iThemaCount, gold, [this, facade, &created] {
-        created = true;
-        // The record is live from here on: the gift's stock changes save into it.
-        m_LoadOutcome = PlayerSaveStore::LoadOutcome::CreatedNew;
-        OnAlloctionPlayerData();
-        if (facade != nullptr && facade->lPlayerInventoryManager() != nullptr)
-        {
-            facade->lPlayerInventoryManager()->OnNewUserReward();
-        }
-    });
+    m_LoadOutcome =
+        m_Store.OnLoadPlayerData(m_iThemaCount, gold,
+                                 [this, facade, &created]
+                                 {
+                                     created = true;
+                                     // The record is live from here on: the gift's stock changes save into
+                                     // it.
+                                     m_LoadOutcome = PlayerSaveStore::LoadOutcome::CreatedNew;
+                                     OnAlloctionPlayerData();
+                                     if (facade != nullptr && facade->lPlayerInventoryManager() != nullptr)
+                                     {
+                                         facade->lPlayerInventoryManager()->OnNewUserReward();
+                                     }
+                                 });
     if (!created)
     {
         OnAlloctionPlayerData();
@@ -69,7 +81,8 @@ bool PlayerLoadManager::RecordReady(const char* what) const
     {
         return true;
     }
-    Debug::LogWarning(std::string("progress not saved (") + what + "): the progress file has not been read yet");
+    Debug::LogWarning(std::string("progress not saved (") + what +
+                      "): the progress file has not been read yet");
     return false;
 }
 
@@ -181,10 +194,12 @@ void PlayerLoadManager::OnPlayerJsonDataSave(int iScore)
     {
         return;
     }
-    const StageStuct stage = GameProcess::m_lGameProcess != nullptr ? GameProcess::m_lGameProcess->StageInStage() : StageStuct{};
+    const StageStuct stage =
+        GameProcess::m_lGameProcess != nullptr ? GameProcess::m_lGameProcess->StageInStage() : StageStuct{};
     lPlayerManager* facade = Facade();
-    const int gold = facade != nullptr && facade->lPlayerResource() != nullptr ? facade->lPlayerResource()->PlayerGold()
-                                                                             : m_Store.SaveData().PlayerGold();
+    const int gold = facade != nullptr && facade->lPlayerResource() != nullptr
+                         ? facade->lPlayerResource()->PlayerGold()
+                         : m_Store.SaveData().PlayerGold();
     m_Store.SaveData().OnSetStageClearDataSave(stage.iThema, stage.iStageInStage, gold, iScore);
     OnFileSave();
 }

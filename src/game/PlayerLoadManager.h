@@ -11,7 +11,7 @@
 class PlayerLoadManager : public Behaviour, public lPlayerLoadManager
 {
     TS_BEHAVIOUR(PlayerLoadManager)
-public:
+  public:
     void OnLoadComplete() override;
     void OnObjectInitComplete() override;
     void OnPlayerJsonDataSave(int iScore) override;
@@ -49,10 +49,10 @@ public:
     int m_iObjectInitCompleteCount = 0;
     int m_iStartCount = 0;
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     lPlayerManager* Facade() const;
     // Until the file has been read, the record is a blank one: saving it would overwrite real progress.
     bool RecordReady(const char* what) const;

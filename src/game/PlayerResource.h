@@ -5,7 +5,7 @@
 
 class PlayerResource : public lPlayerResource
 {
-public:
+  public:
     void OnAddGold(int _iGold) override;
     void OnCaculationScore(int iBallCount, int iStarCount) override;
     bool OnBuyProduce(int iPrice) override;
@@ -22,6 +22,6 @@ public:
     int m_iGold = 0;
     int m_iScore = 0;
 
-private:
+  private:
     Delegate<int> m_ScoreReport;
 };

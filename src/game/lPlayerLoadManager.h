@@ -17,7 +17,7 @@ class PlayerSaveData;
 
 class lPlayerLoadManager
 {
-public:
+  public:
     virtual ~lPlayerLoadManager() = default;
     // The stage loader has placed the objects.
     virtual void OnLoadComplete() = 0;

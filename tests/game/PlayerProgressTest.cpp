@@ -20,15 +20,16 @@
 #include "game/PlayerResource.h"
 #include "game/SuccessManager.h"
 #include "obstacles/Beerbarrel.h"
+#include "ui/PauseWindowUI.h"
+#include "ui/UIFindManager.h"
 #include "world/ItemObjectPool.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectfindManager.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -38,11 +39,10 @@ namespace
 using JsonDataType::PlayerSaveData;
 using B = BuffItemType;
 
-const std::vector<BuffItemType> kGift = {B::Orbit_trajectory, B::Orbit_trajectory, B::Orbit_trajectory,
-                                         B::Orbit_trajectory, B::Orbit_trajectory, B::Protractor,
-                                         B::Protractor,       B::Protractor,       B::Protractor,
-                                         B::Protractor,       B::Multiplemissiles, B::Multiplemissiles,
-                                         B::HomingMissile};
+const std::vector<BuffItemType> kGift = {
+    B::Orbit_trajectory, B::Orbit_trajectory, B::Orbit_trajectory, B::Orbit_trajectory, B::Orbit_trajectory,
+    B::Protractor,       B::Protractor,       B::Protractor,       B::Protractor,       B::Protractor,
+    B::Multiplemissiles, B::Multiplemissiles, B::HomingMissile};
 
 class PlayerProgressTest : public ::testing::Test
 {
@@ -73,12 +73,18 @@ class PlayerProgressTest : public ::testing::Test
         Boot();
     }
 
-    PlayerLoadManager& Load() { return *dynamic_cast<PlayerLoadManager*>(PlayerManager::instacne->lPlayerLoadManager()); }
+    PlayerLoadManager& Load()
+    {
+        return *dynamic_cast<PlayerLoadManager*>(PlayerManager::instacne->lPlayerLoadManager());
+    }
     PlayerInventoryManager& Inventory()
     {
         return *dynamic_cast<PlayerInventoryManager*>(PlayerManager::instacne->lPlayerInventoryManager());
     }
-    PlayerResource& Gold() { return *dynamic_cast<PlayerResource*>(PlayerManager::instacne->lPlayerResource()); }
+    PlayerResource& Gold()
+    {
+        return *dynamic_cast<PlayerResource*>(PlayerManager::instacne->lPlayerResource());
+    }
 
     std::filesystem::path MainFile() const { return m_folder.Path() / "PlayerData.json"; }
     std::optional<PlayerSaveData> FileRecord() const
@@ -151,14 +157,16 @@ TEST_F(PlayerProgressTest, FirstStartWritesOneBallOneLauncherAndTheThirteenGifte
 
 TEST_F(PlayerProgressTest, TheRecordsGoldSkinsAndStockReachTheResourceAndInventory)
 {
-    WriteRecord([](PlayerSaveData& r) {
-        r.SetPlayerGold(250);
-        r.LauncherList().push_back(LauncherType::KingLauncher);
-        r.BallInventoryList().push_back(BallType::FireBall);
-        r.PlayerSelectItem().SetSelectLauncherType(LauncherType::KingLauncher);
-        r.PlayerSelectItem().SetSelectBallType(BallType::FireBall);
-        r.BuffList() = {B::Protractor, B::HomingMissile, B::Protractor};
-    });
+    WriteRecord(
+        [](PlayerSaveData& r)
+        {
+            r.SetPlayerGold(250);
+            r.LauncherList().push_back(LauncherType::KingLauncher);
+            r.BallInventoryList().push_back(BallType::FireBall);
+            r.PlayerSelectItem().SetSelectLauncherType(LauncherType::KingLauncher);
+            r.PlayerSelectItem().SetSelectBallType(BallType::FireBall);
+            r.BuffList() = {B::Protractor, B::HomingMissile, B::Protractor};
+        });
     Boot();
     EXPECT_EQ(Gold().PlayerGold(), 250);
     EXPECT_EQ(Inventory().SelecetLauncher(), LauncherType::KingLauncher);
@@ -176,9 +184,9 @@ TEST_F(PlayerProgressTest, TheRecordsGoldSkinsAndStockReachTheResourceAndInvento
     Inventory().OnAddLauncher(LauncherType::PipeLauncher);
     auto record = FileRecord();
     ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->LauncherList(), (std::vector<LauncherType>{LauncherType::NormalLauncher,
-                                                                 LauncherType::KingLauncher,
-                                                                 LauncherType::PipeLauncher}));
+    EXPECT_EQ(record->LauncherList(),
+              (std::vector<LauncherType>{LauncherType::NormalLauncher, LauncherType::KingLauncher,
+                                         LauncherType::PipeLauncher}));
     EXPECT_EQ(record->PlayerSelectItem().SelectLauncherType(), LauncherType::PipeLauncher);
     EXPECT_EQ(record->PlayerGold(), 50);
 }
@@ -289,11 +297,19 @@ TEST_F(PlayerProgressTest, SpendingIsOneOfAKindAtATimeAndEveryStageLoadFreesTheS
     EXPECT_TRUE(Inventory().SpentItems().empty());
     EXPECT_TRUE(Inventory().OnSpendItem(B::Protractor));
     EXPECT_TRUE(Inventory().OnSpendItem(B::Orbit_trajectory));
+    // Leaving the stage from the pause window frees them too.
+    auto* pause = dynamic_cast<PauseWindowUI*>(
+        UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, PauseWindowUI::kName));
+    ASSERT_NE(pause, nullptr);
+    pause->GameQuit().Invoke();
+    EXPECT_TRUE(Inventory().SpentItems().empty());
 
     log.told.clear();
     Inventory().OnBuffTextRenew();
-    EXPECT_EQ(log.told, (std::vector<std::pair<BuffItemType, int>>{
-                            {B::Orbit_trajectory, 4}, {B::Protractor, 2}, {B::Multiplemissiles, 2}, {B::HomingMissile, 0}}));
+    EXPECT_EQ(
+        log.told,
+        (std::vector<std::pair<BuffItemType, int>>{
+            {B::Orbit_trajectory, 4}, {B::Protractor, 2}, {B::Multiplemissiles, 2}, {B::HomingMissile, 0}}));
 }
 
 TEST_F(PlayerProgressTest, AnItemThatRefusesToStartIsNotSpentAndBoughtUnitsAreSavedAndTold)
@@ -312,7 +328,8 @@ TEST_F(PlayerProgressTest, AnItemThatRefusesToStartIsNotSpentAndBoughtUnitsAreSa
     EXPECT_TRUE(Inventory().SpentItems().empty());
     EXPECT_TRUE(FileRecord()->BuffList().empty());
 
-    Inventory().OnAddBuffItem(ItemObjectPool::Instance->OnGetPoolItem(B::HomingMissile), true); // the buff shop
+    Inventory().OnAddBuffItem(ItemObjectPool::Instance->OnGetPoolItem(B::HomingMissile),
+                              true); // the buff shop
     EXPECT_EQ(log.told, (std::vector<std::pair<BuffItemType, int>>{{B::HomingMissile, 1}}));
     EXPECT_EQ(FileRecord()->BuffList(), std::vector<BuffItemType>{B::HomingMissile});
 }
