@@ -44,28 +44,35 @@ def mover(x, y, a, b):
 def puzzle(x, y):
     return entry("PuzzleBall", PUZZLE, x, y)
 
+def obstacle(name, x, y, rot=0.0):
+    return entry(name, OBJECT, x, y, rot)
+
+GROUND = -6.2  # top of the ground floors
+
 STAGES = {
     5: (3, False, [wall(4.0), barrel(8.0, -5.5)]),
-    6: (4, False, [barrel(3.0, -5.5), *on_shelf(9.0, -1.0)]),
-    7: (3, False, [*on_shelf(6.0, 2.5)]),
+    6: (4, False, [barrel(3.0, -5.5), obstacle("Thorn", 6.0, GROUND + 0.25), *on_shelf(9.0, -1.0)]),
+    7: (3, False, [obstacle("AngryJelly", 2.0, GROUND + 0.4), obstacle("AngryJelly", 6.0, GROUND + 0.4), *on_shelf(6.0, 2.5)]),
     8: (4, False, [ramp(0.0), *on_shelf(8.5, 0.0)]),
     9: (4, False, [mover(4.0, -1.0, (2.0, -1.0, 0), (7.0, -1.0, 0)), barrel(4.0, 0.0, True)]),
-    10: (4, False, [*on_shelf(2.0, -1.5), wall(6.0), barrel(10.0, -5.5)]),
-    11: (3, False, [wall(1.0, -2.0), *on_shelf(7.0, -3.0)]),
+    10: (4, False, [*on_shelf(2.0, -1.5), obstacle("Murshroom", 4.5, GROUND + 0.25), wall(6.0), barrel(10.0, -5.5)]),
+    11: (3, False, [wall(1.0, -2.0), obstacle("UnpleasantJelly", 4.0, GROUND + 0.3), *on_shelf(7.0, -3.0)]),
     12: (5, False, [barrel(2.0, -5.5), barrel(5.5, -5.5), barrel(9.0, -5.5)]),
     13: (4, False, [*on_shelf(4.0, -2.5), *on_shelf(9.0, 1.5)]),
     14: (4, True, [wall(2.0), *on_shelf(6.0, 4.0), *on_shelf(10.0, -1.0)]),
     15: (5, False, [mover(0.0, 1.0, (-2.0, 1.0, 0), (3.0, 1.0, 0)), barrel(0.0, 2.0, True),
                     mover(8.0, -2.0, (8.0, -4.0, 0), (8.0, 1.0, 0)), barrel(8.0, -1.0, True)]),
     16: (4, False, [shelf(1.0, -2.0), puzzle(1.0, -1.1), barrel(4.5, -5.5), *on_shelf(9.5, -2.5)]),
-    17: (3, False, [shelf(6.0, -3.0, 0.0), barrel(6.0, -5.5), wall(9.0)]),
+    17: (3, False, [shelf(6.0, -3.0, 0.0), barrel(6.0, -5.5), obstacle("WallSpring", 2.0, GROUND + 0.3), wall(9.0)]),
     18: (4, False, [ramp(-2.0), ramp(5.0, -5.2), *on_shelf(10.5, 1.0)]),
-    19: (4, False, [shelf(3.0, 0.0, -15.0), barrel(3.2, 1.2), shelf(8.5, -2.0, 10.0), barrel(8.3, -0.8)]),
+    19: (4, False, [shelf(3.0, 0.0, -15.0), barrel(3.2, 1.2), shelf(8.5, -2.0, 10.0), barrel(8.3, -0.8),
+                    obstacle("Thorn", 4.0, GROUND + 0.25), obstacle("Thorn", 8.0, GROUND + 0.25)]),
     20: (4, False, [wall(3.0), mover(7.5, 0.0, (6.0, 0.0, 0), (10.0, 0.0, 0)), barrel(7.5, 1.0, True)]),
-    21: (5, False, [barrel(-2.0, -5.5), *on_shelf(4.0, 0.5), *on_shelf(10.5, -2.5)]),
+    21: (5, False, [barrel(-2.0, -5.5), obstacle("ForkSpring", 7.5, GROUND + 0.8), *on_shelf(4.0, 0.5), *on_shelf(10.5, -2.5)]),
     22: (5, True, [wall(-1.0, -4.5), *on_shelf(2.0, -2.5), *on_shelf(5.5, -0.5), *on_shelf(9.8, 2.0)]),
-    23: (4, False, [wall(-2.0, -1.0), wall(5.0, -1.0), barrel(1.5, -5.5), *on_shelf(10.0, -1.5)]),
-    24: (5, False, [ramp(-1.0), *on_shelf(3.0, 2.0), mover(8.0, -1.0, (6.5, -1.0, 0), (10.5, -1.0, 0)),
+    23: (4, False, [wall(-2.0, -1.0), wall(5.0, -1.0), barrel(1.5, -5.5), obstacle("MoleObject", 8.0, GROUND - 0.5), *on_shelf(10.0, -1.5)]),
+    24: (5, False, [ramp(-1.0), obstacle("TreeObstruction", 5.5, GROUND + 1.6), obstacle("AngryJelly", 9.5, GROUND + 0.4),
+                    *on_shelf(3.0, 2.0), mover(8.0, -1.0, (6.5, -1.0, 0), (10.5, -1.0, 0)),
                     barrel(8.0, 0.0, True), barrel(11.0, -5.5)]),
 }
 
