@@ -97,10 +97,16 @@ TEST_F(WorldContentTest, EveryStagePieceLoadsWithAStageObjectAndItsTag)
             {
                 Node* piece = scene.Instantiate(*t);
                 EXPECT_NE(piece->GetComponent<GameObjectParent>(), nullptr) << t->Name();
-                // Obstacles share the object folder with the moving floors.
-                const bool obstacle = std::string(folder) == "Object" && piece->Tag() == "Obstruction Object";
-                EXPECT_EQ(obstacle ? "Floor" : piece->Tag(), std::string(folder) == "BrokeObject" ? "BrokeObject" : "Floor")
-                    << t->Name();
+                // Floors and moving pieces are "Floor"; obstacles in the object folder are obstructions.
+                const std::string tag = piece->Tag();
+                if (std::string(folder) == "Object")
+                {
+                    EXPECT_TRUE(tag == "Floor" || tag == "Obstruction Object") << t->Name() << ": " << tag;
+                }
+                else
+                {
+                    EXPECT_EQ(tag, std::string(folder) == "BrokeObject" ? "BrokeObject" : "Floor") << t->Name();
+                }
                 ExpectSpritesExist(piece);
             }
         }
