@@ -1,21 +1,35 @@
 #pragma once
-// A pot that shatters and lets a bat out. Grows with the breakable obstacles: for now it keeps the
-// path its bat will fly.
+// A pot that wears down like a stone and, when it shatters, lets out the bat sitting inside it to
+// fly the path its stage entry gave.
 
 #include "engine/Math.h"
-#include "world/StaticObject.h"
+#include "obstacles/BreakableStone.h"
 
 #include <vector>
 
+class CircleCollider2D;
 class MummyBat;
 
-class BrokenPotInBat : public StaticObject
+class BrokenPotInBat : public BreakableStone
 {
     TS_BEHAVIOUR(BrokenPotInBat)
   public:
+    BrokenPotInBat()
+        : BreakableStone(Rules{.bWorldPieces = false, .bSoundEveryContact = false, .bSixPieceTable = true})
+    {
+    }
+    void OnInitObject() override;
     void OnSetHasMummyBat(const std::vector<Vector3>& vPoint) { m_vBatMovingList = vPoint; }
     const std::vector<Vector3>& vBatMovingList() const { return m_vBatMovingList; }
 
+    CircleCollider2D* m_CircleCollider = nullptr;
     std::vector<Vector3> m_vBatMovingList;
     MummyBat* m_HasMummyBat = nullptr; // the bat inside the pot's own tree
+    Color m_InitColor;
+
+  protected:
+    void OnSetColliders(bool enabled) override;
+    void OnShattered() override;
+    Color WholeColor() const override { return m_InitColor; }
+    Color ShatteredColor() const override;
 };
