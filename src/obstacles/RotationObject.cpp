@@ -1,6 +1,7 @@
 #include "obstacles/RotationObject.h"
 
 #include "engine/Node.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/Tween.h"
 
 TS_REGISTER(RotationObject, DynamicObject,
@@ -17,6 +18,7 @@ constexpr int QuarterTurns = 4;
 void RotationObject::OnInitObject()
 {
     DynamicObject::OnInitObject();
+    m_PhysicsBody = GetNode()->GetComponent<Rigidbody2D>();
     // A second initialisation without a deactivation must not run two cycles at once.
     OnStop();
     m_idx = 0;

@@ -1,6 +1,7 @@
 #include "obstacles/WindmillObject.h"
 
 #include "engine/Node.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/Time.h"
 
 TS_REGISTER(WindmillObject, DynamicObject,
@@ -9,6 +10,7 @@ TS_REGISTER(WindmillObject, DynamicObject,
 void WindmillObject::OnInitObject()
 {
     DynamicObject::OnInitObject();
+    m_PhysicsBody = GetNode()->GetComponent<Rigidbody2D>();
     m_Rot = 0.0f;
     m_Rotation = {};
     GetNode()->SetLocalEulerAngles(m_Rotation);
