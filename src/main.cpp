@@ -10,6 +10,7 @@
 #include "game/AutomationRunner.h"
 #include "game/AutomationScript.h"
 #include "game/GameBoot.h"
+#include "game/StageSolver.h"
 #include "game/GameProcess.h"
 #include "engine/Template.h"
 
@@ -35,6 +36,7 @@ struct Options
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    bool solve = false;
     unsigned long long seed = 1;
     bool headless = false;
 };
@@ -136,6 +138,10 @@ bool Parse(int argc, char** argv, Options& o)
             }
             o.replayOut = v;
         }
+        else if (a == "--solve")
+        {
+            o.solve = true;
+        }
         else if (a == "--fullscreen")
         {
             o.fullscreen = true;
@@ -205,6 +211,27 @@ int main(int argc, char** argv)
         Resources::SetRoot(options.contentDir);
     }
     Random::Seed(options.seed);
+
+    if (options.solve)
+    {
+        // A tool for stage authors: prints a script of shots that clears the stage.
+        if (options.theme < 0)
+        {
+            std::fprintf(stderr, "tumbleshot: --solve needs --stage THEME-STAGE\n");
+            return 2;
+        }
+        Debug::SetEcho(false);
+        std::string error;
+        StageSolver::Result r = StageSolver::Solve(options.theme, options.stage, 3, 5, error);
+        if (!error.empty())
+        {
+            std::fprintf(stderr, "tumbleshot: %s\n", error.c_str());
+            return 2;
+        }
+        std::printf("# stage %d-%d: %s, %d stars\n%s", options.theme, options.stage, r.cleared ? "cleared" : "not cleared",
+                    r.stars, r.script.c_str());
+        return r.cleared ? 0 : 1;
+    }
 
     SdlApp shotApp;
     if (!options.script.empty() && (options.headless || !options.screenshot.empty()))
@@ -311,6 +338,7 @@ int main(int argc, char** argv)
     }
     scene.Instantiate(*loading);
     bool started = false;
+    int settledFrames = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     long long frame = 0;
@@ -328,7 +356,8 @@ int main(int argc, char** argv)
         last = now;
         scene.Frame(static_cast<float>(elapsed));
         ++frame;
-        if (!started && GameProcess::m_lGameProcess != nullptr && scene.FindRoot("Loading") == nullptr)
+        // One frame after the main scene comes in, so its parts have started and registered.
+        if (!started && GameProcess::m_lGameProcess != nullptr && scene.FindRoot("Loading") == nullptr && ++settledFrames > 1)
         {
             started = true;
             if (!GameBoot::StartStage(theme, stage, error))

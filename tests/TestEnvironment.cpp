@@ -1,39 +1,62 @@
-// Every test process gets a fresh data folder of its own, so no test reads or writes the
-// player's real settings or progress.
+// Every test gets a fresh data folder of its own, so no test reads or writes the player's real
+// settings or progress, nor what an earlier test in the same process left there (a first start
+// writes a progress file).
 
 #include "engine/Debug.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
 #include <unistd.h>
 
 namespace
 {
+std::filesystem::path ProcessFolder()
+{
+    return std::filesystem::temp_directory_path() / ("tumbleshot-test-" + std::to_string(::getpid()));
+}
+
 class FreshDataFolder : public ::testing::Environment
 {
-public:
+  public:
     void SetUp() override
     {
-        m_dir = std::filesystem::temp_directory_path() / ("tumbleshot-test-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        Storage::SetDataDir(m_dir);
+        std::filesystem::remove_all(ProcessFolder());
+        std::filesystem::create_directories(ProcessFolder());
+        Storage::SetDataDir(ProcessFolder());
         Settings::Reload();
         Debug::SetEcho(false);
     }
     void TearDown() override
     {
         std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
+        std::filesystem::remove_all(ProcessFolder(), ec);
+    }
+};
+
+class FreshFolderPerTest : public ::testing::EmptyTestEventListener
+{
+  public:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        const std::filesystem::path dir = ProcessFolder() / std::to_string(++m_iTest);
+        std::filesystem::create_directories(dir);
+        Storage::SetDataDir(dir);
+        Settings::Reload();
     }
 
-private:
-    std::filesystem::path m_dir;
+  private:
+    int m_iTest = 0;
 };
 
 [[maybe_unused]] ::testing::Environment* const g_environment =
     ::testing::AddGlobalTestEnvironment(new FreshDataFolder);
+
+[[maybe_unused]] const bool g_listener = []
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshFolderPerTest);
+    return true;
+}();
 } // namespace

@@ -9,6 +9,6 @@ class BuffItemInterface
     virtual ~BuffItemInterface() = default;
     virtual BuffItemType buffType() const = 0;
     // Starts the item for a stage: spent from the stock or given by the launcher, with or without
-    // its pop-up banner.
-    virtual void OnInitBuffItem(bool isSpendItemBuff, bool bAniAtive) = 0;
+    // its pop-up banner. False when the item refuses to start (nothing is then spent).
+    virtual bool OnInitBuffItem(bool isSpendItemBuff, bool bAniAtive) = 0;
 };

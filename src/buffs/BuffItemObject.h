@@ -12,11 +12,12 @@ class BuffItemObject : public BuffItemInterface
     BuffItemType buffType() const override { return m_BuffItemType; }
     Node* RelativeObject() const { return m_RelativeObject.Get(); }
     // Remembers how it was started; what the item does comes with each item.
-    void OnInitBuffItem(bool isSpendItemBuff, bool bAniAtive) override
+    bool OnInitBuffItem(bool isSpendItemBuff, bool bAniAtive) override
     {
         m_bSpendItem = isSpendItemBuff;
         m_bAniAtive = bAniAtive;
         ++m_iInitCount;
+        return true;
     }
     bool SpentFromStock() const { return m_bSpendItem; }
     int InitCount() const { return m_iInitCount; }

@@ -18,6 +18,7 @@
 #include "ui/UIManager.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectPool.h"
+#include "world/BrokenObject.h"
 #include "world/ObjectfindManager.h"
 
 #include <cmath>
@@ -326,6 +327,16 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
         report["balls_left"] = balls != nullptr ? static_cast<int>(balls->size()) : 0;
         report["gold"] = resource != nullptr ? resource->PlayerGold() : 0;
         report["frames"] = session.frames;
+        int whole = 0;
+        if (auto* goals = ObjectfindManager::instance->OnGetBrokeObjects())
+        {
+            for (const auto& g : *goals)
+            {
+                auto* target = dynamic_cast<BrokenObject*>(g.Get());
+                whole += (target != nullptr && target->OnGetType() == BrokenObject::BrokenObjectType::CombinedObejct) ? 1 : 0;
+            }
+        }
+        report["targets_left"] = whole;
         report["stage"] = std::to_string(options.theme) + "-" + std::to_string(options.stage);
         if (!options.replayOut.empty())
         {

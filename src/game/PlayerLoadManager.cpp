@@ -1,15 +1,130 @@
 #include "game/PlayerLoadManager.h"
 
+#include "data/StaticData.h"
+#include "engine/Debug.h"
 #include "game/GameProcess.h"
+#include "game/PlayerInventoryManager.h"
 #include "game/PlayerManager.h"
+#include "game/SuccessManager.h"
+#include "game/lPlayerResource.h"
 #include "launch/lPlayerBallManager.h"
 #include "launch/lPlayerInputManager.h"
 #include "world/ObjectfindManager.h"
 
-TS_REGISTER(PlayerLoadManager, Behaviour, [](TypeBuilder<PlayerLoadManager>& t) {
-    t.Operation("OnLoadComplete", &PlayerLoadManager::OnLoadComplete);
-    t.Operation("OnObjectInitComplete", &PlayerLoadManager::OnObjectInitComplete);
-})
+TS_REGISTER(PlayerLoadManager, Behaviour,
+            [](TypeBuilder<PlayerLoadManager>& t)
+            {
+                t.Field("m_iThemaCount", &PlayerLoadManager::m_iThemaCount)
+                    .Operation("OnLoadComplete", &PlayerLoadManager::OnLoadComplete)
+                    .Operation("OnObjectInitComplete", &PlayerLoadManager::OnObjectInitComplete)
+                    .Operation("OnFileSave", &PlayerLoadManager::OnFileSave);
+            })
+
+// --- start-up
+
+void PlayerLoadManager::Start()
+{
+    // The success manager has set its callbacks by now (it starts first), so ours is not wiped.
+    if (GameProcess::m_lGameProcess != nullptr && GameProcess::m_lGameProcess->successManager() != nullptr)
+    {
+        GameProcess::m_lGameProcess->successManager()->SuccessDelegate().Add(this,
+                                                                             &PlayerLoadManager::OnFileSave);
+    }
+    else
+    {
+        Debug::LogWarning(
+            "PlayerLoadManager: no success manager; cleared stages will not save by themselves");
+    }
+
+    StaticData::FolderPath = PlayerSaveStore::DefaultFolderPath();
+    m_Store.SetFolderPath(StaticData::FolderPath);
+    m_Store.SetRenewPlayerData(
+        [this](JsonDataType::PlayerSaveData& record)
+        {
+            ++m_iSaveCount;
+            OnRenewPlayerData(record);
+        });
+
+    lPlayerManager* facade = Facade();
+    const int gold = facade != nullptr && facade->lPlayerResource() != nullptr
+                         ? facade->lPlayerResource()->PlayerGold()
+                         : 0;
+    bool created = false;
+    m_LoadOutcome =
+        m_Store.OnLoadPlayerData(m_iThemaCount, gold,
+                                 [this, facade, &created]
+                                 {
+                                     created = true;
+                                     // The record is live from here on: the gift's stock changes save into
+                                     // it.
+                                     m_LoadOutcome = PlayerSaveStore::LoadOutcome::CreatedNew;
+                                     OnAlloctionPlayerData();
+                                     if (facade != nullptr && facade->lPlayerInventoryManager() != nullptr)
+                                     {
+                                         facade->lPlayerInventoryManager()->OnNewUserReward();
+                                     }
+                                 });
+    if (!created)
+    {
+        OnAlloctionPlayerData();
+    }
+}
+
+lPlayerManager* PlayerLoadManager::Facade() const
+{
+    return m_lPlayerManager != nullptr ? m_lPlayerManager : PlayerManager::instacne;
+}
+
+bool PlayerLoadManager::RecordReady(const char* what) const
+{
+    if (m_LoadOutcome.has_value())
+    {
+        return true;
+    }
+    Debug::LogWarning(std::string("progress not saved (") + what +
+                      "): the progress file has not been read yet");
+    return false;
+}
+
+void PlayerLoadManager::OnAlloctionPlayerData()
+{
+    lPlayerManager* facade = Facade();
+    if (facade == nullptr)
+    {
+        return;
+    }
+    JsonDataType::PlayerSaveData& record = m_Store.SaveData();
+    if (facade->lPlayerResource() != nullptr)
+    {
+        facade->lPlayerResource()->SetPlayerGold(record.PlayerGold());
+    }
+    if (facade->lPlayerInventoryManager() != nullptr)
+    {
+        facade->lPlayerInventoryManager()->OnAlloctionPlayerInventoryData(
+            record.LauncherList(), record.BallInventoryList(), record.BuffList(),
+            record.PlayerSelectItem().SelectLauncherType(), record.PlayerSelectItem().SelectBallType());
+    }
+}
+
+void PlayerLoadManager::OnRenewPlayerData(JsonDataType::PlayerSaveData& record) const
+{
+    lPlayerManager* facade = Facade();
+    if (facade == nullptr)
+    {
+        return;
+    }
+    if (facade->lPlayerResource() != nullptr)
+    {
+        record.SetPlayerGold(facade->lPlayerResource()->PlayerGold());
+    }
+    if (facade->lPlayerInventoryManager() != nullptr)
+    {
+        record.PlayerSelectItem().SetSelectBallType(facade->lPlayerInventoryManager()->SelectBallType());
+        record.PlayerSelectItem().SetSelectLauncherType(facade->lPlayerInventoryManager()->SelecetLauncher());
+    }
+}
+
+// --- launch-cycle hand-shake
 
 void PlayerLoadManager::OnLoadComplete()
 {
@@ -37,7 +152,7 @@ void PlayerLoadManager::StartGame()
     {
         return;
     }
-    lPlayerManager* facade = m_lPlayerManager != nullptr ? m_lPlayerManager : PlayerManager::instacne;
+    lPlayerManager* facade = Facade();
     if (facade == nullptr)
     {
         return;
@@ -63,8 +178,59 @@ void PlayerLoadManager::StartGame()
     }
 }
 
+// --- the record and its file
+
 void PlayerLoadManager::OnFileSave()
 {
-    // The enciphered progress file is written here once the save store is wired in.
-    ++m_iSaveCount;
+    if (RecordReady("save"))
+    {
+        m_Store.OnFileSave();
+    }
+}
+
+void PlayerLoadManager::OnPlayerJsonDataSave(int iScore)
+{
+    if (!RecordReady("stage clear"))
+    {
+        return;
+    }
+    const StageStuct stage =
+        GameProcess::m_lGameProcess != nullptr ? GameProcess::m_lGameProcess->StageInStage() : StageStuct{};
+    lPlayerManager* facade = Facade();
+    const int gold = facade != nullptr && facade->lPlayerResource() != nullptr
+                         ? facade->lPlayerResource()->PlayerGold()
+                         : m_Store.SaveData().PlayerGold();
+    m_Store.SaveData().OnSetStageClearDataSave(stage.iThema, stage.iStageInStage, gold, iScore);
+    OnFileSave();
+}
+
+void PlayerLoadManager::OnAlloctionBuffItem(BuffItemType _BuffItemType, bool bAddBuffItem)
+{
+    if (RecordReady("item stock"))
+    {
+        m_Store.OnAlloctionBuffItem(_BuffItemType, bAddBuffItem);
+    }
+}
+
+bool PlayerLoadManager::OnStageUnLock(int iStage, int iStageinStage)
+{
+    return m_Store.OnStageUnLock(iStage, iStageinStage);
+}
+
+bool PlayerLoadManager::OnLoadPlayerData(std::string_view PlayerData)
+{
+    if (!m_Store.OnLoadPlayerData(PlayerData))
+    {
+        return false;
+    }
+    OnAlloctionPlayerData();
+    return true;
+}
+
+void PlayerLoadManager::PurchaseAd()
+{
+    if (RecordReady("advertisement removal"))
+    {
+        m_Store.PurchaseAd();
+    }
 }

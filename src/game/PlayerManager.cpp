@@ -9,8 +9,7 @@
 
 TS_REGISTER(PlayerManager, Behaviour, [](TypeBuilder<PlayerManager>&) {})
 
-PlayerManager::PlayerManager()
-    : m_lPlayerInventory(std::make_unique<PlayerInventoryManager>()), m_lPlayerResource(std::make_unique<PlayerResource>())
+PlayerManager::PlayerManager() : m_lPlayerResource(std::make_unique<PlayerResource>())
 {
     if (instacne == nullptr)
     {
@@ -31,6 +30,9 @@ void PlayerManager::Awake()
     m_PlayerBallManager = GetNode()->GetComponent<PlayerBallManager>();
     m_lPlayerInputManager = GetNode()->GetComponent<PlayerInputManager>();
     m_lPlayerLoadManager = GetNode()->GetComponent<PlayerLoadManager>();
+    // Made here, not earlier: it joins the stage loader's start callbacks, and the scene's references
+    // to the loader are only in place once the scene is created.
+    m_lPlayerInventory = std::make_unique<PlayerInventoryManager>();
     // Every part gets the facade, in this order.
     if (m_lPlayerLoadManager != nullptr)
     {
@@ -45,6 +47,7 @@ void PlayerManager::Awake()
         m_PlayerBallManager->m_lPlayerManager = this;
     }
     m_lPlayerResource->SetPlayerManagerInterface(this);
+    m_lPlayerInventory->SetPlayerManagerInterface(this);
 }
 
 ::lPlayerResource* PlayerManager::lPlayerResource() const

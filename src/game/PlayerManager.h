@@ -1,6 +1,6 @@
 #pragma once
-// The player facade: one node whose behaviours hold everything about the player.
-// Grows with the launch cycle: gold, score and the remaining parts join it there.
+// The player facade: one node whose behaviours hold everything about the player, and the gold holder
+// and inventory it makes itself.
 
 #include "engine/Behaviour.h"
 #include "game/lPlayerManager.h"
@@ -37,6 +37,6 @@ class PlayerManager : public Behaviour, public lPlayerManager
     PlayerBallManager* m_PlayerBallManager = nullptr;
     PlayerInputManager* m_lPlayerInputManager = nullptr;
     PlayerLoadManager* m_lPlayerLoadManager = nullptr;
-    std::unique_ptr<PlayerInventoryManager> m_lPlayerInventory;
     std::unique_ptr<PlayerResource> m_lPlayerResource;
+    std::unique_ptr<PlayerInventoryManager> m_lPlayerInventory;
 };

@@ -41,6 +41,10 @@ void PlayerResource::SetPlayerGold(int gold)
 
 void PlayerResource::OnCaculationScore(int iBallCount, int iStarCount)
 {
-    // The leaderboard receives the running total when the games services join.
     m_iScore += iBallCount + iStarCount;
+    // The leaderboard gets the running total of this run, not the stage's own score.
+    if (m_ScoreReport.HasTargets())
+    {
+        m_ScoreReport.Invoke(m_iScore);
+    }
 }

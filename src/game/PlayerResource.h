@@ -5,7 +5,7 @@
 
 class PlayerResource : public lPlayerResource
 {
-public:
+  public:
     void OnAddGold(int _iGold) override;
     void OnCaculationScore(int iBallCount, int iStarCount) override;
     bool OnBuyProduce(int iPrice) override;
@@ -14,9 +14,14 @@ public:
     void SetPlayerManagerInterface(lPlayerManager* manager) override { m_PlayerManagerInterface = manager; }
     OnVoidDelegate& ChangeDelegate() override { return m_ChangeDelegate; }
     int Score() const { return m_iScore; }
+    // Told the run's new total score each time it grows: the leaderboard report goes here.
+    Delegate<int>& ScoreReport() { return m_ScoreReport; }
 
     OnVoidDelegate m_ChangeDelegate;
     lPlayerManager* m_PlayerManagerInterface = nullptr;
     int m_iGold = 0;
     int m_iScore = 0;
+
+  private:
+    Delegate<int> m_ScoreReport;
 };

@@ -369,6 +369,13 @@ void ObjectLoadManager::OnMapObjectInit()
         const bool tall = m_MapData->fCameraSizeX == kTallViewWidth;
         camera->SetOrthographicSize(tall ? kTallCameraSize : m_CameraSize);
         camera->GetNode()->SetPosition({0.0f, tall ? kTallCameraY : 0.0f, -10.0f});
+        // The background fills the view whichever view the stage asks for.
+        if (auto* background = dynamic_cast<MapManager*>(map))
+        {
+            const float k = camera->OrthographicSize() / m_CameraSize;
+            background->GetNode()->SetLocalScale({k, k, 1.0f});
+            background->GetNode()->SetPosition({0.0f, tall ? kTallCameraY : 0.0f, 0.0f});
+        }
     }
 }
 

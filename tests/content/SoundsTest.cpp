@@ -38,13 +38,13 @@ TEST(Sounds, EveryGeneratedSoundIsAQuietEdgedWavAtTheRightLevel)
         const auto bytes = std::filesystem::file_size(*path);
         EXPECT_LT(bytes, sound.loop ? 1'500'000u : 100'000u);
 
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wav;
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV(path->c_str(), &spec, &buffer, &length), nullptr) << SDL_GetError();
-        EXPECT_EQ(spec.format, AUDIO_S16LSB);
-        EXPECT_EQ(spec.channels, 1);
-        EXPECT_EQ(spec.freq, 44100);
+        ASSERT_NE(SDL_LoadWAV(path->c_str(), &wav, &buffer, &length), nullptr) << SDL_GetError();
+        EXPECT_EQ(wav.format, AUDIO_S16LSB);
+        EXPECT_EQ(wav.channels, 1);
+        EXPECT_EQ(wav.freq, 44100);
         const auto* samples = reinterpret_cast<const Sint16*>(buffer);
         const size_t count = length / 2;
         const double seconds = static_cast<double>(count) / 44100.0;

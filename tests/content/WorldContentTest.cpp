@@ -97,11 +97,16 @@ TEST_F(WorldContentTest, EveryStagePieceLoadsWithAStageObjectAndItsTag)
             {
                 Node* piece = scene.Instantiate(*t);
                 EXPECT_NE(piece->GetComponent<GameObjectParent>(), nullptr) << t->Name();
-                // Obstacles among the objects carry the obstruction tag; everything else there is a floor.
-                const bool obstruction = std::string(folder) == "Object" && piece->Tag() == "Obstruction Object";
-                EXPECT_EQ(obstruction ? "Floor" : piece->Tag(),
-                          std::string(folder) == "BrokeObject" ? "BrokeObject" : "Floor")
-                    << t->Name();
+                // Floors and moving pieces are "Floor"; obstacles in the object folder are obstructions.
+                const std::string tag = piece->Tag();
+                if (std::string(folder) == "Object")
+                {
+                    EXPECT_TRUE(tag == "Floor" || tag == "Obstruction Object") << t->Name() << ": " << tag;
+                }
+                else
+                {
+                    EXPECT_EQ(tag, std::string(folder) == "BrokeObject" ? "BrokeObject" : "Floor") << t->Name();
+                }
                 ExpectSpritesExist(piece);
             }
         }

@@ -105,7 +105,8 @@ TEST(MapDataTest, TheJungleStagesAreWellFormed)
         int barrels = 0;
         for (const JsonObjectParent& e : map->ObjectParentList())
         {
-            EXPECT_LE(std::fabs(e.fx), 12.8f) << e.ObjectName();
+            // Out-of-bounds bars stand just past the view's sides; everything else is in it.
+            EXPECT_LE(std::fabs(e.fx), e.ObjectName() == "OutLine" ? 15.0f : 12.8f) << e.ObjectName();
             EXPECT_LE(std::fabs(e.fy), 7.2f) << e.ObjectName();
             if (e.eObjectType() == ObjectType::Cannon)
             {
@@ -115,7 +116,7 @@ TEST(MapDataTest, TheJungleStagesAreWellFormed)
             }
             barrels += e.eObjectType() == ObjectType::GoalInObject ? 1 : 0;
             bool found = false;
-            for (const char* folder : {"0Stage/Floor/", "0Stage/Object/", "0Stage/BrokeObject/"})
+            for (const char* folder : {"0Stage/Floor/", "0Stage/Object/", "0Stage/BrokeObject/", "0Stage/PuzzleObject/"})
             {
                 found = found || Resources::LoadText(folder + e.ObjectName()).has_value();
             }

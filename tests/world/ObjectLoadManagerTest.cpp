@@ -139,8 +139,9 @@ TEST_F(ObjectLoadManagerTest, TheFormWithoutArgumentsPlaysTheFirstTextUnderData)
 
 TEST_F(ObjectLoadManagerTest, TheSelectedSkinsArePlaced)
 {
-    world->Inventory().OnSelectLauncher(LauncherType::KingLauncher);
-    world->Inventory().OnSelectBall(BallType::FireBall);
+    // Only owned skins can be selected: bought ones are.
+    world->Inventory().OnAddLauncher(LauncherType::KingLauncher);
+    world->Inventory().OnAddBallType(BallType::FireBall);
     ASSERT_TRUE(Loader().OnLoadStageObject(0, 0));
     EXPECT_EQ(Registry().OnGetCannonObjects()->front()->GetNode()->Name(), "KingLauncher");
     for (auto& h : *Registry().OnGetBallObjects())
@@ -319,10 +320,10 @@ TEST_F(ObjectLoadManagerTest, TheNumberedFormRefusesStagesBeyondTheTheme)
     const std::string resource = Loader().StageResourceName(0, 1);
     EXPECT_EQ(Loader().StageResourceName(1, 10), "Data/Stage1/StageData1-10");
 
-    EXPECT_FALSE(Loader().OnLoadStageObject(0, 5)); // theme 0 offers five stages
+    EXPECT_FALSE(Loader().OnLoadStageObject(0, 25)); // theme 0 offers 25 stages
     EXPECT_FALSE(Loader().OnLoadStageObject(0, -1));
     EXPECT_EQ(StageObjects(Registry()), shown);
-    EXPECT_TRUE(Loader().OnLoadStageObject(0, 4));
+    EXPECT_TRUE(Loader().OnLoadStageObject(0, 24));
 
     // With the stage screen registered, its count decides.
     Node* panelNode = world->scene->CreateNode("StageMask");
@@ -334,11 +335,11 @@ TEST_F(ObjectLoadManagerTest, TheNumberedFormRefusesStagesBeyondTheTheme)
     EXPECT_TRUE(Loader().OnLoadStageObject(0, 2));
 
     // A screen that promises more stages than the folder holds: the missing text is refused by name.
-    panel->OnInitStage(std::vector<std::string>(10, "x"), 0);
+    panel->OnInitStage(std::vector<std::string>(30, "x"), 0);
     const std::set<GameObjectParent*> before = StageObjects(Registry());
     Debug::ClearCapture();
-    EXPECT_FALSE(Loader().OnLoadStageObject(0, 7));
-    EXPECT_TRUE(Debug::HasLine("ObjectLoadManager: stage Data/Stage0/StageData0-7 refused: missing"));
+    EXPECT_FALSE(Loader().OnLoadStageObject(0, 27));
+    EXPECT_TRUE(Debug::HasLine("ObjectLoadManager: stage Data/Stage0/StageData0-27 refused: missing"));
     EXPECT_EQ(StageObjects(Registry()), before);
 }
 

@@ -1,0 +1,3 @@
+#include "obstacles/FlowerSpring.h"
+
+TS_REGISTER(FlowerSpring, Behaviour, [](TypeBuilder<FlowerSpring>&) {})

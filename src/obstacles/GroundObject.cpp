@@ -1,0 +1,3 @@
+#include "obstacles/GroundObject.h"
+
+TS_REGISTER(GroundObject, StaticObject, [](TypeBuilder<GroundObject>&) {})

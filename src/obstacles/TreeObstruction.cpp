@@ -1,0 +1,3 @@
+#include "obstacles/TreeObstruction.h"
+
+TS_REGISTER(TreeObstruction, StaticObject, [](TypeBuilder<TreeObstruction>&) {})
