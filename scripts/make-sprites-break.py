@@ -7,26 +7,21 @@ import json
 import math
 import os
 
+from svgkit import write as write_svg
+from svgkit import rgrad as _rgrad
+
+
+def rgrad(gid, inner, outer):
+    return _rgrad(gid, inner, outer, cx="0.38", cy="0.32", r="0.75")
+
 OUT = "content"
 INK = "#3b2314"
 SW = 5
 PX = 100.0
 
 
-def write_svg(path, w, h, body, defs=""):
-    full = os.path.join(OUT, path + ".svg")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n')
-        if defs:
-            f.write(f"<defs>{defs}</defs>\n")
-        f.write(body)
-        f.write("</svg>\n")
 
 
-def rgrad(gid, inner, outer):
-    return (f'<radialGradient id="{gid}" cx="0.38" cy="0.32" r="0.75">'
-            f'<stop offset="0" stop-color="{inner}"/><stop offset="1" stop-color="{outer}"/></radialGradient>')
 
 
 def pts(points, dx=0.0, dy=0.0):
