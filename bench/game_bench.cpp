@@ -8,6 +8,7 @@
 #include "engine/PhysicsWorld.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/Storage.h"
 #include "game/GameBoot.h"
 #include "game/PlayerManager.h"
 #include "launch/PlayerInputManager.h"
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 namespace
@@ -40,6 +42,17 @@ struct Stage
     {
         Input::QueueTouch(0, phase, p);
         scene->StepFrame();
+    }
+
+    // A shot that only drops the ball at the muzzle: a flight with no clear and no save.
+    void Drop()
+    {
+        Touch(TouchPhase::Began, {800, 360});
+        scene->StepFrames(20);
+        Touch(TouchPhase::Ended, {800, 360});
+        scene->StepFrame();
+        Touch(TouchPhase::Began, {800, 360});
+        Touch(TouchPhase::Ended, {800, 360});
     }
 
     // The drags of a high shot that lands on the barrel (60 degrees, near full power).
@@ -74,6 +87,14 @@ BENCHMARK(BM_GameFrameInFlight)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // Clearing the stage saves the progress file (enciphered, flushed to disk). Keep that in memory
+    // so the figures measure the game, not the disk; its allocations are counted all the same.
+    std::error_code ec;
+    const std::filesystem::path dir = std::filesystem::exists("/dev/shm", ec)
+                                          ? std::filesystem::path("/dev/shm") / "tumbleshot-bench"
+                                          : std::filesystem::temp_directory_path() / "tumbleshot-bench";
+    std::filesystem::create_directories(dir, ec);
+    Storage::SetDataDir(dir);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -112,6 +133,18 @@ int main(int argc, char** argv)
     }
     Figures::Report("game_frame_to_box2d_ratio", frameSeconds / stepSeconds, "x");
     Figures::Report("game_sim_speed", (static_cast<double>(frames) / 60.0) / frameSeconds, "x_realtime");
+    long long dropAllocs = 0;
+    for (int round = 0; round < 10; ++round)
+    {
+        Stage dropped;
+        dropped.Drop();
+        dropped.scene->StepFrames(2);
+        AllocationCounter::Start();
+        dropped.scene->StepFrames(150);
+        dropAllocs += AllocationCounter::Stop();
+    }
+    Figures::Report("game_flight_no_clear_allocs", static_cast<double>(dropAllocs) / 1500.0, "allocs");
+    // Nearly all of these come from the one progress save when the stage is cleared.
     Figures::Report("game_flight_allocs", static_cast<double>(allocs) / static_cast<double>(allocFrames), "allocs");
     Figures::PrintAll();
     return 0;
