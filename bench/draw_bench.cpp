@@ -1,6 +1,6 @@
-// Drawing a typical stage (0-0, a ball in flight) at 2560 x 1440 with the software renderer, against
-// simulating the same frames. Offscreen (SDL's dummy video driver), so it needs no display; under a
-// window system the window build draws through the same renderer code.
+// Drawing a typical stage (0-0) at 2560 x 1440, against simulating the same frames. With a display
+// (for example `xvfb-run`) it draws into a real window, in software where there is no GPU; without
+// one it draws offscreen through SDL's dummy video driver and the software renderer.
 
 #include "Figures.h"
 
@@ -11,6 +11,7 @@
 #include "game/GameBoot.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -25,7 +26,8 @@ double RunFrames(bool draw, int frames)
         AppOptions options;
         options.width = 2560;
         options.height = 1440;
-        options.offscreen = true;
+        // A real window when there is a display (run it under Xvfb for software drawing), else offscreen.
+        options.offscreen = std::getenv("DISPLAY") == nullptr;
         options.audio = false;
         app->Open(options);
         scene.SetHooks(app.get());
