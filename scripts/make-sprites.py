@@ -6,34 +6,20 @@ gradient, a light highlight on round things."""
 import math
 import os
 
+import svgkit
+from svgkit import rgrad, vgrad
+
 OUT = "content"
 INK = "#3b2414"
 SW = 5
 
 
 def write(path, w, h, body, defs=""):
-    full = os.path.join(OUT, path + ".svg")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n')
-        if defs:
-            f.write(f"<defs>{defs}</defs>\n")
-        f.write(body)
-        f.write("</svg>\n")
+    svgkit.write(path, w, h, body, defs, OUT)
     SIZES.append((path, w, h))
 
 
 SIZES = []
-
-
-def vgrad(gid, top, bottom):
-    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
-
-
-def rgrad(gid, inner, outer):
-    return (f'<radialGradient id="{gid}" cx="0.38" cy="0.35" r="0.7">'
-            f'<stop offset="0" stop-color="{inner}"/><stop offset="1" stop-color="{outer}"/></radialGradient>')
 
 
 # ---------------------------------------------------------------- balls (64 x 64, radius 0.32)
