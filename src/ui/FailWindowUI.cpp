@@ -1,5 +1,8 @@
 #include "ui/FailWindowUI.h"
 
+#include "game/GameProcess.h"
+#include "world/ObjectLoadManager.h"
+
 #include "engine/Node.h"
 #include "engine/ui/UIButton.h"
 #include "ui/UIAtiveManager.h"
@@ -7,17 +10,27 @@
 
 TS_REGISTER(FailWindowUI, UIManager,
             [](TypeBuilder<FailWindowUI>& t)
-            { t.Field("m_FailWindowButton", &FailWindowUI::m_FailWindowButton); })
+            {
+                t.Field("m_FailWindowButton", &FailWindowUI::m_FailWindowButton)
+                    .Operation("OnGameReStart", &FailWindowUI::OnGameReStart)
+                    .Operation("GotoMenu", &FailWindowUI::GotoMenu);
+            })
 
 void FailWindowUI::OnInitUI()
 {
     NameAfterNode(UIType::InGameWindowUIType);
-    for (UIButton* button : m_FailWindowButton)
+    for (size_t i = 0; i < m_FailWindowButton.size(); ++i)
     {
+        UIButton* button = m_FailWindowButton[i];
+        if (button == nullptr)
+        {
+            continue;
+        }
         if (UIFindManager::instance != nullptr)
         {
             UIFindManager::instance->OnAddClickSound(button);
         }
+        button->OnClick().Add(this, i == 0 ? &FailWindowUI::OnGameReStart : &FailWindowUI::GotoMenu);
     }
     bInit = true;
 }
@@ -31,5 +44,25 @@ void FailWindowUI::OnEnable()
     if (bInit)
     {
         m_FailDelegate.Invoke();
+    }
+}
+
+void FailWindowUI::OnGameReStart()
+{
+    Show(false);
+    GameProcess* process = GameProcess::m_lGameProcess;
+    if (process != nullptr && process->objectLoadManager() != nullptr)
+    {
+        const StageStuct stage = process->StageInStage();
+        process->objectLoadManager()->OnLoadStageObject(stage.iThema, stage.iStageInStage);
+    }
+}
+
+void FailWindowUI::GotoMenu()
+{
+    Show(false);
+    if (GameProcess::m_lGameProcess != nullptr)
+    {
+        GameProcess::m_lGameProcess->OnMenuReturn(false, false);
     }
 }

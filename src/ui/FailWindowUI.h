@@ -1,6 +1,6 @@
 #pragma once
-// The window of a failed stage. Grows with the result windows: restart, menu, the fail jingle and the
-// stage music's stop join it there; for now it shows, hides and runs FailDelegate on each opening.
+// The window of a failed stage: restart or back to the menu. Runs FailDelegate each time it opens.
+// Grows with the result windows: the fail jingle and the stage music's stop.
 
 #include "data/GameDelegates.h"
 #include "ui/UIManager.h"
@@ -16,7 +16,9 @@ class FailWindowUI : public UIManager
     // Run each time the window opens after start-up; the pet sets it.
     OnVoidDelegate& FailDelegate() { return m_FailDelegate; }
 
-    std::vector<UIButton*> m_FailWindowButton;
+    std::vector<UIButton*> m_FailWindowButton; // [0] restart, [1] menu
+    void OnGameReStart();
+    void GotoMenu();
     bool bInit = false;
 
   protected:

@@ -1,8 +1,14 @@
 #pragma once
-// The window of a cleared stage. Grows with the result windows: the rating, the reward, its entrance
-// animation and the leaving buttons join it there; for now it shows itself when the stage is cleared.
+// The window of a cleared stage: it rates the clear by the balls left (three or more: 3 stars, two: 2,
+// else 1), and its buttons pay the reward, record the clear and go to the next stage or restart.
+// Grows with the result windows: the entrance animation, the video for double gold and the pet reward.
 
 #include "ui/UIManager.h"
+
+#include <vector>
+
+class UIButton;
+class Node;
 
 class SuccessWindowUI : public UIManager
 {
@@ -11,9 +17,26 @@ class SuccessWindowUI : public UIManager
     static constexpr std::string_view kName = "SuccessWindow";
 
     void OnSucceessWindowOpen();
+    void OnGotoNextStage();
+    void OnGameReStart();
+
+    // Stars and base gold for the balls left when the stage was cleared.
+    static int StarsFor(int ballsLeft) { return ballsLeft > 2 ? 3 : (ballsLeft == 2 ? 2 : 1); }
+    static int GoldFor(int ballsLeft) { return ballsLeft > 2 ? 5 : (ballsLeft == 2 ? 3 : 1); }
+    int Stars() const { return m_StarIdx; }
+
+    std::vector<UIButton*> m_SuccessWindowButton; // [0] next stage, [1] restart
+    std::vector<Node*> m_StarObject;
+    int m_StarIdx = 0;
+    bool m_bEnableRewardGold = true;
 
   protected:
     void OnInitUI() override;
+
+  private:
+    void OnAddPlayerGold(int Muti);
+    void LeaveWindow();
+    int m_iBallsAtClear = 0;
     void OnAdjustResolution() override { OnAdjustPositionbyResolutionRatio(); }
     void OnEnable() override;
 };
