@@ -12,6 +12,7 @@
 #include "game/GameBoot.h"
 #include "game/StageSolver.h"
 #include "game/GameProcess.h"
+#include "world/ObjectfindManager.h"
 #include "engine/Template.h"
 
 #include <SDL.h>
@@ -356,6 +357,17 @@ int main(int argc, char** argv)
         last = now;
         scene.Frame(static_cast<float>(elapsed));
         ++frame;
+        // Until the menus exist, a return to the menu comes back into the stage being played.
+        if (started && ObjectfindManager::instance != nullptr && ObjectfindManager::instance->OnGetCannonObjects() != nullptr &&
+            ObjectfindManager::instance->OnGetCannonObjects()->empty())
+        {
+            StageStuct at = GameProcess::m_lGameProcess->StageInStage();
+            if (!GameBoot::StartStage(at.iThema, at.iStageInStage, error))
+            {
+                std::fprintf(stderr, "tumbleshot: %s\n", error.c_str());
+                return 2;
+            }
+        }
         // One frame after the main scene comes in, so its parts have started and registered.
         if (!started && GameProcess::m_lGameProcess != nullptr && scene.FindRoot("Loading") == nullptr && ++settledFrames > 1)
         {
