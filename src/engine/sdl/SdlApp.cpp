@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace
 {
@@ -86,6 +87,18 @@ bool SdlApp::Open(const AppOptions& options)
     {
         Debug::LogError(std::string("cannot start video: ") + SDL_GetError());
         return false;
+    }
+    if (!options.offscreen)
+    {
+        // With no display SDL falls back to drivers that draw nowhere: say so instead of running unseen.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver != nullptr && (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen" ||
+                                  std::string_view(driver) == "evdev"))
+        {
+            Debug::LogError(std::string("no display to open a window on (video driver ") + driver + ")");
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            return false;
+        }
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.offscreen)
