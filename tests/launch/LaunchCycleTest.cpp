@@ -1,5 +1,6 @@
 // The launch cycle's rules on the real main scene and stage 0-0.
 
+#include "game/MainSceneFixture.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
@@ -43,19 +44,14 @@ TEST(LaunchArithmetic, AngleFromDragClampsAndPowerGrowsWithTheSquare)
     EXPECT_EQ(PlayerInputManager::PowerFromDrag({0, 0}, {5, 5}, 3.0f), 1.0f);
 }
 
-class LaunchCycleTest : public ::testing::Test
+class LaunchCycleTest : public MainSceneFixture
 {
 protected:
     void SetUp() override
     {
-        Resources::SetRoot({});
-        Debug::SetEcho(false);
-        std::string error;
-        ASSERT_NE(GameBoot::LoadMainScene(scene, error), nullptr) << error;
-        ASSERT_TRUE(GameBoot::StartStage(0, 0, error)) << error;
+        MainSceneFixture::SetUp();
         input = dynamic_cast<PlayerInputManager*>(PlayerManager::instacne->lPlayerInputManager());
         ASSERT_NE(input, nullptr);
-        scene.StepFrames(15); // the input starts 0.2 s after the stage
     }
 
     BallManager* FirstBall() const
@@ -70,7 +66,6 @@ protected:
         scene.StepFrame();
     }
 
-    Scene scene;
     PlayerInputManager* input = nullptr;
 };
 

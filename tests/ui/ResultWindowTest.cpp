@@ -1,6 +1,7 @@
 // The result windows move the game on: a clear is rated, paid and recorded when the player leaves.
 
 #include "data/PlayerSaveData.h"
+#include "game/MainSceneFixture.h"
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
@@ -20,19 +21,9 @@
 
 namespace
 {
-class ResultWindowTest : public ::testing::Test
+class ResultWindowTest : public MainSceneFixture
 {
 protected:
-    void SetUp() override
-    {
-        Resources::SetRoot({});
-        Debug::SetEcho(false);
-        std::string error;
-        ASSERT_NE(GameBoot::LoadMainScene(scene, error), nullptr) << error;
-        ASSERT_TRUE(GameBoot::StartStage(0, 0, error)) << error;
-        scene.StepFrames(15);
-    }
-
     template <class T> T* Window(const char* name)
     {
         return dynamic_cast<T*>(UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, name));
@@ -47,8 +38,6 @@ protected:
         }
         scene.StepFrame();
     }
-
-    Scene scene;
 };
 
 TEST_F(ResultWindowTest, RatingByBallsLeftAndTheRewardTable)
