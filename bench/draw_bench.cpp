@@ -3,7 +3,6 @@
 // one it draws offscreen through SDL's dummy video driver and the software renderer.
 
 #include "Figures.h"
-
 #include "engine/Debug.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"

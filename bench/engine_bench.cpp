@@ -2,13 +2,11 @@
 
 #include "AllocationCounter.h"
 #include "Figures.h"
-
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "engine/Tween.h"
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 
 namespace
@@ -19,7 +17,7 @@ WaitForFixedUpdate g_physics;
 class Spinner : public Behaviour
 {
     TS_BEHAVIOUR(Spinner)
-public:
+  public:
     float angle = 0.0f;
     int steps = 0;
     void Update() override
@@ -68,12 +66,15 @@ struct BenchScene
         scene->StepFrame();
         for (int i = 0; i < 100; ++i)
         {
-            spinners[static_cast<size_t>(i)]->StartRoutine("loop", spinners[static_cast<size_t>(i)]->Loop(i % 3));
+            spinners[static_cast<size_t>(i)]->StartRoutine("loop",
+                                                           spinners[static_cast<size_t>(i)]->Loop(i % 3));
         }
         for (int i = 0; i < 50; ++i)
         {
             Node* n = spinners[static_cast<size_t>(i)]->GetNode();
-            scene->Tweens().MoveTo(n, {100.0f, static_cast<float>(i), 0.0f}, 1.0e6f, Ease::EaseInOutBack).OnUpdate(spinners[static_cast<size_t>(i)], [](float) {});
+            scene->Tweens()
+                .MoveTo(n, {100.0f, static_cast<float>(i), 0.0f}, 1.0e6f, Ease::EaseInOutBack)
+                .OnUpdate(spinners[static_cast<size_t>(i)], [](float) {});
         }
         scene->StepFrames(120); // settle every list's capacity
     }
@@ -112,7 +113,9 @@ int main(int argc, char** argv)
         const int frames = 2000;
         auto start = std::chrono::steady_clock::now();
         b.scene->StepFrames(frames);
-        double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / frames;
+        double us =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+            frames;
         Figures::Report("engine_frame_time", us, "us");
     }
     Figures::PrintAll();

@@ -2,7 +2,6 @@
 
 #include "AllocationCounter.h"
 #include "Figures.h"
-
 #include "engine/Debug.h"
 #include "engine/Input.h"
 #include "engine/PhysicsWorld.h"
@@ -15,7 +14,6 @@
 #include "world/ObjectfindManager.h"
 
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -145,7 +143,8 @@ int main(int argc, char** argv)
     }
     Figures::Report("game_flight_no_clear_allocs", static_cast<double>(dropAllocs) / 1500.0, "allocs");
     // Nearly all of these come from the one progress save when the stage is cleared.
-    Figures::Report("game_flight_allocs", static_cast<double>(allocs) / static_cast<double>(allocFrames), "allocs");
+    Figures::Report("game_flight_allocs", static_cast<double>(allocs) / static_cast<double>(allocFrames),
+                    "allocs");
     Figures::PrintAll();
     return 0;
 }

@@ -4,7 +4,6 @@
 
 #include "AllocationCounter.h"
 #include "Figures.h"
-
 #include "engine/Collider2D.h"
 #include "engine/Debug.h"
 #include "engine/PhysicsWorld.h"
@@ -13,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
-
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -36,7 +34,10 @@ Layout FloorAt(int i)
     if (i < 4)
     {
         // The room: floor, ceiling, two walls.
-        const Layout room[4] = {{{0, -7}, {26, 0.5f}, 0}, {{0, 7}, {26, 0.5f}, 0}, {{-12.8f, 0}, {0.5f, 14}, 0}, {{12.8f, 0}, {0.5f, 14}, 0}};
+        const Layout room[4] = {{{0, -7}, {26, 0.5f}, 0},
+                                {{0, 7}, {26, 0.5f}, 0},
+                                {{-12.8f, 0}, {0.5f, 14}, 0},
+                                {{12.8f, 0}, {0.5f, 14}, 0}};
         return room[i];
     }
     float x = -10.0f + static_cast<float>((i * 37) % 20);
@@ -95,7 +96,8 @@ struct EngineStage
         for (size_t i = 0; i < movers.size(); ++i)
         {
             Vector3 p = movers[i]->Position();
-            movers[i]->SetPosition({p.x, 2.0f + std::sin(static_cast<float>(k) * 0.05f + static_cast<float>(i)), 0});
+            movers[i]->SetPosition(
+                {p.x, 2.0f + std::sin(static_cast<float>(k) * 0.05f + static_cast<float>(i)), 0});
         }
         scene->Physics2D()->Step(0.02f);
         if (ball->Velocity().SqrMagnitude() < 1.0f)
@@ -214,7 +216,8 @@ template <class S> double MicrosPerStep(S& stage, int steps)
     {
         stage.Step(k);
     }
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / steps;
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+           steps;
 }
 } // namespace
 

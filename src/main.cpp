@@ -6,17 +6,16 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
+#include "engine/Template.h"
 #include "engine/sdl/SdlApp.h"
 #include "game/AutomationRunner.h"
 #include "game/AutomationScript.h"
 #include "game/GameBoot.h"
-#include "game/StageSolver.h"
 #include "game/GameProcess.h"
+#include "game/StageSolver.h"
 #include "world/ObjectfindManager.h"
-#include "engine/Template.h"
 
 #include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -66,7 +65,8 @@ bool Parse(int argc, char** argv, Options& o)
     for (int i = 1; i < argc; ++i)
     {
         std::string_view a = argv[i];
-        auto value = [&](const char* name) -> const char* {
+        auto value = [&](const char* name) -> const char*
+        {
             if (i + 1 >= argc)
             {
                 std::fprintf(stderr, "tumbleshot: %s needs a value\n", name);
@@ -162,7 +162,8 @@ bool Parse(int argc, char** argv, Options& o)
             int w = 0;
             int h = 0;
             char tail = 0;
-            if (v == nullptr || std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192)
+            if (v == nullptr || std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 ||
+                w > 8192 || h > 8192)
             {
                 std::fprintf(stderr, "tumbleshot: --size takes WIDTHxHEIGHT, for example 1920x1080\n");
                 return false;
@@ -229,8 +230,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "tumbleshot: %s\n", error.c_str());
             return 2;
         }
-        std::printf("# stage %d-%d: %s, %d stars\n%s", options.theme, options.stage, r.cleared ? "cleared" : "not cleared",
-                    r.stars, r.script.c_str());
+        std::printf("# stage %d-%d: %s, %d stars\n%s", options.theme, options.stage,
+                    r.cleared ? "cleared" : "not cleared", r.stars, r.script.c_str());
         return r.cleared ? 0 : 1;
     }
 
@@ -292,7 +293,8 @@ int main(int argc, char** argv)
     }
 
     Scene scene;
-    Debug::Log("Tumbleshot: data folder " + Storage::DataDir().string() + ", content " + Resources::Root().string());
+    Debug::Log("Tumbleshot: data folder " + Storage::DataDir().string() + ", content " +
+               Resources::Root().string());
 
     if (options.headless)
     {
@@ -310,7 +312,8 @@ int main(int argc, char** argv)
     appOptions.offscreen = !options.screenshot.empty();
     if (!app.Open(appOptions))
     {
-        std::fprintf(stderr, "tumbleshot: no window could be opened (is a display available?); try --headless\n");
+        std::fprintf(stderr,
+                     "tumbleshot: no window could be opened (is a display available?); try --headless\n");
         return 1;
     }
     scene.SetHooks(&app);
@@ -358,7 +361,8 @@ int main(int argc, char** argv)
         scene.Frame(static_cast<float>(elapsed));
         ++frame;
         // Until the menus exist, a return to the menu comes back into the stage being played.
-        if (started && ObjectfindManager::instance != nullptr && ObjectfindManager::instance->OnGetCannonObjects() != nullptr &&
+        if (started && ObjectfindManager::instance != nullptr &&
+            ObjectfindManager::instance->OnGetCannonObjects() != nullptr &&
             ObjectfindManager::instance->OnGetCannonObjects()->empty())
         {
             StageStuct at = GameProcess::m_lGameProcess->StageInStage();
@@ -369,7 +373,8 @@ int main(int argc, char** argv)
             }
         }
         // One frame after the main scene comes in, so its parts have started and registered.
-        if (!started && GameProcess::m_lGameProcess != nullptr && scene.FindRoot("Loading") == nullptr && ++settledFrames > 1)
+        if (!started && GameProcess::m_lGameProcess != nullptr && scene.FindRoot("Loading") == nullptr &&
+            ++settledFrames > 1)
         {
             started = true;
             if (!GameBoot::StartStage(theme, stage, error))

@@ -4,9 +4,12 @@
 #include "engine/Camera.h"
 #include "engine/ui/Canvas.h"
 
-TS_REGISTER(ResolutionManager, Behaviour, [](TypeBuilder<ResolutionManager>& t) {
-    t.Field("m_CanvasScaler", &ResolutionManager::m_CanvasScaler).Field("vResolutionSize", &ResolutionManager::vResolutionSize);
-})
+TS_REGISTER(ResolutionManager, Behaviour,
+            [](TypeBuilder<ResolutionManager>& t)
+            {
+                t.Field("m_CanvasScaler", &ResolutionManager::m_CanvasScaler)
+                    .Field("vResolutionSize", &ResolutionManager::vResolutionSize);
+            })
 
 std::optional<ResolutionRatioType> ResolutionManager::Classify(float width, float height)
 {
@@ -28,7 +31,8 @@ std::optional<ResolutionRatioType> ResolutionManager::Classify(float width, floa
 
 Vector2 ResolutionManager::ReferenceFor(ResolutionRatioType type)
 {
-    return type == ResolutionRatioType::Note8Resolution ? Vector2{2960.0f, 1440.0f} : Vector2{2560.0f, 1440.0f};
+    return type == ResolutionRatioType::Note8Resolution ? Vector2{2960.0f, 1440.0f}
+                                                        : Vector2{2560.0f, 1440.0f};
 }
 
 void ResolutionManager::Awake()

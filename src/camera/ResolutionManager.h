@@ -15,7 +15,7 @@ class Canvas;
 class ResolutionManager : public Behaviour
 {
     TS_BEHAVIOUR(ResolutionManager)
-public:
+  public:
     // The shape class of a screen; none when it is neither (the bounds are exclusive).
     static std::optional<ResolutionRatioType> Classify(float width, float height);
     // The reference resolution of a class.
@@ -24,6 +24,6 @@ public:
     std::vector<Canvas*> m_CanvasScaler;
     Vector2 vResolutionSize{2560.0f, 1440.0f};
 
-protected:
+  protected:
     void Awake() override;
 };

@@ -8,13 +8,13 @@ namespace
 {
 // Indexed by value: the enumerations have no gaps.
 constexpr std::array<std::string_view, 11> kBallNames{
-    "NormalBall", "MineBall",  "ChickBall",   "HanbalongBall", "TurtleBall", "BlowfishBall",
-    "SkeletonBall", "GlobeBall", "WhiskerBall", "MexicanBall", "FireBall",
+    "NormalBall",   "MineBall",  "ChickBall",   "HanbalongBall", "TurtleBall", "BlowfishBall",
+    "SkeletonBall", "GlobeBall", "WhiskerBall", "MexicanBall",   "FireBall",
 };
 constexpr std::array<std::string_view, 11> kLauncherNames{
-    "NormalLauncher", "PlungerLanucher", "InJuryLauncher", "Wind_UpLauncher",
-    "TrojanHorseLauncher", "PipeLauncher", "AirForceLauncher", "RobotLauncher",
-    "TankLauncher", "MasterLauncher", "KingLauncher",
+    "NormalLauncher",      "PlungerLanucher", "InJuryLauncher",   "Wind_UpLauncher",
+    "TrojanHorseLauncher", "PipeLauncher",    "AirForceLauncher", "RobotLauncher",
+    "TankLauncher",        "MasterLauncher",  "KingLauncher",
 };
 constexpr std::array<std::string_view, 4> kPetNames{"DevilMad", "Pet1", "Pet2", "NotHasPet"};
 constexpr std::array<std::string_view, 5> kBuffNames{
@@ -59,20 +59,41 @@ std::optional<E> ParseIn(const std::array<std::string_view, N>& names, std::stri
 }
 } // namespace
 
-std::string_view ToName(BallType value) { return NameIn(kBallNames, value); }
-std::string_view ToName(LauncherType value) { return NameIn(kLauncherNames, value); }
-std::string_view ToName(PetType value) { return NameIn(kPetNames, value); }
-std::string_view ToName(BuffItemType value) { return NameIn(kBuffNames, value); }
+std::string_view ToName(BallType value)
+{
+    return NameIn(kBallNames, value);
+}
+std::string_view ToName(LauncherType value)
+{
+    return NameIn(kLauncherNames, value);
+}
+std::string_view ToName(PetType value)
+{
+    return NameIn(kPetNames, value);
+}
+std::string_view ToName(BuffItemType value)
+{
+    return NameIn(kBuffNames, value);
+}
 
-std::optional<BallType> ParseBallType(std::string_view name) { return ParseIn<BallType>(kBallNames, name); }
+std::optional<BallType> ParseBallType(std::string_view name)
+{
+    return ParseIn<BallType>(kBallNames, name);
+}
 std::optional<LauncherType> ParseLauncherType(std::string_view name)
 {
     return ParseIn<LauncherType>(kLauncherNames, name);
 }
-std::optional<PetType> ParsePetType(std::string_view name) { return ParseIn<PetType>(kPetNames, name); }
+std::optional<PetType> ParsePetType(std::string_view name)
+{
+    return ParseIn<PetType>(kPetNames, name);
+}
 std::optional<BuffItemType> ParseBuffItemType(std::string_view name)
 {
     return ParseIn<BuffItemType>(kBuffNames, name);
 }
 
-std::string_view TagOf(ObjectType type) { return NameIn(kObjectTags, type); }
+std::string_view TagOf(ObjectType type)
+{
+    return NameIn(kObjectTags, type);
+}

@@ -174,21 +174,54 @@ template <class E> constexpr bool InRange(E value, E last)
 }
 } // namespace GameEnumsDetail
 
-constexpr bool IsKnown(ObjectType v) { return GameEnumsDetail::InRange(v, ObjectType::ObjectTypeEnd); }
-constexpr bool IsKnown(BallState v) { return GameEnumsDetail::InRange(v, BallState::BallEnd); }
-constexpr bool IsKnown(InputType v) { return GameEnumsDetail::InRange(v, InputType::PowerInput); }
-constexpr bool IsKnown(BallType v) { return GameEnumsDetail::InRange(v, BallType::FireBall); }
-constexpr bool IsKnown(LauncherType v) { return GameEnumsDetail::InRange(v, LauncherType::KingLauncher); }
-constexpr bool IsKnown(BuffItemType v) { return GameEnumsDetail::InRange(v, BuffItemType::EndBuffItem); }
-constexpr bool IsKnown(PetType v) { return GameEnumsDetail::InRange(v, PetType::NotHasPet); }
+constexpr bool IsKnown(ObjectType v)
+{
+    return GameEnumsDetail::InRange(v, ObjectType::ObjectTypeEnd);
+}
+constexpr bool IsKnown(BallState v)
+{
+    return GameEnumsDetail::InRange(v, BallState::BallEnd);
+}
+constexpr bool IsKnown(InputType v)
+{
+    return GameEnumsDetail::InRange(v, InputType::PowerInput);
+}
+constexpr bool IsKnown(BallType v)
+{
+    return GameEnumsDetail::InRange(v, BallType::FireBall);
+}
+constexpr bool IsKnown(LauncherType v)
+{
+    return GameEnumsDetail::InRange(v, LauncherType::KingLauncher);
+}
+constexpr bool IsKnown(BuffItemType v)
+{
+    return GameEnumsDetail::InRange(v, BuffItemType::EndBuffItem);
+}
+constexpr bool IsKnown(PetType v)
+{
+    return GameEnumsDetail::InRange(v, PetType::NotHasPet);
+}
 constexpr bool IsKnown(CannonAbilityType v)
 {
     return GameEnumsDetail::InRange(v, CannonAbilityType::Cannon_None);
 }
-constexpr bool IsKnown(PlayerItemType v) { return GameEnumsDetail::InRange(v, PlayerItemType::SkinItem); }
-constexpr bool IsKnown(ShopType v) { return GameEnumsDetail::InRange(v, ShopType::PetType); }
-constexpr bool IsKnown(UIType v) { return GameEnumsDetail::InRange(v, UIType::InGameWindowUIType); }
-constexpr bool IsKnown(StoneSizeType v) { return GameEnumsDetail::InRange(v, StoneSizeType::BigSize); }
+constexpr bool IsKnown(PlayerItemType v)
+{
+    return GameEnumsDetail::InRange(v, PlayerItemType::SkinItem);
+}
+constexpr bool IsKnown(ShopType v)
+{
+    return GameEnumsDetail::InRange(v, ShopType::PetType);
+}
+constexpr bool IsKnown(UIType v)
+{
+    return GameEnumsDetail::InRange(v, UIType::InGameWindowUIType);
+}
+constexpr bool IsKnown(StoneSizeType v)
+{
+    return GameEnumsDetail::InRange(v, StoneSizeType::BigSize);
+}
 constexpr bool IsKnown(StoneStateType v)
 {
     return GameEnumsDetail::InRange(v, StoneStateType::ShatteredStone);

@@ -28,11 +28,20 @@ Vector2 MacroFunction::OnCalculationVecRot(float fAngle, Vector3 vLookat)
     return {vLookat.x * c - vLookat.y * s, vLookat.x * s + vLookat.y * c};
 }
 
-float MacroFunction::OnRealPixelSize(float Pixel) { return Pixel * 0.01f * 0.5f; }
+float MacroFunction::OnRealPixelSize(float Pixel)
+{
+    return Pixel * 0.01f * 0.5f;
+}
 
-float MacroFunction::OnRealScreenPixelSizeWidth() { return StaticData::Screen.x * 0.01f * 0.5f; }
+float MacroFunction::OnRealScreenPixelSizeWidth()
+{
+    return StaticData::Screen.x * 0.01f * 0.5f;
+}
 
-float MacroFunction::OnRealScreenPixelSizeHeight() { return StaticData::Screen.y * 0.01f * 0.5f; }
+float MacroFunction::OnRealScreenPixelSizeHeight()
+{
+    return StaticData::Screen.y * 0.01f * 0.5f;
+}
 
 Vector2 MacroFunction::WorldPositionToCanvasPos(Vector2 ObjectPos)
 {

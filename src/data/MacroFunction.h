@@ -6,7 +6,7 @@
 
 class MacroFunction
 {
-public:
+  public:
     // t is not clamped.
     static Vector2 Lerp(Vector2 a, Vector2 b, float t);
     // Point at t of the quadratic Bezier curve through control points a, b, c.

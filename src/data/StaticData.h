@@ -8,7 +8,7 @@
 
 class StaticData
 {
-public:
+  public:
     static constexpr std::string_view BallTag = "Ball";
     static constexpr std::string_view ObstructionObjectTag = "Obstruction Object";
     static constexpr std::string_view MapTag = "Map";

@@ -7,7 +7,7 @@
 
 class YieldInstructionCache
 {
-public:
+  public:
     // co_await YieldInstructionCache::EndOfFrameWait;
     static inline const WaitForEndOfFrame EndOfFrameWait{};
     static inline const WaitForFixedUpdate PhysicsStepWait{};

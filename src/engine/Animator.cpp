@@ -1,7 +1,6 @@
 #include "engine/Animator.h"
 
 #include "engine/Collider2D.h"
-
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
-TS_REGISTER(AudioSource, Behaviour, [](TypeBuilder<AudioSource>& t) {
-    t.Field("clip", &AudioSource::m_clip)
-        .Field("volume", &AudioSource::m_volume)
-        .Field("loop", &AudioSource::m_loop)
-        .Field("playOnAwake", &AudioSource::m_playOnAwake)
-        .Field("music", &AudioSource::m_music);
-})
+TS_REGISTER(AudioSource, Behaviour,
+            [](TypeBuilder<AudioSource>& t)
+            {
+                t.Field("clip", &AudioSource::m_clip)
+                    .Field("volume", &AudioSource::m_volume)
+                    .Field("loop", &AudioSource::m_loop)
+                    .Field("playOnAwake", &AudioSource::m_playOnAwake)
+                    .Field("music", &AudioSource::m_music);
+            })
 
 void AudioSource::SetVolume(float volume)
 {

@@ -11,7 +11,7 @@ class AudioSource;
 
 class IAudioBackend
 {
-public:
+  public:
     virtual ~IAudioBackend() = default;
     virtual void Play(AudioSource& source) = 0;
     virtual void Stop(AudioSource& source) = 0;
@@ -22,7 +22,7 @@ public:
 class AudioSource : public Behaviour
 {
     TS_BEHAVIOUR(AudioSource)
-public:
+  public:
     static void SetBackend(IAudioBackend* backend) { s_backend = backend; }
     static IAudioBackend* Backend() { return s_backend; }
 
@@ -48,11 +48,11 @@ public:
     bool m_playOnAwake = false;
     bool m_music = false;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     static inline IAudioBackend* s_backend = nullptr;
     bool m_playing = false; // what a silent source reports
     int m_playCount = 0;

@@ -17,7 +17,10 @@ namespace
 
 Behaviour::~Behaviour() = default;
 
-Scene* Behaviour::GetScene() const { return m_node != nullptr ? m_node->GetScene() : nullptr; }
+Scene* Behaviour::GetScene() const
+{
+    return m_node != nullptr ? m_node->GetScene() : nullptr;
+}
 
 bool Behaviour::IsActiveAndEnabled() const
 {
@@ -46,25 +49,47 @@ void Behaviour::SetEnabled(bool enabled)
     }
 }
 
-void Behaviour::StartRoutine(std::string_view name, Routine routine) { GetScene()->StartRoutine(*this, name, std::move(routine)); }
-void Behaviour::StopRoutine(std::string_view name) { GetScene()->StopRoutines(*this, name, false); }
-void Behaviour::StopAllRoutines() { GetScene()->StopRoutines(*this, {}, true); }
-bool Behaviour::IsRoutineRunning(std::string_view name) const { return GetScene()->IsRoutineRunning(*this, name); }
+void Behaviour::StartRoutine(std::string_view name, Routine routine)
+{
+    GetScene()->StartRoutine(*this, name, std::move(routine));
+}
+void Behaviour::StopRoutine(std::string_view name)
+{
+    GetScene()->StopRoutines(*this, name, false);
+}
+void Behaviour::StopAllRoutines()
+{
+    GetScene()->StopRoutines(*this, {}, true);
+}
+bool Behaviour::IsRoutineRunning(std::string_view name) const
+{
+    return GetScene()->IsRoutineRunning(*this, name);
+}
 
 void Behaviour::Invoke(std::string_view operation, float seconds)
 {
     const Operation* op = GetTypeInfo()->FindOperation(operation);
     if (op == nullptr)
     {
-        Debug::LogError("delayed call of unknown operation " + std::string(operation) + " on " + GetTypeInfo()->name);
+        Debug::LogError("delayed call of unknown operation " + std::string(operation) + " on " +
+                        GetTypeInfo()->name);
         return;
     }
     GetScene()->AddInvoke(*this, operation, op, seconds);
 }
 
-void Behaviour::CancelInvoke() { GetScene()->CancelInvokes(*this, {}, true); }
-void Behaviour::CancelInvoke(std::string_view operation) { GetScene()->CancelInvokes(*this, operation, false); }
-bool Behaviour::IsInvoking(std::string_view operation) const { return GetScene()->IsInvoking(*this, operation); }
+void Behaviour::CancelInvoke()
+{
+    GetScene()->CancelInvokes(*this, {}, true);
+}
+void Behaviour::CancelInvoke(std::string_view operation)
+{
+    GetScene()->CancelInvokes(*this, operation, false);
+}
+bool Behaviour::IsInvoking(std::string_view operation) const
+{
+    return GetScene()->IsInvoking(*this, operation);
+}
 
 bool Behaviour::HasOperation(std::string_view operation) const
 {

@@ -37,7 +37,7 @@ struct PointerEvent
 
 class Behaviour : public Object
 {
-public:
+  public:
     static const TypeInfo& StaticType();
     virtual const TypeInfo* GetTypeInfo() const { return &StaticType(); }
 
@@ -102,7 +102,7 @@ public:
     // game's lifecycle calls.
     virtual void OnAttached() {}
 
-private:
+  private:
     friend class Node;
     friend class Scene;
 

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <vector>
 
-TS_REGISTER(Camera, Behaviour, [](TypeBuilder<Camera>& t) {
-    t.Field("orthographicSize", &Camera::m_fOrthographicSize).Field("backgroundColor", &Camera::m_BackgroundColor);
-})
+TS_REGISTER(Camera, Behaviour,
+            [](TypeBuilder<Camera>& t)
+            {
+                t.Field("orthographicSize", &Camera::m_fOrthographicSize)
+                    .Field("backgroundColor", &Camera::m_BackgroundColor);
+            })
 
 namespace
 {
@@ -18,8 +21,14 @@ int g_height = 720;
 
 namespace Screen
 {
-int Width() { return g_width; }
-int Height() { return g_height; }
+int Width()
+{
+    return g_width;
+}
+int Height()
+{
+    return g_height;
+}
 void SetSize(int width, int height)
 {
     g_width = std::max(1, width);
@@ -27,8 +36,14 @@ void SetSize(int width, int height)
 }
 } // namespace Screen
 
-void Camera::OnEnable() { g_cameras.push_back(this); }
-void Camera::OnDisable() { std::erase(g_cameras, this); }
+void Camera::OnEnable()
+{
+    g_cameras.push_back(this);
+}
+void Camera::OnDisable()
+{
+    std::erase(g_cameras, this);
+}
 
 Camera* Camera::Main()
 {

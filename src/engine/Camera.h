@@ -8,7 +8,7 @@
 class Camera : public Behaviour
 {
     TS_BEHAVIOUR(Camera)
-public:
+  public:
     // The first active camera on a node tagged "MainCamera", else the first active camera.
     static Camera* Main();
 
@@ -23,7 +23,7 @@ public:
     float m_fOrthographicSize = 7.2f;
     Color m_BackgroundColor{0.1f, 0.12f, 0.16f, 1.0f};
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

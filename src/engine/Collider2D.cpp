@@ -5,25 +5,31 @@
 #include "engine/PhysicsWorld.h"
 #include "engine/Rigidbody2D.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
+#include <box2d/box2d.h>
 #include <cmath>
 
-TS_REGISTER(Collider2D, Behaviour, [](TypeBuilder<Collider2D>& t) {
-    t.Field("isTrigger", &Collider2D::m_bIsTrigger)
-        .Field("offset", &Collider2D::m_vOffset)
-        .Field("friction", &Collider2D::m_fFriction)
-        .Field("bounciness", &Collider2D::m_fBounciness)
-        .Field("density", &Collider2D::m_fDensity);
-})
-TS_REGISTER(CircleCollider2D, Collider2D, [](TypeBuilder<CircleCollider2D>& t) { t.Field("radius", &CircleCollider2D::m_fRadius); })
-TS_REGISTER(BoxCollider2D, Collider2D, [](TypeBuilder<BoxCollider2D>& t) { t.Field("size", &BoxCollider2D::m_vSize); })
-TS_REGISTER(CapsuleCollider2D, Collider2D, [](TypeBuilder<CapsuleCollider2D>& t) {
-    t.Field("size", &CapsuleCollider2D::m_vSize).Field("horizontal", &CapsuleCollider2D::m_bHorizontal);
-})
-TS_REGISTER(PolygonCollider2D, Collider2D, [](TypeBuilder<PolygonCollider2D>& t) { t.Field("points", &PolygonCollider2D::m_Points); })
-TS_REGISTER(EdgeCollider2D, Collider2D, [](TypeBuilder<EdgeCollider2D>& t) { t.Field("points", &EdgeCollider2D::m_Points); })
+TS_REGISTER(Collider2D, Behaviour,
+            [](TypeBuilder<Collider2D>& t)
+            {
+                t.Field("isTrigger", &Collider2D::m_bIsTrigger)
+                    .Field("offset", &Collider2D::m_vOffset)
+                    .Field("friction", &Collider2D::m_fFriction)
+                    .Field("bounciness", &Collider2D::m_fBounciness)
+                    .Field("density", &Collider2D::m_fDensity);
+            })
+TS_REGISTER(CircleCollider2D, Collider2D,
+            [](TypeBuilder<CircleCollider2D>& t) { t.Field("radius", &CircleCollider2D::m_fRadius); })
+TS_REGISTER(BoxCollider2D, Collider2D,
+            [](TypeBuilder<BoxCollider2D>& t) { t.Field("size", &BoxCollider2D::m_vSize); })
+TS_REGISTER(
+    CapsuleCollider2D, Collider2D,
+    [](TypeBuilder<CapsuleCollider2D>& t)
+    { t.Field("size", &CapsuleCollider2D::m_vSize).Field("horizontal", &CapsuleCollider2D::m_bHorizontal); })
+TS_REGISTER(PolygonCollider2D, Collider2D,
+            [](TypeBuilder<PolygonCollider2D>& t) { t.Field("points", &PolygonCollider2D::m_Points); })
+TS_REGISTER(EdgeCollider2D, Collider2D,
+            [](TypeBuilder<EdgeCollider2D>& t) { t.Field("points", &EdgeCollider2D::m_Points); })
 
 namespace
 {
@@ -33,12 +39,18 @@ b2Vec2 Place(Vector2 local, Vector2 center, float angle)
     return {center.x + r.x, center.y + r.y};
 }
 
-float Abs(float v) { return std::fabs(v); }
+float Abs(float v)
+{
+    return std::fabs(v);
+}
 } // namespace
 
 Collider2D::~Collider2D() = default;
 
-void Collider2D::OnEnable() { CreateFixture(); }
+void Collider2D::OnEnable()
+{
+    CreateFixture();
+}
 
 void Collider2D::OnDisable()
 {
@@ -173,7 +185,8 @@ void CircleCollider2D::SetRadius(float r)
     Refresh();
 }
 
-void CircleCollider2D::BuildShapes(Vector2 scale, Vector2 center, float, std::vector<std::unique_ptr<b2Shape>>& out) const
+void CircleCollider2D::BuildShapes(Vector2 scale, Vector2 center, float,
+                                   std::vector<std::unique_ptr<b2Shape>>& out) const
 {
     auto s = std::make_unique<b2CircleShape>();
     s->m_radius = std::max(0.001f, m_fRadius * std::max(Abs(scale.x), Abs(scale.y)));
@@ -187,7 +200,8 @@ void BoxCollider2D::SetSize(Vector2 size)
     Refresh();
 }
 
-void BoxCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle, std::vector<std::unique_ptr<b2Shape>>& out) const
+void BoxCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle,
+                                std::vector<std::unique_ptr<b2Shape>>& out) const
 {
     auto s = std::make_unique<b2PolygonShape>();
     const float hx = std::max(0.001f, Abs(m_vSize.x * scale.x) * 0.5f);
@@ -196,7 +210,8 @@ void BoxCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle, std:
     out.push_back(std::move(s));
 }
 
-void CapsuleCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle, std::vector<std::unique_ptr<b2Shape>>& out) const
+void CapsuleCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle,
+                                    std::vector<std::unique_ptr<b2Shape>>& out) const
 {
     float w = std::max(0.002f, Abs(m_vSize.x * scale.x));
     float h = std::max(0.002f, Abs(m_vSize.y * scale.y));
@@ -223,7 +238,8 @@ void CapsuleCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle, 
     }
 }
 
-void PolygonCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle, std::vector<std::unique_ptr<b2Shape>>& out) const
+void PolygonCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle,
+                                    std::vector<std::unique_ptr<b2Shape>>& out) const
 {
     if (m_Points.size() < 3 || m_Points.size() > b2_maxPolygonVertices)
     {
@@ -245,8 +261,8 @@ void PolygonCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle, 
             {
                 b2Vec2 a = pts[j] - pts[i];
                 b2Vec2 b = pts[k] - pts[i];
-                spread = std::fabs(b2Cross(a, b)) > 1e-4f && a.Length() > b2_linearSlop && b.Length() > b2_linearSlop &&
-                         (pts[k] - pts[j]).Length() > b2_linearSlop;
+                spread = std::fabs(b2Cross(a, b)) > 1e-4f && a.Length() > b2_linearSlop &&
+                         b.Length() > b2_linearSlop && (pts[k] - pts[j]).Length() > b2_linearSlop;
             }
         }
     }
@@ -260,7 +276,8 @@ void PolygonCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle, 
     out.push_back(std::move(s));
 }
 
-void EdgeCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle, std::vector<std::unique_ptr<b2Shape>>& out) const
+void EdgeCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle,
+                                 std::vector<std::unique_ptr<b2Shape>>& out) const
 {
     for (size_t i = 0; i + 1 < m_Points.size(); ++i)
     {

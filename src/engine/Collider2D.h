@@ -17,7 +17,7 @@ class Rigidbody2D;
 class Collider2D : public Behaviour
 {
     TS_BEHAVIOUR(Collider2D)
-public:
+  public:
     ~Collider2D() override;
 
     bool IsTrigger() const { return m_bIsTrigger; }
@@ -33,16 +33,17 @@ public:
     float m_fBounciness = 0.0f;
     float m_fDensity = 1.0f;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
     // Builds the shape in the body's frame: `scale` is the collider node's scale, `center` and
     // `angle` (degrees) place the collider's origin relative to the body.
-    virtual void BuildShapes(Vector2 scale, Vector2 center, float angle, std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
+    virtual void BuildShapes(Vector2 scale, Vector2 center, float angle,
+                             std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
 
-private:
+  private:
     friend class Rigidbody2D;
     friend class PhysicsWorld;
 
@@ -50,63 +51,68 @@ private:
     void DestroyFixture();
 
     Rigidbody2D* m_attached = nullptr;
-    b2Body* m_ownBody = nullptr; // the implicit static body when no Rigidbody2D holds us
+    b2Body* m_ownBody = nullptr;        // the implicit static body when no Rigidbody2D holds us
     std::vector<b2Fixture*> m_fixtures; // capsules and edge chains make several
 };
 
 class CircleCollider2D : public Collider2D
 {
     TS_BEHAVIOUR(CircleCollider2D)
-public:
+  public:
     float Radius() const { return m_fRadius; }
     void SetRadius(float r);
     float m_fRadius = 0.5f;
 
-protected:
-    void BuildShapes(Vector2 scale, Vector2 center, float angle, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+  protected:
+    void BuildShapes(Vector2 scale, Vector2 center, float angle,
+                     std::vector<std::unique_ptr<b2Shape>>& out) const override;
 };
 
 class BoxCollider2D : public Collider2D
 {
     TS_BEHAVIOUR(BoxCollider2D)
-public:
+  public:
     Vector2 Size() const { return m_vSize; }
     void SetSize(Vector2 size);
     Vector2 m_vSize{1.0f, 1.0f};
 
-protected:
-    void BuildShapes(Vector2 scale, Vector2 center, float angle, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+  protected:
+    void BuildShapes(Vector2 scale, Vector2 center, float angle,
+                     std::vector<std::unique_ptr<b2Shape>>& out) const override;
 };
 
 class CapsuleCollider2D : public Collider2D
 {
     TS_BEHAVIOUR(CapsuleCollider2D)
-public:
+  public:
     Vector2 m_vSize{0.5f, 1.0f};
     bool m_bHorizontal = false;
 
-protected:
-    void BuildShapes(Vector2 scale, Vector2 center, float angle, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+  protected:
+    void BuildShapes(Vector2 scale, Vector2 center, float angle,
+                     std::vector<std::unique_ptr<b2Shape>>& out) const override;
 };
 
 class PolygonCollider2D : public Collider2D
 {
     TS_BEHAVIOUR(PolygonCollider2D)
-public:
+  public:
     // A convex outline of 3 to 8 points, counter-clockwise or clockwise.
     std::vector<Vector2> m_Points;
 
-protected:
-    void BuildShapes(Vector2 scale, Vector2 center, float angle, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+  protected:
+    void BuildShapes(Vector2 scale, Vector2 center, float angle,
+                     std::vector<std::unique_ptr<b2Shape>>& out) const override;
 };
 
 class EdgeCollider2D : public Collider2D
 {
     TS_BEHAVIOUR(EdgeCollider2D)
-public:
+  public:
     // A chain of points; each neighbouring pair is one edge.
     std::vector<Vector2> m_Points;
 
-protected:
-    void BuildShapes(Vector2 scale, Vector2 center, float angle, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+  protected:
+    void BuildShapes(Vector2 scale, Vector2 center, float angle,
+                     std::vector<std::unique_ptr<b2Shape>>& out) const override;
 };

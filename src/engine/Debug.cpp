@@ -20,12 +20,27 @@ void Write(const char* prefix, std::string_view line)
 
 namespace Debug
 {
-void Log(std::string_view line) { Write("", line); }
-void LogWarning(std::string_view line) { Write("warning: ", line); }
-void LogError(std::string_view line) { Write("error: ", line); }
+void Log(std::string_view line)
+{
+    Write("", line);
+}
+void LogWarning(std::string_view line)
+{
+    Write("warning: ", line);
+}
+void LogError(std::string_view line)
+{
+    Write("error: ", line);
+}
 
-const std::vector<std::string>& Captured() { return g_captured; }
-void ClearCapture() { g_captured.clear(); }
+const std::vector<std::string>& Captured()
+{
+    return g_captured;
+}
+void ClearCapture()
+{
+    g_captured.clear();
+}
 
 bool HasLine(std::string_view line)
 {
@@ -38,5 +53,8 @@ bool HasLineContaining(std::string_view part)
                        [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
-void SetEcho(bool echo) { g_echo = echo; }
+void SetEcho(bool echo)
+{
+    g_echo = echo;
+}
 } // namespace Debug

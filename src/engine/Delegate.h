@@ -17,7 +17,7 @@
 
 template <class... Args> class Delegate
 {
-public:
+  public:
     template <class T> void Add(T* object, void (T::*method)(Args...))
     {
         assert(object != nullptr && "callback target must not be null");
@@ -89,7 +89,7 @@ public:
     size_t Count() const { return m_targets.size(); }
     void Clear() { m_targets.clear(); }
 
-private:
+  private:
     static constexpr size_t kMethodBytes = 2 * sizeof(void*);
     using Invoker = void (*)(void*, const unsigned char*, Args...);
 
@@ -103,7 +103,8 @@ private:
 
         bool SameAs(const Target& o) const
         {
-            return object == o.object && invoke == o.invoke && std::memcmp(method, o.method, kMethodBytes) == 0;
+            return object == o.object && invoke == o.invoke &&
+                   std::memcmp(method, o.method, kMethodBytes) == 0;
         }
     };
 
@@ -118,7 +119,8 @@ private:
             t.tracked = true;
             t.id = static_cast<Object*>(object)->GetId();
         }
-        t.invoke = [](void* obj, const unsigned char* bytes, Args... a) {
+        t.invoke = [](void* obj, const unsigned char* bytes, Args... a)
+        {
             Method m;
             std::memcpy(&m, bytes, sizeof(Method));
             (static_cast<T*>(obj)->*m)(a...);

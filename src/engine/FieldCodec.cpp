@@ -4,9 +4,18 @@
 
 #include <cstdlib>
 
-Node* RefContext::FindNode(const std::string& path) const { return root != nullptr ? root->Find(path) : nullptr; }
-size_t RefContext::ComponentCount(const Node* node) { return node->BehaviourCount(); }
-Behaviour* RefContext::ComponentAt(const Node* node, size_t i) { return node->BehaviourAt(i); }
+Node* RefContext::FindNode(const std::string& path) const
+{
+    return root != nullptr ? root->Find(path) : nullptr;
+}
+size_t RefContext::ComponentCount(const Node* node)
+{
+    return node->BehaviourCount();
+}
+Behaviour* RefContext::ComponentAt(const Node* node, size_t i)
+{
+    return node->BehaviourAt(i);
+}
 
 namespace FieldCodecDetail
 {

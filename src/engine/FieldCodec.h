@@ -8,9 +8,8 @@
 
 #include "engine/Math.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -32,13 +31,17 @@ template <class T, class = void> struct FieldCodec;
 template <> struct FieldCodec<bool>
 {
     static constexpr bool kHasRefs = false;
-    static std::string Check(const nlohmann::json& j) { return j.is_boolean() ? "" : "expected true or false"; }
+    static std::string Check(const nlohmann::json& j)
+    {
+        return j.is_boolean() ? "" : "expected true or false";
+    }
     static void Refs(const nlohmann::json&, std::vector<std::string>&) {}
     static void Apply(bool& v, const nlohmann::json& j, const RefContext&) { v = j.get<bool>(); }
 };
 
 template <class T>
-struct FieldCodec<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>>>
+struct FieldCodec<T,
+                  std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>>>
 {
     static constexpr bool kHasRefs = false;
     static std::string Check(const nlohmann::json& j)
@@ -57,7 +60,8 @@ struct FieldCodec<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<
     static void Refs(const nlohmann::json&, std::vector<std::string>&) {}
     static void Apply(T& v, const nlohmann::json& j, const RefContext&)
     {
-        v = static_cast<T>(j.is_number_integer() ? j.get<long long>() : static_cast<long long>(j.get<double>()));
+        v = static_cast<T>(j.is_number_integer() ? j.get<long long>()
+                                                 : static_cast<long long>(j.get<double>()));
     }
 };
 
@@ -74,7 +78,10 @@ template <> struct FieldCodec<std::string>
     static constexpr bool kHasRefs = false;
     static std::string Check(const nlohmann::json& j) { return j.is_string() ? "" : "expected a text"; }
     static void Refs(const nlohmann::json&, std::vector<std::string>&) {}
-    static void Apply(std::string& v, const nlohmann::json& j, const RefContext&) { v = j.get<std::string>(); }
+    static void Apply(std::string& v, const nlohmann::json& j, const RefContext&)
+    {
+        v = j.get<std::string>();
+    }
 };
 
 namespace FieldCodecDetail
@@ -101,7 +108,10 @@ Color ReadColor(const nlohmann::json& j);
 template <> struct FieldCodec<Vector2>
 {
     static constexpr bool kHasRefs = false;
-    static std::string Check(const nlohmann::json& j) { return FieldCodecDetail::CheckNumbers(j, 2, 2, "[x, y]"); }
+    static std::string Check(const nlohmann::json& j)
+    {
+        return FieldCodecDetail::CheckNumbers(j, 2, 2, "[x, y]");
+    }
     static void Refs(const nlohmann::json&, std::vector<std::string>&) {}
     static void Apply(Vector2& v, const nlohmann::json& j, const RefContext&)
     {
@@ -128,7 +138,10 @@ template <> struct FieldCodec<Color>
     static constexpr bool kHasRefs = false;
     static std::string Check(const nlohmann::json& j) { return FieldCodecDetail::CheckColor(j); }
     static void Refs(const nlohmann::json&, std::vector<std::string>&) {}
-    static void Apply(Color& v, const nlohmann::json& j, const RefContext&) { v = FieldCodecDetail::ReadColor(j); }
+    static void Apply(Color& v, const nlohmann::json& j, const RefContext&)
+    {
+        v = FieldCodecDetail::ReadColor(j);
+    }
 };
 
 namespace FieldCodecDetail
@@ -158,7 +171,10 @@ template <class T> struct FieldCodec<T*, std::enable_if_t<std::is_class_v<T>>>
 {
     static constexpr bool kHasRefs = true;
     static std::string Check(const nlohmann::json& j) { return FieldCodecDetail::CheckRef(j); }
-    static void Refs(const nlohmann::json& j, std::vector<std::string>& out) { FieldCodecDetail::RefPath(j, out); }
+    static void Refs(const nlohmann::json& j, std::vector<std::string>& out)
+    {
+        FieldCodecDetail::RefPath(j, out);
+    }
     static void Apply(T*& v, const nlohmann::json& j, const RefContext& ctx)
     {
         v = nullptr;

@@ -81,19 +81,43 @@ bool ApplyTouch(const Event& e, std::vector<int>& changed)
 
 namespace Input
 {
-int TouchCount() { return static_cast<int>(g_touches.size()); }
+int TouchCount()
+{
+    return static_cast<int>(g_touches.size());
+}
 const Touch& GetTouch(int index)
 {
     return (index >= 0 && index < TouchCount()) ? g_touches[static_cast<size_t>(index)] : g_none;
 }
-const std::vector<Touch>& Touches() { return g_touches; }
+const std::vector<Touch>& Touches()
+{
+    return g_touches;
+}
 
-bool GetMouseButtonDown(int button) { return button >= 0 && button < 3 && g_buttonDown[static_cast<size_t>(button)]; }
-bool GetMouseButton(int button) { return button >= 0 && button < 3 && g_button[static_cast<size_t>(button)]; }
-bool GetMouseButtonUp(int button) { return button >= 0 && button < 3 && g_buttonUp[static_cast<size_t>(button)]; }
-Vector2 MousePosition() { return g_mouse; }
-bool GetKey(KeyCode key) { return g_keys[static_cast<size_t>(key)]; }
-bool GetKeyDown(KeyCode key) { return g_keysDown[static_cast<size_t>(key)]; }
+bool GetMouseButtonDown(int button)
+{
+    return button >= 0 && button < 3 && g_buttonDown[static_cast<size_t>(button)];
+}
+bool GetMouseButton(int button)
+{
+    return button >= 0 && button < 3 && g_button[static_cast<size_t>(button)];
+}
+bool GetMouseButtonUp(int button)
+{
+    return button >= 0 && button < 3 && g_buttonUp[static_cast<size_t>(button)];
+}
+Vector2 MousePosition()
+{
+    return g_mouse;
+}
+bool GetKey(KeyCode key)
+{
+    return g_keys[static_cast<size_t>(key)];
+}
+bool GetKeyDown(KeyCode key)
+{
+    return g_keysDown[static_cast<size_t>(key)];
+}
 
 void QueueTouch(int fingerId, TouchPhase phase, Vector2 position)
 {
@@ -105,9 +129,15 @@ void QueueMouseButton(int button, bool down, Vector2 position)
     g_queue.push_back({EventKind::Button, button, TouchPhase::Began, down, position});
 }
 
-void QueueMouseMove(Vector2 position) { g_queue.push_back({EventKind::Move, 0, TouchPhase::Moved, false, position}); }
+void QueueMouseMove(Vector2 position)
+{
+    g_queue.push_back({EventKind::Move, 0, TouchPhase::Moved, false, position});
+}
 
-void SetKey(KeyCode key, bool held) { g_keys[static_cast<size_t>(key)] = held; }
+void SetKey(KeyCode key, bool held)
+{
+    g_keys[static_cast<size_t>(key)] = held;
+}
 
 void Reset()
 {
@@ -123,7 +153,8 @@ void Reset()
 
 void BeginFrame()
 {
-    std::erase_if(g_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(g_touches, [](const Touch& t)
+                  { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : g_touches)
     {
         t.phase = TouchPhase::Stationary;
@@ -193,8 +224,9 @@ void BeginFrame()
             g_button[b] = e.down;
             if (b == 0)
             {
-                ApplyTouch({EventKind::Touch, 0, e.down ? TouchPhase::Began : TouchPhase::Ended, false, e.position},
-                           changed);
+                ApplyTouch(
+                    {EventKind::Touch, 0, e.down ? TouchPhase::Began : TouchPhase::Ended, false, e.position},
+                    changed);
             }
             break;
         }

@@ -5,7 +5,7 @@ namespace
 // Measures nesting without building anything, so the real parse never sees a deep text.
 class DepthProbe : public nlohmann::json_sax<nlohmann::json>
 {
-public:
+  public:
     explicit DepthProbe(int maxDepth) : m_maxDepth(maxDepth) {}
 
     bool tooDeep = false;
@@ -29,7 +29,7 @@ public:
         return false;
     }
 
-private:
+  private:
     static std::string ShortMessage(std::string what)
     {
         // "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error ..." -> after ": "
@@ -64,8 +64,8 @@ namespace Json
 std::optional<nlohmann::json> Parse(std::string_view text, std::string& error, int maxDepth)
 {
     DepthProbe probe(maxDepth);
-    bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &probe, nlohmann::json::input_format_t::json,
-                                        true, false);
+    bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &probe,
+                                        nlohmann::json::input_format_t::json, true, false);
     if (probe.tooDeep)
     {
         error = "nesting deeper than " + std::to_string(maxDepth) + " levels";

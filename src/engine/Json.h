@@ -3,7 +3,6 @@
 // level, so deeply nested input is refused while parsing instead of crashing later.
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>

@@ -59,7 +59,8 @@ void Node::RefreshActive(bool parentActive)
 
 void Node::SetParent(Node* parent, bool worldPositionStays)
 {
-    assert(parent != this && (parent == nullptr || !parent->IsChildOf(this)) && "cannot parent a node under itself");
+    assert(parent != this && (parent == nullptr || !parent->IsChildOf(this)) &&
+           "cannot parent a node under itself");
     if (parent == m_parent)
     {
         return;
@@ -175,10 +176,14 @@ Vector3 Node::InverseTransformPoint(Vector3 world) const
     Vector3 p = Position();
     Vector2 d = Mathf::Rotate({world.x - p.x, world.y - p.y}, -EulerAngles().z);
     Vector3 s = LossyScale();
-    return {s.x != 0 ? d.x / s.x : d.x, s.y != 0 ? d.y / s.y : d.y, s.z != 0 ? (world.z - p.z) / s.z : world.z - p.z};
+    return {s.x != 0 ? d.x / s.x : d.x, s.y != 0 ? d.y / s.y : d.y,
+            s.z != 0 ? (world.z - p.z) / s.z : world.z - p.z};
 }
 
-Vector2 Node::TransformDirection(Vector2 local) const { return Mathf::Rotate(local, EulerAngles().z); }
+Vector2 Node::TransformDirection(Vector2 local) const
+{
+    return Mathf::Rotate(local, EulerAngles().z);
+}
 
 void Node::SetPosition(Vector3 world)
 {

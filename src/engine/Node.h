@@ -16,7 +16,7 @@ class Scene;
 
 class Node : public Object
 {
-public:
+  public:
     ~Node() override;
 
     const std::string& Name() const { return m_name; }
@@ -150,7 +150,7 @@ public:
     // Calls a named operation on every behaviour of this node that registered it.
     void SendOperation(std::string_view operation);
 
-private:
+  private:
     friend class Scene;
     friend class Behaviour;
 

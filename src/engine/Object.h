@@ -17,7 +17,7 @@ struct ObjectId
 
 class Object
 {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -34,10 +34,10 @@ public:
     static Object* FindAny(ObjectId id);
     static bool IsAlive(ObjectId id) { return FindAlive(id) != nullptr; }
 
-protected:
+  protected:
     void MarkDestroyed() { m_destroyed = true; }
 
-private:
+  private:
     ObjectId m_id;
     bool m_destroyed = false;
     friend class Scene;
@@ -47,9 +47,10 @@ private:
 // A reference that may outlive its target.
 template <class T> class Handle
 {
-public:
+  public:
     Handle() = default;
-    Handle(const T* object) : m_id(object != nullptr ? object->GetId() : ObjectId{}) {} // NOLINT: implicit on purpose
+    Handle(const T* object)
+        : m_id(object != nullptr ? object->GetId() : ObjectId{}) {} // NOLINT: implicit on purpose
 
     T* Get() const { return static_cast<T*>(Object::FindAlive(m_id)); }
     T* operator->() const { return Get(); }
@@ -58,6 +59,6 @@ public:
     void Reset() { m_id = {}; }
     bool operator==(const Handle&) const = default;
 
-private:
+  private:
     ObjectId m_id;
 };

@@ -4,24 +4,29 @@
 #include "engine/Node.h"
 #include "engine/Rigidbody2D.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
+#include <box2d/box2d.h>
 #include <chrono>
 
-uintptr_t PackId(ObjectId id) { return (static_cast<uintptr_t>(id.index) << 32) | id.generation; }
-ObjectId UnpackId(uintptr_t bits) { return {static_cast<uint32_t>(bits >> 32), static_cast<uint32_t>(bits & 0xffffffffu)}; }
+uintptr_t PackId(ObjectId id)
+{
+    return (static_cast<uintptr_t>(id.index) << 32) | id.generation;
+}
+ObjectId UnpackId(uintptr_t bits)
+{
+    return {static_cast<uint32_t>(bits >> 32), static_cast<uint32_t>(bits & 0xffffffffu)};
+}
 
 // Collects begin and end of contacts; nothing is changed inside Box2D's callbacks.
 class PhysicsWorld::Listener : public b2ContactListener
 {
-public:
+  public:
     explicit Listener(PhysicsWorld& world) : m_world(world) {}
 
     void BeginContact(b2Contact* contact) override { Record(contact, true); }
     void EndContact(b2Contact* contact) override { Record(contact, false); }
 
-private:
+  private:
     void Record(b2Contact* contact, bool begin)
     {
         b2Fixture* fa = contact->GetFixtureA();
@@ -37,7 +42,8 @@ private:
             b2WorldManifold wm;
             contact->GetWorldManifold(&wm);
             e.normal = {wm.normal.x, wm.normal.y};
-            e.point = contact->GetManifold()->pointCount > 0 ? Vector2{wm.points[0].x, wm.points[0].y} : Vector2{};
+            e.point =
+                contact->GetManifold()->pointCount > 0 ? Vector2{wm.points[0].x, wm.points[0].y} : Vector2{};
         }
         m_world.Queue(e);
     }
@@ -65,14 +71,20 @@ PhysicsWorld* PhysicsWorld::Current()
     return scene != nullptr ? scene->Physics2D() : nullptr;
 }
 
-void PhysicsWorld::SetGravity(Vector2 g) { m_world->SetGravity({g.x, g.y}); }
+void PhysicsWorld::SetGravity(Vector2 g)
+{
+    m_world->SetGravity({g.x, g.y});
+}
 Vector2 PhysicsWorld::Gravity() const
 {
     b2Vec2 g = m_world->GetGravity();
     return {g.x, g.y};
 }
 
-size_t PhysicsWorld::BodyCount() const { return static_cast<size_t>(m_world->GetBodyCount()); }
+size_t PhysicsWorld::BodyCount() const
+{
+    return static_cast<size_t>(m_world->GetBodyCount());
+}
 
 void PhysicsWorld::Register(Rigidbody2D* body)
 {
@@ -190,10 +202,18 @@ void PhysicsWorld::Deliver(Collider2D& self, Collider2D& other, const Event& e, 
             }
             switch (e.kind)
             {
-            case EventKind::CollisionEnter: beh->OnCollisionEnter2D(c); break;
-            case EventKind::CollisionExit: beh->OnCollisionExit2D(c); break;
-            case EventKind::TriggerEnter: beh->OnTriggerEnter2D(other); break;
-            case EventKind::TriggerExit: beh->OnTriggerExit2D(other); break;
+            case EventKind::CollisionEnter:
+                beh->OnCollisionEnter2D(c);
+                break;
+            case EventKind::CollisionExit:
+                beh->OnCollisionExit2D(c);
+                break;
+            case EventKind::TriggerEnter:
+                beh->OnTriggerEnter2D(other);
+                break;
+            case EventKind::TriggerExit:
+                beh->OnTriggerExit2D(other);
+                break;
             }
         }
     }

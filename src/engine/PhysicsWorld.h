@@ -24,17 +24,17 @@ class Node;
 
 struct Collision2D
 {
-    Collider2D* collider = nullptr;  // the other collider
-    Node* node = nullptr;            // its node (tag and name)
+    Collider2D* collider = nullptr;   // the other collider
+    Node* node = nullptr;             // its node (tag and name)
     Rigidbody2D* rigidbody = nullptr; // its body, if it has one
-    Vector2 relativeVelocity;        // other's velocity minus ours, after the step
-    Vector2 normal;                  // from us towards the other
-    Vector2 point;                   // a world contact point
+    Vector2 relativeVelocity;         // other's velocity minus ours, after the step
+    Vector2 normal;                   // from us towards the other
+    Vector2 point;                    // a world contact point
 };
 
 class PhysicsWorld : public IPhysicsStep
 {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
@@ -54,7 +54,7 @@ public:
     double MeasuredStepSeconds() const { return m_stepSeconds; }
     void ResetMeasuredStep() { m_stepSeconds = 0.0; }
 
-private:
+  private:
     friend class Rigidbody2D;
     friend class Collider2D;
     class Listener;

@@ -16,7 +16,10 @@ void Seed(uint64_t seed)
     g_engine.seed(seed);
 }
 
-uint64_t CurrentSeed() { return g_seed; }
+uint64_t CurrentSeed()
+{
+    return g_seed;
+}
 
 float Value()
 {
@@ -25,7 +28,10 @@ float Value()
     return static_cast<float>(bits) / static_cast<float>((1u << 24) - 1);
 }
 
-float Range(float min, float max) { return min + (max - min) * Value(); }
+float Range(float min, float max)
+{
+    return min + (max - min) * Value();
+}
 
 int Range(int min, int max)
 {

@@ -23,7 +23,8 @@ bool SafeName(std::string_view name)
     while (start <= name.size())
     {
         size_t slash = name.find('/', start);
-        std::string_view part = name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        std::string_view part =
+            name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (part == "..")
         {
             return false;
@@ -50,7 +51,10 @@ const fs::path& Root()
     return g_root;
 }
 
-void SetRoot(const fs::path& root) { g_root = root; }
+void SetRoot(const fs::path& root)
+{
+    g_root = root;
+}
 
 std::optional<fs::path> FindFile(std::string_view name, const std::vector<std::string>& extensions)
 {
@@ -80,8 +84,14 @@ std::optional<std::string> LoadText(std::string_view name)
     return Storage::ReadFile(*path);
 }
 
-std::optional<fs::path> FindSprite(std::string_view name) { return FindFile(name, {".svg", ".png"}); }
-std::optional<fs::path> FindSound(std::string_view name) { return FindFile(name, {".ogg", ".wav"}); }
+std::optional<fs::path> FindSprite(std::string_view name)
+{
+    return FindFile(name, {".svg", ".png"});
+}
+std::optional<fs::path> FindSound(std::string_view name)
+{
+    return FindFile(name, {".ogg", ".wav"});
+}
 
 std::vector<std::string> ListFolder(std::string_view folder, const std::vector<std::string>& extensions)
 {

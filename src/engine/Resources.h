@@ -17,7 +17,8 @@ void SetRoot(const std::filesystem::path& root);
 // The text of a resource: the first of name.json, name.txt, name.csv, name (exactly) that exists.
 std::optional<std::string> LoadText(std::string_view name);
 // The file behind a resource with one of the given extensions (".svg", ".png" ...), in that order.
-std::optional<std::filesystem::path> FindFile(std::string_view name, const std::vector<std::string>& extensions);
+std::optional<std::filesystem::path> FindFile(std::string_view name,
+                                              const std::vector<std::string>& extensions);
 std::optional<std::filesystem::path> FindSprite(std::string_view name);
 std::optional<std::filesystem::path> FindSound(std::string_view name);
 

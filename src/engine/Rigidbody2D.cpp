@@ -5,18 +5,19 @@
 #include "engine/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
-
 #include <cmath>
 
-TS_REGISTER(Rigidbody2D, Behaviour, [](TypeBuilder<Rigidbody2D>& t) {
-    t.Field("bodyType", &Rigidbody2D::m_eBodyType)
-        .Field("mass", &Rigidbody2D::m_fMass)
-        .Field("gravityScale", &Rigidbody2D::m_fGravityScale)
-        .Field("continuous", &Rigidbody2D::m_bContinuous)
-        .Field("fixedRotation", &Rigidbody2D::m_bFixedRotation)
-        .Field("linearDamping", &Rigidbody2D::m_fLinearDamping)
-        .Field("angularDamping", &Rigidbody2D::m_fAngularDamping);
-})
+TS_REGISTER(Rigidbody2D, Behaviour,
+            [](TypeBuilder<Rigidbody2D>& t)
+            {
+                t.Field("bodyType", &Rigidbody2D::m_eBodyType)
+                    .Field("mass", &Rigidbody2D::m_fMass)
+                    .Field("gravityScale", &Rigidbody2D::m_fGravityScale)
+                    .Field("continuous", &Rigidbody2D::m_bContinuous)
+                    .Field("fixedRotation", &Rigidbody2D::m_bFixedRotation)
+                    .Field("linearDamping", &Rigidbody2D::m_fLinearDamping)
+                    .Field("angularDamping", &Rigidbody2D::m_fAngularDamping);
+            })
 
 namespace
 {
@@ -24,9 +25,12 @@ b2BodyType ToBox2D(BodyType t)
 {
     switch (t)
     {
-    case BodyType::Dynamic: return b2_dynamicBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
+    case BodyType::Dynamic:
+        return b2_dynamicBody;
+    case BodyType::Kinematic:
+        return b2_kinematicBody;
+    case BodyType::Static:
+        return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -252,8 +256,14 @@ void Rigidbody2D::WakeUp()
     }
 }
 
-bool Rigidbody2D::IsSleeping() const { return m_body != nullptr && !m_body->IsAwake(); }
-bool Rigidbody2D::IsInWorld() const { return m_body != nullptr && m_body->IsEnabled(); }
+bool Rigidbody2D::IsSleeping() const
+{
+    return m_body != nullptr && !m_body->IsAwake();
+}
+bool Rigidbody2D::IsInWorld() const
+{
+    return m_body != nullptr && m_body->IsEnabled();
+}
 
 void Rigidbody2D::PushPose(float dt)
 {

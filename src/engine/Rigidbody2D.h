@@ -24,7 +24,7 @@ enum class ForceMode : int
 class Rigidbody2D : public Behaviour
 {
     TS_BEHAVIOUR(Rigidbody2D)
-public:
+  public:
     ~Rigidbody2D() override;
 
     BodyType GetBodyType() const { return m_eBodyType; }
@@ -58,12 +58,12 @@ public:
     float m_fLinearDamping = 0.0f;
     float m_fAngularDamping = 0.05f;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class Collider2D;
 

@@ -37,11 +37,11 @@ struct NextFrame
 // Shared wait objects: waiting on the same object from many routines is fine.
 class WaitForSeconds
 {
-public:
+  public:
     explicit WaitForSeconds(float seconds) : m_seconds(seconds) {}
     float Seconds() const { return m_seconds; }
 
-private:
+  private:
     float m_seconds;
 };
 
@@ -55,7 +55,7 @@ class WaitForFixedUpdate
 
 class Routine
 {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -86,8 +86,14 @@ public:
 
         WaitAwaiter await_transform(NextFrame) { return {this, WaitKind::NextFrame, 0.0f}; }
         WaitAwaiter await_transform(std::nullptr_t) { return {this, WaitKind::NextFrame, 0.0f}; }
-        WaitAwaiter await_transform(const WaitForSeconds& w) { return {this, WaitKind::Seconds, w.Seconds()}; }
-        WaitAwaiter await_transform(const WaitForSeconds* w) { return {this, WaitKind::Seconds, w->Seconds()}; }
+        WaitAwaiter await_transform(const WaitForSeconds& w)
+        {
+            return {this, WaitKind::Seconds, w.Seconds()};
+        }
+        WaitAwaiter await_transform(const WaitForSeconds* w)
+        {
+            return {this, WaitKind::Seconds, w->Seconds()};
+        }
         WaitAwaiter await_transform(const WaitForEndOfFrame&) { return {this, WaitKind::EndOfFrame, 0.0f}; }
         WaitAwaiter await_transform(const WaitForEndOfFrame*) { return {this, WaitKind::EndOfFrame, 0.0f}; }
         WaitAwaiter await_transform(const WaitForFixedUpdate&) { return {this, WaitKind::FixedStep, 0.0f}; }
@@ -111,7 +117,7 @@ public:
     Handle Release() { return std::exchange(m_handle, {}); }
     bool Valid() const { return static_cast<bool>(m_handle); }
 
-private:
+  private:
     explicit Routine(Handle h) : m_handle(h) {}
     void Reset()
     {

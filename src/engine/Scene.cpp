@@ -213,7 +213,8 @@ void Scene::FlushDestroyed()
                 continue;
             }
             TearDownBehaviour(*b);
-            std::erase_if(node->m_behaviours, [b](const std::unique_ptr<Behaviour>& p) { return p.get() == b; });
+            std::erase_if(node->m_behaviours,
+                          [b](const std::unique_ptr<Behaviour>& p) { return p.get() == b; });
         }
 
         std::vector<ObjectId> nodes;
@@ -341,7 +342,8 @@ void Scene::RemoveFromUpdateList(Behaviour& b)
 
 size_t Scene::ActiveBehaviourCount() const
 {
-    return static_cast<size_t>(std::count_if(m_updateList.begin(), m_updateList.end(), [](Behaviour* b) { return b != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(m_updateList.begin(), m_updateList.end(), [](Behaviour* b) { return b != nullptr; }));
 }
 
 void Scene::RunStarts()
@@ -462,7 +464,8 @@ bool Scene::IsRoutineRunning(const Behaviour& owner, std::string_view name) cons
 
 size_t Scene::RoutineCount() const
 {
-    return static_cast<size_t>(std::count_if(m_routines.begin(), m_routines.end(), [](const RoutineEntry& e) { return !e.stopped; }));
+    return static_cast<size_t>(std::count_if(m_routines.begin(), m_routines.end(),
+                                             [](const RoutineEntry& e) { return !e.stopped; }));
 }
 
 void Scene::ResumeWaiting(WaitKind kind)

@@ -31,7 +31,7 @@ class NodeTemplate;
 // What physics plugs into the fixed step; null until a physics world is attached.
 class IPhysicsStep
 {
-public:
+  public:
     virtual ~IPhysicsStep() = default;
     // Body poses pushed, world stepped, poses written back, reports dispatched.
     virtual void Step(float dt) = 0;
@@ -41,7 +41,7 @@ public:
 
 class IFrameHooks
 {
-public:
+  public:
     virtual ~IFrameHooks() = default;
     virtual void ReadInput() {}
     virtual void Draw(Scene&) {}
@@ -49,7 +49,7 @@ public:
 
 class Scene
 {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -100,7 +100,7 @@ public:
     size_t PendingInvokeCount() const { return m_invokes.size(); }
     size_t ActiveBehaviourCount() const;
 
-private:
+  private:
     friend class Node;
     friend class Behaviour;
     friend class Animator;
@@ -148,11 +148,11 @@ private:
     void RunStarts();
     void FlushDestroyed();
 
-public:
+  public:
     // Runs a behaviour's teardown (disable, then destroy) once; used while freeing nodes.
     void TearDownBehaviour(Behaviour& b);
 
-private:
+  private:
     void Compact();
     void RegisterAnimator(Animator* a);
     void UnregisterAnimator(Animator* a);

@@ -4,10 +4,9 @@
 #include "engine/Json.h"
 #include "engine/Storage.h"
 
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 using nlohmann::json;
@@ -40,10 +39,12 @@ json& Values()
     }
     // Keep the damaged file for a look later; carry on with defaults.
     fs::path aside = path;
-    aside += ".damaged-" + std::to_string(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
+    aside +=
+        ".damaged-" + std::to_string(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
     fs::rename(path, aside, ec);
-    Debug::LogError("settings " + path.string() + ": " + (text ? (parsed ? "not an object" : error) : "cannot be read") +
-                    "; moved to " + aside.filename().string() + ", using defaults");
+    Debug::LogError("settings " + path.string() + ": " +
+                    (text ? (parsed ? "not an object" : error) : "cannot be read") + "; moved to " +
+                    aside.filename().string() + ", using defaults");
     return *g_values;
 }
 
@@ -62,9 +63,15 @@ const json* Find(std::string_view key)
 
 namespace Settings
 {
-fs::path FilePath() { return Storage::DataDir() / "settings.json"; }
+fs::path FilePath()
+{
+    return Storage::DataDir() / "settings.json";
+}
 
-void Reload() { g_values.reset(); }
+void Reload()
+{
+    g_values.reset();
+}
 
 int GetInt(std::string_view key, int fallback)
 {
@@ -112,7 +119,10 @@ void SetString(std::string_view key, std::string_view value)
     Write();
 }
 
-bool HasKey(std::string_view key) { return Find(key) != nullptr; }
+bool HasKey(std::string_view key)
+{
+    return Find(key) != nullptr;
+}
 
 void DeleteKey(std::string_view key)
 {

@@ -74,7 +74,10 @@ const fs::path& DataDir()
     return g_dataDir;
 }
 
-void SetDataDir(const fs::path& dir) { g_dataDir = dir.empty() ? fs::path() : fs::absolute(dir); }
+void SetDataDir(const fs::path& dir)
+{
+    g_dataDir = dir.empty() ? fs::path() : fs::absolute(dir);
+}
 
 std::optional<std::string> ReadFile(const fs::path& path)
 {

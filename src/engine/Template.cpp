@@ -41,7 +41,8 @@ bool ReadVector(const json& j, Vector3& out, bool numberIsZ, bool numberIsUnifor
             return false;
         }
     }
-    out = {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : (numberIsUniform ? 1.0f : 0.0f)};
+    out = {j[0].get<float>(), j[1].get<float>(),
+           j.size() > 2 ? j[2].get<float>() : (numberIsUniform ? 1.0f : 0.0f)};
     return true;
 }
 
@@ -73,7 +74,8 @@ struct Parser
             const json& v = it.value();
             if (key == "name")
             {
-                if (!v.is_string() || v.get<std::string>().empty() || v.get<std::string>().find('/') != std::string::npos)
+                if (!v.is_string() || v.get<std::string>().empty() ||
+                    v.get<std::string>().find('/') != std::string::npos)
                 {
                     return Fail(path, "name must be a non-empty text without '/'");
                 }
@@ -233,7 +235,8 @@ struct Parser
         while (start < path.size())
         {
             size_t slash = path.find('/', start);
-            std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            std::string part =
+                path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
             start = slash == std::string::npos ? path.size() : slash + 1;
             if (part.empty() || part == ".")
             {
@@ -241,8 +244,8 @@ struct Parser
             }
             const NodeDef* next = nullptr;
             // An included template's children come first, as they are built.
-            for (const NodeDef* d = cur->include != nullptr ? &cur->include->Root() : nullptr; d != nullptr && next == nullptr;
-                 d = d->include != nullptr ? &d->include->Root() : nullptr)
+            for (const NodeDef* d = cur->include != nullptr ? &cur->include->Root() : nullptr;
+                 d != nullptr && next == nullptr; d = d->include != nullptr ? &d->include->Root() : nullptr)
             {
                 for (const NodeDef& c : d->children)
                 {
@@ -340,7 +343,8 @@ std::unique_ptr<NodeTemplate> NodeTemplate::FromJson(const json& j, std::string 
     return t;
 }
 
-std::unique_ptr<NodeTemplate> NodeTemplate::FromText(std::string_view text, std::string name, std::string& error)
+std::unique_ptr<NodeTemplate> NodeTemplate::FromText(std::string_view text, std::string name,
+                                                     std::string& error)
 {
     std::string parseError;
     auto j = Json::Parse(text, parseError);
@@ -425,7 +429,8 @@ const NodeTemplate* Load(std::string_view name)
     auto tmpl = text ? NodeTemplate::FromText(*text, std::string(name), error) : nullptr;
     if (!tmpl)
     {
-        Debug::LogError("template " + std::string(name) + ": " + (text ? error : std::string("cannot be read")));
+        Debug::LogError("template " + std::string(name) + ": " +
+                        (text ? error : std::string("cannot be read")));
         return nullptr;
     }
     const NodeTemplate* raw = tmpl.get();
@@ -446,5 +451,8 @@ std::vector<const NodeTemplate*> LoadAll(std::string_view folder)
     return out;
 }
 
-void ClearCache() { Cache().clear(); }
+void ClearCache()
+{
+    Cache().clear();
+}
 } // namespace Templates

@@ -6,9 +6,8 @@
 #include "engine/Math.h"
 #include "engine/TypeRegistry.h"
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,17 +36,19 @@ struct NodeDef
 
 class NodeTemplate
 {
-public:
+  public:
     // Checks the whole tree; on failure returns null and puts "where: what" into `error`.
-    static std::unique_ptr<NodeTemplate> FromJson(const nlohmann::json& json, std::string name, std::string& error);
-    static std::unique_ptr<NodeTemplate> FromText(std::string_view text, std::string name, std::string& error);
+    static std::unique_ptr<NodeTemplate> FromJson(const nlohmann::json& json, std::string name,
+                                                  std::string& error);
+    static std::unique_ptr<NodeTemplate> FromText(std::string_view text, std::string name,
+                                                  std::string& error);
 
     // The resource name ("Player/Ball/NormalBall") and the copy's name ("NormalBall").
     const std::string& ResourceName() const { return m_resourceName; }
     const std::string& Name() const { return m_root.name; }
     const NodeDef& Root() const { return m_root; }
 
-private:
+  private:
     std::string m_resourceName;
     NodeDef m_root;
 };

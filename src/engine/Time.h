@@ -3,7 +3,7 @@
 
 class Time
 {
-public:
+  public:
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
     static constexpr float kHeadlessFrame = 1.0f / 60.0f;
@@ -26,7 +26,7 @@ public:
 
     static bool InFixedStep() { return s_inFixedStep; }
 
-private:
+  private:
     friend class Scene;
     static void Reset();
 

@@ -60,7 +60,8 @@ void TweenHandle::Stop()
     }
 }
 
-TweenHandle TweenManager::Add(Kind kind, Node* node, Vector3 from, bool fromGiven, Vector3 to, float duration, Ease ease)
+TweenHandle TweenManager::Add(Kind kind, Node* node, Vector3 from, bool fromGiven, Vector3 to, float duration,
+                              Ease ease)
 {
     State s;
     s.id = m_nextId++;
@@ -119,7 +120,8 @@ bool TweenManager::IsTweening(const Node* node) const
 
 size_t TweenManager::Count() const
 {
-    return static_cast<size_t>(std::count_if(m_states.begin(), m_states.end(), [](const State& s) { return !s.dead; }));
+    return static_cast<size_t>(
+        std::count_if(m_states.begin(), m_states.end(), [](const State& s) { return !s.dead; }));
 }
 
 TweenManager::State* TweenManager::Find(uint64_t id)
@@ -143,11 +145,16 @@ Vector3 TweenManager::Current(const State& s, const Node& node) const
 {
     switch (s.kind)
     {
-    case Kind::Move: return node.Position();
-    case Kind::MoveLocal: return node.LocalPosition();
-    case Kind::Scale: return node.LocalScale();
-    case Kind::Rotate: return node.LocalEulerAngles();
-    case Kind::Value: return s.from;
+    case Kind::Move:
+        return node.Position();
+    case Kind::MoveLocal:
+        return node.LocalPosition();
+    case Kind::Scale:
+        return node.LocalScale();
+    case Kind::Rotate:
+        return node.LocalEulerAngles();
+    case Kind::Value:
+        return s.from;
     }
     return {};
 }
@@ -156,11 +163,20 @@ void TweenManager::Apply(State& s, Node& node, Vector3 value)
 {
     switch (s.kind)
     {
-    case Kind::Move: node.SetPosition(value); break;
-    case Kind::MoveLocal: node.SetLocalPosition(value); break;
-    case Kind::Scale: node.SetLocalScale(value); break;
-    case Kind::Rotate: node.SetLocalEulerAngles(value); break;
-    case Kind::Value: break;
+    case Kind::Move:
+        node.SetPosition(value);
+        break;
+    case Kind::MoveLocal:
+        node.SetLocalPosition(value);
+        break;
+    case Kind::Scale:
+        node.SetLocalScale(value);
+        break;
+    case Kind::Rotate:
+        node.SetLocalEulerAngles(value);
+        break;
+    case Kind::Value:
+        break;
     }
 }
 
@@ -259,5 +275,8 @@ TweenHandle ValueTo(Node* node, float from, float to, float duration, Ease ease)
 {
     return Scene::Current()->Tweens().ValueTo(node, from, to, duration, ease);
 }
-void StopAll(Node* node) { Scene::Current()->Tweens().StopAll(node); }
+void StopAll(Node* node)
+{
+    Scene::Current()->Tweens().StopAll(node);
+}
 } // namespace Tween

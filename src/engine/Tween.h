@@ -20,7 +20,7 @@ class TweenManager;
 
 class TweenHandle
 {
-public:
+  public:
     TweenHandle() = default;
     TweenHandle(TweenManager* manager, uint64_t id) : m_manager(manager), m_id(id) {}
 
@@ -36,14 +36,14 @@ public:
     void Stop();
     uint64_t Id() const { return m_id; }
 
-private:
+  private:
     TweenManager* m_manager = nullptr;
     uint64_t m_id = 0;
 };
 
 class TweenManager
 {
-public:
+  public:
     TweenHandle MoveTo(Node* node, Vector3 target, float duration, Ease ease = Ease::Linear);
     TweenHandle MoveLocalTo(Node* node, Vector3 target, float duration, Ease ease = Ease::Linear);
     TweenHandle MoveFromTo(Node* node, Vector3 from, Vector3 to, float duration, Ease ease = Ease::Linear);
@@ -59,7 +59,7 @@ public:
     void Advance(float scaledDelta);
     void Compact();
 
-private:
+  private:
     friend class TweenHandle;
 
     enum class Kind
@@ -94,7 +94,8 @@ private:
         std::function<void()> onComplete;
     };
 
-    TweenHandle Add(Kind kind, Node* node, Vector3 from, bool fromGiven, Vector3 to, float duration, Ease ease);
+    TweenHandle Add(Kind kind, Node* node, Vector3 from, bool fromGiven, Vector3 to, float duration,
+                    Ease ease);
     State* Find(uint64_t id);
     const State* Find(uint64_t id) const;
     Vector3 Current(const State& s, const Node& node) const;

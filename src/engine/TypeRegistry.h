@@ -39,7 +39,7 @@ using Operation = std::function<void(Behaviour&)>;
 
 class TypeInfo
 {
-public:
+  public:
     std::string name;
     const TypeInfo* base = nullptr;
     std::function<std::unique_ptr<Behaviour>()> factory; // empty for abstract classes
@@ -61,7 +61,7 @@ std::vector<std::string> Names();
 
 template <class T> class TypeBuilder
 {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : m_info(info) {}
 
     template <class V> TypeBuilder& Field(std::string name, V T::*member)
@@ -70,9 +70,8 @@ public:
         f.name = std::move(name);
         f.check = [](const nlohmann::json& j) { return FieldCodec<V>::Check(j); };
         f.refs = [](const nlohmann::json& j, std::vector<std::string>& out) { FieldCodec<V>::Refs(j, out); };
-        f.apply = [member](Behaviour& b, const nlohmann::json& j, const RefContext& ctx) {
-            FieldCodec<V>::Apply(static_cast<T&>(b).*member, j, ctx);
-        };
+        f.apply = [member](Behaviour& b, const nlohmann::json& j, const RefContext& ctx)
+        { FieldCodec<V>::Apply(static_cast<T&>(b).*member, j, ctx); };
         f.hasRefs = FieldCodec<V>::kHasRefs;
         m_info.fields.push_back(std::move(f));
         return *this;
@@ -85,8 +84,10 @@ public:
         FieldInfo f;
         f.name = std::move(name);
         f.check = [](const nlohmann::json& j) { return FieldCodec<Value>::Check(j); };
-        f.refs = [](const nlohmann::json& j, std::vector<std::string>& out) { FieldCodec<Value>::Refs(j, out); };
-        f.apply = [setter](Behaviour& b, const nlohmann::json& j, const RefContext& ctx) {
+        f.refs = [](const nlohmann::json& j, std::vector<std::string>& out)
+        { FieldCodec<Value>::Refs(j, out); };
+        f.apply = [setter](Behaviour& b, const nlohmann::json& j, const RefContext& ctx)
+        {
             Value v{};
             FieldCodec<Value>::Apply(v, j, ctx);
             (static_cast<T&>(b).*setter)(v);
@@ -102,7 +103,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     TypeInfo& m_info;
 };
 
@@ -126,11 +127,14 @@ template <class T, class Base, class Fn> TypeInfo& Build(std::string_view name, 
 } // namespace TypeRegistryDetail
 
 #define TS_BEHAVIOUR(Class)                                                                                  \
-public:                                                                                                      \
+  public:                                                                                                    \
     static const TypeInfo& StaticType();                                                                     \
-    const TypeInfo* GetTypeInfo() const override { return &StaticType(); }                                  \
+    const TypeInfo* GetTypeInfo() const override                                                             \
+    {                                                                                                        \
+        return &StaticType();                                                                                \
+    }                                                                                                        \
                                                                                                              \
-private:
+  private:
 
 #define TS_REGISTER(Class, Base, ...)                                                                        \
     const TypeInfo& Class::StaticType()                                                                      \
@@ -140,5 +144,5 @@ private:
     }                                                                                                        \
     namespace                                                                                                \
     {                                                                                                        \
-    [[maybe_unused]] const bool s_registered_##Class = (Class::StaticType(), true);                         \
+    [[maybe_unused]] const bool s_registered_##Class = (Class::StaticType(), true);                          \
     }

@@ -17,13 +17,14 @@ bool g_hoverTracking = false;
 
 class PointQuery : public b2QueryCallback
 {
-public:
+  public:
     explicit PointQuery(b2Vec2 p) : m_point(p) {}
     bool ReportFixture(b2Fixture* fixture) override
     {
         if (fixture->TestPoint(m_point))
         {
-            if (auto* c = static_cast<Collider2D*>(Object::FindAlive(UnpackId(fixture->GetUserData().pointer))))
+            if (auto* c =
+                    static_cast<Collider2D*>(Object::FindAlive(UnpackId(fixture->GetUserData().pointer))))
             {
                 hit = c->GetNode();
                 return false;
@@ -33,7 +34,7 @@ public:
     }
     Node* hit = nullptr;
 
-private:
+  private:
     b2Vec2 m_point;
 };
 
@@ -56,8 +57,14 @@ template <class F> void Send(Node* n, F&& call)
 
 namespace WorldPointer
 {
-void Reset() { g_pressed.Reset(); }
-void TrackHover(bool on) { g_hoverTracking = on; }
+void Reset()
+{
+    g_pressed.Reset();
+}
+void TrackHover(bool on)
+{
+    g_hoverTracking = on;
+}
 
 void Process(Scene& scene)
 {

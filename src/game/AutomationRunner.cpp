@@ -16,9 +16,9 @@
 #include "launch/PlayerInputManager.h"
 #include "ui/UIFindManager.h"
 #include "ui/UIManager.h"
+#include "world/BrokenObject.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectPool.h"
-#include "world/BrokenObject.h"
 #include "world/ObjectfindManager.h"
 
 #include <cmath>
@@ -31,11 +31,16 @@ const char* PhaseName(TouchPhase p)
 {
     switch (p)
     {
-    case TouchPhase::Began: return "began";
-    case TouchPhase::Moved: return "moved";
-    case TouchPhase::Stationary: return "stationary";
-    case TouchPhase::Ended: return "ended";
-    case TouchPhase::Canceled: return "cancelled";
+    case TouchPhase::Began:
+        return "began";
+    case TouchPhase::Moved:
+        return "moved";
+    case TouchPhase::Stationary:
+        return "stationary";
+    case TouchPhase::Ended:
+        return "ended";
+    case TouchPhase::Canceled:
+        return "cancelled";
     }
     return "began";
 }
@@ -60,20 +65,26 @@ struct ClearWatch
         {
             return "running";
         }
-        return (fails > continues && continues == 0 && !declined) ? "continue" : (fails > continues ? "failed" : "running");
+        return (fails > continues && continues == 0 && !declined)
+                   ? "continue"
+                   : (fails > continues ? "failed" : "running");
     }
     void OnClear()
     {
         cleared = true;
-        auto* balls = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
+        auto* balls = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects()
+                                                             : nullptr;
         ballsAtClear = balls != nullptr ? static_cast<int>(balls->size()) : 0;
     }
 };
 
 class Session
 {
-public:
-    Session(Scene& scene, const AutomationOptions& options, ClearWatch& watch) : m_scene(scene), m_options(options), m_watch(watch) {}
+  public:
+    Session(Scene& scene, const AutomationOptions& options, ClearWatch& watch)
+        : m_scene(scene), m_options(options), m_watch(watch)
+    {
+    }
 
     long long frames = 0;
 
@@ -94,7 +105,9 @@ public:
 
     UIManager* Window(const char* name) const
     {
-        return UIFindManager::instance != nullptr ? UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, name) : nullptr;
+        return UIFindManager::instance != nullptr
+                   ? UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, name)
+                   : nullptr;
     }
     bool Shown(const char* name) const
     {
@@ -106,16 +119,22 @@ public:
         const std::string r = m_watch.Result();
         return Shown("SuccessWindow") || Shown("FailWindow") || r == "cleared" || r == "failed";
     }
-    bool ContinueWaiting() const { return Shown("ContinueWindow") || std::string(m_watch.Result()) == "continue"; }
+    bool ContinueWaiting() const
+    {
+        return Shown("ContinueWindow") || std::string(m_watch.Result()) == "continue";
+    }
 
     PlayerInputManager* Input() const
     {
-        return PlayerManager::instacne != nullptr ? dynamic_cast<PlayerInputManager*>(PlayerManager::instacne->lPlayerInputManager()) : nullptr;
+        return PlayerManager::instacne != nullptr
+                   ? dynamic_cast<PlayerInputManager*>(PlayerManager::instacne->lPlayerInputManager())
+                   : nullptr;
     }
     bool ReadyToAim() const
     {
         PlayerInputManager* in = Input();
-        return in != nullptr && in->IsReadingInput() && in->Phase() == InputType::AngleInput && Input::TouchCount() == 0;
+        return in != nullptr && in->IsReadingInput() && in->Phase() == InputType::AngleInput &&
+               Input::TouchCount() == 0;
     }
 
     // Steps until `ready` or until the stage stops needing the player; false when it never came.
@@ -146,7 +165,8 @@ public:
         Camera* cam = Camera::Main();
         PlayerInputManager* in = Input();
         const float ppu = static_cast<float>(::Screen::Height()) / (2.0f * cam->OrthographicSize());
-        const Vector2 centre{static_cast<float>(::Screen::Width()) * 0.6f, static_cast<float>(::Screen::Height()) * 0.5f};
+        const Vector2 centre{static_cast<float>(::Screen::Width()) * 0.6f,
+                             static_cast<float>(::Screen::Height()) * 0.5f};
         // A little past the limits, so 0 and 90 land exactly on the clamp.
         float delta = (angle - in->m_fDefalutAngle) * in->m_fMapHeight / 90.0f;
         if (angle <= 0.0f)
@@ -232,7 +252,7 @@ public:
 
     std::string Replay() const { return m_replay.str(); }
 
-private:
+  private:
     Scene& m_scene;
     const AutomationOptions& m_options;
     ClearWatch& m_watch;
@@ -333,14 +353,18 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
             for (const auto& g : *goals)
             {
                 auto* target = dynamic_cast<BrokenObject*>(g.Get());
-                whole += (target != nullptr && target->OnGetType() == BrokenObject::BrokenObjectType::CombinedObejct) ? 1 : 0;
+                whole += (target != nullptr &&
+                          target->OnGetType() == BrokenObject::BrokenObjectType::CombinedObejct)
+                             ? 1
+                             : 0;
             }
         }
         report["targets_left"] = whole;
         report["stage"] = std::to_string(options.theme) + "-" + std::to_string(options.stage);
         if (!options.replayOut.empty())
         {
-            Storage::WriteFileAtomic(options.replayOut, "# raw touches of a run; play it back with --script\n" + session.Replay());
+            Storage::WriteFileAtomic(
+                options.replayOut, "# raw touches of a run; play it back with --script\n" + session.Replay());
         }
         scene.SetHooks(nullptr);
     }

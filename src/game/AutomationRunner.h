@@ -5,9 +5,8 @@
 
 #include "game/AutomationScript.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

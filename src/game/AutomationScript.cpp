@@ -92,7 +92,8 @@ std::optional<std::vector<ScriptCommand>> Parse(std::string_view text, std::stri
         {
             continue;
         }
-        auto fail = [&](const std::string& why) {
+        auto fail = [&](const std::string& why)
+        {
             error = "line " + std::to_string(lineNo) + ": " + why;
             return std::nullopt;
         };
@@ -112,7 +113,8 @@ std::optional<std::vector<ScriptCommand>> Parse(std::string_view text, std::stri
             auto phase = w.size() == 4 ? ReadPhase(w[1]) : std::nullopt;
             if (!phase || !ReadFloat(w[2], c.x) || !ReadFloat(w[3], c.y))
             {
-                return fail("touch takes a phase (began, moved, stationary, ended, cancelled) and X Y in pixels");
+                return fail(
+                    "touch takes a phase (began, moved, stationary, ended, cancelled) and X Y in pixels");
             }
             c.kind = ScriptCommand::Kind::Touch;
             c.phase = *phase;

@@ -15,7 +15,8 @@ Node* LoadMainScene(Scene& scene, std::string& error)
     const NodeTemplate* main = Templates::Load(kMainScene);
     if (main == nullptr)
     {
-        error = "the main scene cannot be loaded: " + (Debug::Captured().empty() ? std::string("?") : Debug::Captured().back());
+        error = "the main scene cannot be loaded: " +
+                (Debug::Captured().empty() ? std::string("?") : Debug::Captured().back());
         return nullptr;
     }
     Node* root = scene.Instantiate(*main);
@@ -25,7 +26,8 @@ Node* LoadMainScene(Scene& scene, std::string& error)
 
 bool StartStage(int theme, int stage, std::string& error)
 {
-    const std::string name = "Data/Stage" + std::to_string(theme) + "/StageData" + std::to_string(theme) + "-" + std::to_string(stage);
+    const std::string name = "Data/Stage" + std::to_string(theme) + "/StageData" + std::to_string(theme) +
+                             "-" + std::to_string(stage);
     auto text = Resources::LoadText(name);
     if (!text)
     {
@@ -42,7 +44,8 @@ bool StartStage(int theme, int stage, std::string& error)
     ObjectPool::Instance->OnStageObjectPool(theme);
     if (!GameProcess::m_lGameProcess->objectLoadManager()->OnLoadStageObject(*text, name))
     {
-        error = "stage " + name + " was refused: " + (Debug::Captured().empty() ? std::string("unreadable") : Debug::Captured().back());
+        error = "stage " + name + " was refused: " +
+                (Debug::Captured().empty() ? std::string("unreadable") : Debug::Captured().back());
         return false;
     }
     return true;

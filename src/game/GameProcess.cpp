@@ -1,10 +1,10 @@
 #include "game/GameProcess.h"
 
-#include "game/SuccessManager.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "game/PlayerManager.h"
+#include "game/SuccessManager.h"
 #include "launch/lPlayerInputManager.h"
 #include "ui/UIFindManager.h"
 #include "ui/UIManager.h"
@@ -36,13 +36,18 @@ GameProcess::~GameProcess()
     }
 }
 
-void GameProcess::Awake() { Time::SetTargetFrameRate(60); }
+void GameProcess::Awake()
+{
+    Time::SetTargetFrameRate(60);
+}
 
 namespace
 {
 UIManager* Window(const std::string& name)
 {
-    return UIFindManager::instance != nullptr ? UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, name) : nullptr;
+    return UIFindManager::instance != nullptr
+               ? UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, name)
+               : nullptr;
 }
 
 // Shows a window through its own opening operation when it has one.

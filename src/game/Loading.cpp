@@ -10,16 +10,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
 
-TS_REGISTER(Loading, Behaviour, [](TypeBuilder<Loading>& t) {
-    t.Field("m_CanvasScaler", &Loading::m_CanvasScaler)
-        .Field("m_strSceneName", &Loading::m_strSceneName)
-        .Field("m_ProgressBar", &Loading::m_ProgressBar);
-})
+TS_REGISTER(Loading, Behaviour,
+            [](TypeBuilder<Loading>& t)
+            {
+                t.Field("m_CanvasScaler", &Loading::m_CanvasScaler)
+                    .Field("m_strSceneName", &Loading::m_strSceneName)
+                    .Field("m_ProgressBar", &Loading::m_ProgressBar);
+            })
 
 void Loading::Start()
 {
     m_vResolutionSize = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-    if (auto type = ResolutionManager::Classify(m_vResolutionSize.x, m_vResolutionSize.y); type && m_CanvasScaler != nullptr)
+    if (auto type = ResolutionManager::Classify(m_vResolutionSize.x, m_vResolutionSize.y);
+        type && m_CanvasScaler != nullptr)
     {
         m_CanvasScaler->SetReferenceResolution(ResolutionManager::ReferenceFor(*type));
     }

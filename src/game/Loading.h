@@ -13,7 +13,7 @@ class Node;
 class Loading : public Behaviour
 {
     TS_BEHAVIOUR(Loading)
-public:
+  public:
     static constexpr float kShowSeconds = 5.0f;
 
     bool SceneActivated() const { return m_bActivated; }
@@ -26,11 +26,11 @@ public:
     // The bar that fills while the start-up screen shows (optional).
     class UIImage* m_ProgressBar = nullptr;
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     Handle<Node> m_Loaded;
     bool m_bActivated = false;
 };

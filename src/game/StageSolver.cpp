@@ -67,7 +67,8 @@ Result Solve(int theme, int stage, int wantedStars, int maxShots, std::string& e
         std::string bestLine;
         Trial bestTrial;
         // Coarse first; the first candidate that clears with the wanted stars ends the search.
-        for (int angle = 0; angle <= 90 && !(bestTrial.result == "cleared" && bestTrial.stars >= wantedStars); angle += 3)
+        for (int angle = 0; angle <= 90 && !(bestTrial.result == "cleared" && bestTrial.stars >= wantedStars);
+             angle += 3)
         {
             for (int power = 30; power <= 100; power += 5)
             {
@@ -77,8 +78,9 @@ Result Solve(int theme, int stage, int wantedStars, int maxShots, std::string& e
                 {
                     continue;
                 }
-                const bool better = (t.result == "cleared" && (bestTrial.result != "cleared" || t.stars > bestTrial.stars)) ||
-                                    (bestTrial.result != "cleared" && t.targetsLeft < bestTrial.targetsLeft);
+                const bool better =
+                    (t.result == "cleared" && (bestTrial.result != "cleared" || t.stars > bestTrial.stars)) ||
+                    (bestTrial.result != "cleared" && t.targetsLeft < bestTrial.targetsLeft);
                 if (better)
                 {
                     bestTrial = t;

@@ -12,12 +12,14 @@
 
 #include <string>
 
-TS_REGISTER(SuccessManager, Behaviour, [](TypeBuilder<SuccessManager>& t) {
-    t.Field("m_SuccessAndFailObject", &SuccessManager::m_SuccessAndFailObject)
-        .Field("m_AdShowMaxIdx", &SuccessManager::m_AdShowMaxIdx)
-        .Operation("OnDelegateReset", &SuccessManager::OnDelegateReset)
-        .Operation("OnAdReelOpen", &SuccessManager::OnAdReelOpen);
-})
+TS_REGISTER(SuccessManager, Behaviour,
+            [](TypeBuilder<SuccessManager>& t)
+            {
+                t.Field("m_SuccessAndFailObject", &SuccessManager::m_SuccessAndFailObject)
+                    .Field("m_AdShowMaxIdx", &SuccessManager::m_AdShowMaxIdx)
+                    .Operation("OnDelegateReset", &SuccessManager::OnDelegateReset)
+                    .Operation("OnAdReelOpen", &SuccessManager::OnAdReelOpen);
+            })
 
 void SuccessManager::Start()
 {
@@ -47,7 +49,8 @@ bool SuccessManager::OnGameClear()
     {
         m_BallEndFuction.Invoke();
     }
-    auto* goals = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBrokeObjects() : nullptr;
+    auto* goals =
+        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBrokeObjects() : nullptr;
     if (goals != nullptr)
     {
         for (const auto& g : *goals)
@@ -81,7 +84,8 @@ bool SuccessManager::OnJugementSuccess()
     }
     else
     {
-        auto* balls = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
+        auto* balls = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects()
+                                                             : nullptr;
         if (balls != nullptr && !balls->empty())
         {
             return false; // the stage goes on
@@ -101,12 +105,15 @@ bool SuccessManager::OnJugementSuccess()
 
 void SuccessManager::OnCheckisPuzzleStopping()
 {
-    auto* puzzles = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnFindGameObjects(ObjectType::PuzzleObject) : nullptr;
+    auto* puzzles = ObjectfindManager::instance != nullptr
+                        ? ObjectfindManager::instance->OnFindGameObjects(ObjectType::PuzzleObject)
+                        : nullptr;
     if (puzzles != nullptr)
     {
         for (const auto& p : *puzzles)
         {
-            if (auto* puzzle = dynamic_cast<PuzzleBallObject*>(p.Get()); puzzle != nullptr && puzzle->bPuzzleBallHasForce())
+            if (auto* puzzle = dynamic_cast<PuzzleBallObject*>(p.Get());
+                puzzle != nullptr && puzzle->bPuzzleBallHasForce())
             {
                 return;
             }

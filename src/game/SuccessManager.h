@@ -13,7 +13,7 @@ class Node;
 class SuccessManager : public Behaviour
 {
     TS_BEHAVIOUR(SuccessManager)
-public:
+  public:
     bool OnJugementSuccess();
     void OnCheckisPuzzleStopping();
     void OnAdReelOpen();
@@ -38,9 +38,9 @@ public:
 
     void OnDelegateReset();
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     int m_iAdsShown = 0;
 };

@@ -7,7 +7,7 @@ class lPlayerManager;
 
 class lPlayerResource
 {
-public:
+  public:
     virtual ~lPlayerResource() = default;
     virtual void OnAddGold(int _iGold) = 0;
     virtual void OnCaculationScore(int iBallCount, int iStarCount) = 0;

@@ -6,12 +6,15 @@
 #include "launch/BallManager.h"
 #include "launch/lBallStateManager.h"
 
-TS_REGISTER(BallDestoryEffect, Behaviour, [](TypeBuilder<BallDestoryEffect>& t) {
-    t.Field("m_EffectAni", &BallDestoryEffect::m_EffectAni)
-        .Field("m_EffectSprite", &BallDestoryEffect::m_EffectSprite)
-        .Operation("OnDestoryEffectEnd", &BallDestoryEffect::OnDestoryEffectEnd)
-        .Operation("OnDestoryOtherBallEffectEnd", &BallDestoryEffect::OnDestoryOtherBallEffectEnd);
-})
+TS_REGISTER(BallDestoryEffect, Behaviour,
+            [](TypeBuilder<BallDestoryEffect>& t)
+            {
+                t.Field("m_EffectAni", &BallDestoryEffect::m_EffectAni)
+                    .Field("m_EffectSprite", &BallDestoryEffect::m_EffectSprite)
+                    .Operation("OnDestoryEffectEnd", &BallDestoryEffect::OnDestoryEffectEnd)
+                    .Operation("OnDestoryOtherBallEffectEnd",
+                               &BallDestoryEffect::OnDestoryOtherBallEffectEnd);
+            })
 
 void BallDestoryEffect::OnAniInit()
 {

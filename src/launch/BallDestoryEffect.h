@@ -11,7 +11,7 @@ class BallManager;
 class BallDestoryEffect : public Behaviour
 {
     TS_BEHAVIOUR(BallDestoryEffect)
-public:
+  public:
     void OnAniInit();
     void OnDestoryEffectEnd();
     void OnDestoryOtherBallEffectEnd();
@@ -22,6 +22,6 @@ public:
     Animator* m_EffectAni = nullptr;
     SpriteRenderer* m_EffectSprite = nullptr;
 
-private:
+  private:
     Handle<BallManager> m_BallManager; // a pooled ball: it may go back before the effect ends
 };

@@ -7,7 +7,8 @@
 #include "launch/BallStateManager.h"
 #include "world/ObjectfindManager.h"
 
-TS_REGISTER(BallManager, DynamicObject, [](TypeBuilder<BallManager>& t) { t.Field("m_BallRender", &BallManager::m_BallRender); })
+TS_REGISTER(BallManager, DynamicObject,
+            [](TypeBuilder<BallManager>& t) { t.Field("m_BallRender", &BallManager::m_BallRender); })
 
 void BallManager::OnInterfaceInitialized()
 {
@@ -44,8 +45,14 @@ void BallManager::OnRemoveObject()
     }
 }
 
-lBallMoveManager* BallManager::lBallMove() const { return m_lBallMoveManager; }
-lBallStateManager* BallManager::BallStateManager() const { return m_lBallStateManager; }
+lBallMoveManager* BallManager::lBallMove() const
+{
+    return m_lBallMoveManager;
+}
+lBallStateManager* BallManager::BallStateManager() const
+{
+    return m_lBallStateManager;
+}
 
 void BallManager::ResetLook()
 {

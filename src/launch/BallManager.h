@@ -10,7 +10,7 @@ class BallStateManager;
 class BallManager : public DynamicObject, public lBallManager
 {
     TS_BEHAVIOUR(BallManager)
-public:
+  public:
     void OnInitObject() override;
     void OnInterfaceInitialized() override;
     void OnRemoveObject() override;
@@ -26,11 +26,11 @@ public:
     ::BallStateManager* m_lBallStateManager = nullptr;
     SpriteRenderer* m_BallRender = nullptr;
 
-protected:
+  protected:
     void OnEnable() override { ResetLook(); }
     void OnDisable() override { ResetLook(); }
 
-private:
+  private:
     void ResetLook();
     bool m_bInitialized = false;
 };

@@ -11,9 +11,13 @@
 
 #include <cmath>
 
-TS_REGISTER(BallMoveManager, Behaviour, [](TypeBuilder<BallMoveManager>& t) { t.Field("m_fGravity", &BallMoveManager::m_fGravity); })
+TS_REGISTER(BallMoveManager, Behaviour,
+            [](TypeBuilder<BallMoveManager>& t) { t.Field("m_fGravity", &BallMoveManager::m_fGravity); })
 
-void BallMoveManager::Awake() { m_lBallManager = GetNode()->GetComponent<BallManager>(); }
+void BallMoveManager::Awake()
+{
+    m_lBallManager = GetNode()->GetComponent<BallManager>();
+}
 
 void BallMoveManager::OnPushForce(float fForce, float fRot)
 {
@@ -55,7 +59,8 @@ void BallMoveManager::OnPhysics2DStop()
 {
     m_bEnablePushForce = true;
     m_bGravityAtive = true;
-    Rigidbody2D* body = m_lBallManager != nullptr ? m_lBallManager->PhysicsBody() : GetNode()->GetComponent<Rigidbody2D>();
+    Rigidbody2D* body =
+        m_lBallManager != nullptr ? m_lBallManager->PhysicsBody() : GetNode()->GetComponent<Rigidbody2D>();
     if (body != nullptr)
     {
         body->Sleep();
@@ -77,7 +82,8 @@ bool BallMoveManager::OnNotHasVelocity() const
 void BallMoveManager::OnCollisionEnter2D(const Collision2D&)
 {
     m_bGravityAtive = false;
-    if (GetNode()->ActiveInHierarchy() && m_lBallManager != nullptr && m_lBallManager->ObjectSound() != nullptr)
+    if (GetNode()->ActiveInHierarchy() && m_lBallManager != nullptr &&
+        m_lBallManager->ObjectSound() != nullptr)
     {
         m_lBallManager->ObjectSound()->Play();
     }

@@ -10,7 +10,7 @@ class BallManager;
 class BallMoveManager : public Behaviour, public lBallMoveManager
 {
     TS_BEHAVIOUR(BallMoveManager)
-public:
+  public:
     void OnPushForce(float fForce, float fRot) override;
     void OnPhysics2DStop() override;
     bool OnNotHasVelocity() const override;
@@ -26,7 +26,7 @@ public:
 
     void OnCollisionEnter2D(const Collision2D& contact) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override { OnPhysics2DStop(); }
     void OnDisable() override { OnPhysics2DStop(); }

@@ -10,7 +10,7 @@ class BallManager;
 class BallStateManager : public Behaviour, public lBallStateManager
 {
     TS_BEHAVIOUR(BallStateManager)
-public:
+  public:
     static constexpr float kRestAfterSeconds = 1.0f;
     static constexpr float kMaxFlightSeconds = 15.0f;
 
@@ -30,10 +30,10 @@ public:
     OnVoidDelegate m_EndBallFlying;
     OnVoidDelegate m_EndActionBall;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
 
-private:
+  private:
     Routine Flying();
 };

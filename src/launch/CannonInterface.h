@@ -11,7 +11,7 @@ class BuffItemInterface;
 
 class CannonInterface : public virtual ObjectInterface
 {
-public:
+  public:
     virtual void OnBuffInit() = 0;
     virtual void OnReLoadBuff() = 0;
     virtual const std::vector<BuffItemInterface*>& BuffItemTypeList() const = 0;

@@ -15,14 +15,16 @@
 
 #include <cassert>
 
-TS_REGISTER(ConnonManager, DynamicObject, [](TypeBuilder<ConnonManager>& t) {
-    t.Field("m_Rotaxis", &ConnonManager::m_Rotaxis)
-        .Field("m_ShotTransform", &ConnonManager::m_ShotTransform)
-        .Field("m_TailTransform", &ConnonManager::m_TailTransform)
-        .Field("m_fForce", &ConnonManager::m_fForce)
-        .Field("m_PetTransform", &ConnonManager::m_PetTransform)
-        .Field("m_CannonAbilityType", &ConnonManager::m_CannonAbilityType);
-})
+TS_REGISTER(ConnonManager, DynamicObject,
+            [](TypeBuilder<ConnonManager>& t)
+            {
+                t.Field("m_Rotaxis", &ConnonManager::m_Rotaxis)
+                    .Field("m_ShotTransform", &ConnonManager::m_ShotTransform)
+                    .Field("m_TailTransform", &ConnonManager::m_TailTransform)
+                    .Field("m_fForce", &ConnonManager::m_fForce)
+                    .Field("m_PetTransform", &ConnonManager::m_PetTransform)
+                    .Field("m_CannonAbilityType", &ConnonManager::m_CannonAbilityType);
+            })
 
 namespace
 {

@@ -9,7 +9,7 @@
 class ConnonManager : public DynamicObject, public CannonInterface
 {
     TS_BEHAVIOUR(ConnonManager)
-public:
+  public:
     void OnInitObject() override;
     void OnBuffInit() override;
     void OnReLoadBuff() override;
@@ -35,6 +35,6 @@ public:
     std::vector<BuffItemInterface*> m_BuffItem;
     bool bInit = true;
 
-protected:
+  protected:
     void OnDisable() override;
 };

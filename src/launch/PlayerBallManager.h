@@ -10,7 +10,7 @@ class lPlayerManager;
 class PlayerBallManager : public Behaviour, public lPlayerBallManager
 {
     TS_BEHAVIOUR(PlayerBallManager)
-public:
+  public:
     int CanThrowBallCount() const override { return m_iCanThrowBallCount; }
     void SetCanThrowBallCount(int count) override { m_iCanThrowBallCount = count; }
     void OnSetBallList() override;
@@ -20,7 +20,7 @@ public:
     lPlayerManager* m_lPlayerManager = nullptr;
     int m_iCanThrowBallCount = 0;
 
-private:
+  private:
     // The registry's lists: it lives as long as the scene.
     ObjectList* m_BallList = nullptr;
     ObjectList* m_CannonList = nullptr;

@@ -25,12 +25,14 @@
 #include <algorithm>
 #include <cmath>
 
-TS_REGISTER(PlayerInputManager, Behaviour, [](TypeBuilder<PlayerInputManager>& t) {
-    t.Field("fPowerDistance", &PlayerInputManager::fPowerDistance)
-        .Operation("OnRenewInput", &PlayerInputManager::OnRenewInput)
-        .Operation("OnInputKey", &PlayerInputManager::OnInputKey)
-        .Operation("OnGameQuit", &PlayerInputManager::OnGameQuit);
-})
+TS_REGISTER(PlayerInputManager, Behaviour,
+            [](TypeBuilder<PlayerInputManager>& t)
+            {
+                t.Field("fPowerDistance", &PlayerInputManager::fPowerDistance)
+                    .Operation("OnRenewInput", &PlayerInputManager::OnRenewInput)
+                    .Operation("OnInputKey", &PlayerInputManager::OnInputKey)
+                    .Operation("OnGameQuit", &PlayerInputManager::OnGameQuit);
+            })
 
 namespace
 {
@@ -73,15 +75,19 @@ float PlayerInputManager::PowerFromDrag(Vector2 press, Vector2 pointer, float po
 
 UIManager* PlayerInputManager::FindUI(UIType group, const std::string& name) const
 {
-    return UIFindManager::instance != nullptr ? UIFindManager::instance->OnFindUIObject(group, name) : nullptr;
+    return UIFindManager::instance != nullptr ? UIFindManager::instance->OnFindUIObject(group, name)
+                                              : nullptr;
 }
 
 ConnonManager* PlayerInputManager::FirstCannon() const
 {
-    auto* balls = PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerBallManager() : nullptr;
-    auto* list = balls != nullptr && balls->CannonList() != nullptr
-                     ? balls->CannonList()
-                     : (ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetCannonObjects() : nullptr);
+    auto* balls =
+        PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerBallManager() : nullptr;
+    auto* list =
+        balls != nullptr && balls->CannonList() != nullptr
+            ? balls->CannonList()
+            : (ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetCannonObjects()
+                                                      : nullptr);
     if (list == nullptr || list->empty())
     {
         return nullptr;
@@ -91,7 +97,8 @@ ConnonManager* PlayerInputManager::FirstCannon() const
 
 BallManager* PlayerInputManager::FirstBall() const
 {
-    auto* balls = PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerBallManager() : nullptr;
+    auto* balls =
+        PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerBallManager() : nullptr;
     auto* list = balls != nullptr ? balls->BallList() : nullptr;
     if (list == nullptr || list->empty())
     {
@@ -107,7 +114,10 @@ Vector2 PlayerInputManager::PointerWorld() const
     return cam != nullptr ? cam->ScreenToWorldPoint(screen) : screen;
 }
 
-bool PlayerInputManager::IsReadingInput() const { return IsRoutineRunning(kInputRoutine); }
+bool PlayerInputManager::IsReadingInput() const
+{
+    return IsRoutineRunning(kInputRoutine);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Stage start and the input routine
@@ -125,7 +135,8 @@ void PlayerInputManager::OnStartInputBall()
     m_bGameQuit = false;
     StopAllRoutines();
     OnInitVariable();
-    auto* balls = PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerBallManager() : nullptr;
+    auto* balls =
+        PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerBallManager() : nullptr;
     if (balls != nullptr && balls->BallList() != nullptr && !balls->BallList()->empty())
     {
         OnInitUI();
@@ -161,7 +172,8 @@ void PlayerInputManager::OnInitUI()
     }
     auto* balls = PlayerManager::instacne->lPlayerBallManager();
     ShowBallCount(static_cast<int>(balls->BallList()->size()) - 1);
-    if (auto* power = dynamic_cast<PowerArrowUI*>(FindUI(UIType::BallUIType, m_BallPowerUI)); power != nullptr && arrow != nullptr)
+    if (auto* power = dynamic_cast<PowerArrowUI*>(FindUI(UIType::BallUIType, m_BallPowerUI));
+        power != nullptr && arrow != nullptr)
     {
         power->SetWorldPosition(arrow->TipWorldPosition());
     }
@@ -388,7 +400,9 @@ void PlayerInputManager::OnNextBallReady()
         OnEnableControlNextBall();
         return;
     }
-    auto* puzzles = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnFindGameObjects(ObjectType::PuzzleObject) : nullptr;
+    auto* puzzles = ObjectfindManager::instance != nullptr
+                        ? ObjectfindManager::instance->OnFindGameObjects(ObjectType::PuzzleObject)
+                        : nullptr;
     if (puzzles != nullptr && !puzzles->empty())
     {
         Debug::Log("퍼즐공 시작");
@@ -447,7 +461,8 @@ void PlayerInputManager::OnBallOneAdd(GameObjectParent* ball)
         return;
     }
     ball->OnInitObject();
-    auto* list = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
+    auto* list =
+        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
     ShowBallCount(list != nullptr ? static_cast<int>(list->size()) - 1 : 0);
 }
 
@@ -460,7 +475,10 @@ void PlayerInputManager::OnStopPlayerInputKey()
     m_bEnableStartRoutine = true;
 }
 
-void PlayerInputManager::OnReStartInputKey() { Invoke(InputKey, kRenewDelaySeconds); }
+void PlayerInputManager::OnReStartInputKey()
+{
+    Invoke(InputKey, kRenewDelaySeconds);
+}
 
 void PlayerInputManager::OnInputKey()
 {

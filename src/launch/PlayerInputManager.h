@@ -29,7 +29,7 @@ class BallManager;
 class PlayerInputManager : public Behaviour, public lPlayerInputManager
 {
     TS_BEHAVIOUR(PlayerInputManager)
-public:
+  public:
     static constexpr float kReleaseGuardSeconds = 0.3f;
     static constexpr float kRenewDelaySeconds = 0.2f;
 
@@ -82,10 +82,10 @@ public:
     void OnInputKey();
     void OnGameQuit();
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     Routine BallInput();
     void OnTwoBallInput();
     void OnInitVariable();

@@ -10,7 +10,7 @@ class lBallStateManager;
 
 class lBallManager : public virtual ObjectInterface
 {
-public:
+  public:
     // Finds the move and state behaviours, the body and the sprite on the node.
     virtual void OnInterfaceInitialized() = 0;
     // Out of the registry's ball list and back into the pool.

@@ -5,7 +5,7 @@
 
 class lBallMoveManager
 {
-public:
+  public:
     virtual ~lBallMoveManager() = default;
     // fForce: the power fraction 0..1; fRot: the launch angle in degrees.
     virtual void OnPushForce(float fForce, float fRot) = 0;

@@ -5,7 +5,7 @@
 
 class lBallStateManager
 {
-public:
+  public:
     virtual ~lBallStateManager() = default;
     virtual OnChangeStateDeleget& ChangeStateDeleget() = 0;
     virtual OnVoidDelegate& EndBallFlying() = 0;

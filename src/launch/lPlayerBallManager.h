@@ -9,7 +9,7 @@ class GameObjectParent;
 
 class lPlayerBallManager
 {
-public:
+  public:
     using ObjectList = std::vector<Handle<GameObjectParent>>;
     virtual ~lPlayerBallManager() = default;
     virtual int CanThrowBallCount() const = 0;

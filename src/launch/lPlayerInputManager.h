@@ -10,7 +10,7 @@ using OnTextBuffUpdate = Delegate<float, float>;
 
 class lPlayerInputManager
 {
-public:
+  public:
     virtual ~lPlayerInputManager() = default;
     virtual void OnStartInputBall() = 0;
     virtual void OnStopPlayerInputKey() = 0;

@@ -6,9 +6,9 @@
 #include "launch/BallManager.h"
 #include "launch/lBallStateManager.h"
 
-TS_REGISTER(BallDestroyer, StaticObject, [](TypeBuilder<BallDestroyer>& t) {
-    t.Field("m_BallDestoryEffect", &BallDestroyer::m_BallDestoryEffect);
-})
+TS_REGISTER(BallDestroyer, StaticObject,
+            [](TypeBuilder<BallDestroyer>& t)
+            { t.Field("m_BallDestoryEffect", &BallDestroyer::m_BallDestoryEffect); })
 
 void BallDestroyer::OnBallCollsion(BallManager* ball)
 {

@@ -49,7 +49,8 @@ Rigidbody2D* BreakableStone::BodyOf(DynamicObject* object)
         return nullptr;
     }
     // Not every moving thing fills its body reference before its first frame.
-    return object->PhysicsBody() != nullptr ? object->PhysicsBody() : object->GetNode()->GetComponent<Rigidbody2D>();
+    return object->PhysicsBody() != nullptr ? object->PhysicsBody()
+                                            : object->GetNode()->GetComponent<Rigidbody2D>();
 }
 
 void BreakableStone::OnBallCollsion(BallManager* BallObject)
@@ -166,10 +167,14 @@ void BreakableStone::OnChangeSprite()
         StoneStateType to;
     };
     static constexpr Step Steps[] = {
-        {StoneSizeType::NormalSize, StoneStateType::A_Good_Stone, -1.0f, 1, 1, StoneStateType::HafBrokenStone},
-        {StoneSizeType::BigSize, StoneStateType::A_Good_Stone, -1.0f, 1, 0, StoneStateType::littleBrokenStone},
-        {StoneSizeType::BigSize, StoneStateType::littleBrokenStone, 0.5f, 2, 0, StoneStateType::QuarterBrokenStone},
-        {StoneSizeType::BigSize, StoneStateType::QuarterBrokenStone, 0.25f, 3, 1, StoneStateType::HafBrokenStone},
+        {StoneSizeType::NormalSize, StoneStateType::A_Good_Stone, -1.0f, 1, 1,
+         StoneStateType::HafBrokenStone},
+        {StoneSizeType::BigSize, StoneStateType::A_Good_Stone, -1.0f, 1, 0,
+         StoneStateType::littleBrokenStone},
+        {StoneSizeType::BigSize, StoneStateType::littleBrokenStone, 0.5f, 2, 0,
+         StoneStateType::QuarterBrokenStone},
+        {StoneSizeType::BigSize, StoneStateType::QuarterBrokenStone, 0.25f, 3, 1,
+         StoneStateType::HafBrokenStone},
     };
     for (const Step& step : Steps)
     {
@@ -182,7 +187,8 @@ void BreakableStone::OnChangeSprite()
         {
             return;
         }
-        if (const std::string* sprite = StoneSprite(step.stoneSprite); sprite != nullptr && m_Renderer != nullptr)
+        if (const std::string* sprite = StoneSprite(step.stoneSprite);
+            sprite != nullptr && m_Renderer != nullptr)
         {
             m_Renderer->SetSprite(*sprite);
         }

@@ -9,11 +9,10 @@
 #include "obstacles/BrokenPieceTable.h"
 #include "obstacles/BrokenPieces.h"
 
-TS_REGISTER(BrokenCraker, StaticObject,
-            [](TypeBuilder<BrokenCraker>& t)
-            {
-                t.Field("m_BrokenBodies", &BrokenCraker::m_BrokenBodies).Field("fForce", &BrokenCraker::fForce);
-            })
+TS_REGISTER(
+    BrokenCraker, StaticObject,
+    [](TypeBuilder<BrokenCraker>& t)
+    { t.Field("m_BrokenBodies", &BrokenCraker::m_BrokenBodies).Field("fForce", &BrokenCraker::fForce); })
 
 void BrokenCraker::OnInitObject()
 {
@@ -24,7 +23,8 @@ void BrokenCraker::OnInitObject()
 void BrokenCraker::OnCollisionEnter2D(const Collision2D& collision)
 {
     if (m_CrakerType == CrakerType::BrokedCraker || collision.node == nullptr ||
-        !(collision.node->CompareTag(StaticData::BallTag) || collision.node->CompareTag(StaticData::Multiplemissile)))
+        !(collision.node->CompareTag(StaticData::BallTag) ||
+          collision.node->CompareTag(StaticData::Multiplemissile)))
     {
         return;
     }

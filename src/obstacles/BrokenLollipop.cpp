@@ -3,7 +3,8 @@
 #include "engine/Collider2D.h"
 
 TS_REGISTER(BrokenLollipop, BreakableStone,
-            [](TypeBuilder<BrokenLollipop>& t) { t.Field("m_CircleCollider", &BrokenLollipop::m_CircleCollider); })
+            [](TypeBuilder<BrokenLollipop>& t)
+            { t.Field("m_CircleCollider", &BrokenLollipop::m_CircleCollider); })
 
 void BrokenLollipop::OnSetColliders(bool enabled)
 {

@@ -8,8 +8,8 @@
 
 namespace BrokenPieces
 {
-void OnSave(const std::vector<Rigidbody2D*>& pieces, std::vector<Vector3>& positions, std::vector<Vector3>& turns,
-            bool world)
+void OnSave(const std::vector<Rigidbody2D*>& pieces, std::vector<Vector3>& positions,
+            std::vector<Vector3>& turns, bool world)
 {
     positions.resize(std::max(positions.size(), pieces.size()));
     turns.resize(positions.size());

@@ -12,8 +12,8 @@ class Rigidbody2D;
 namespace BrokenPieces
 {
 // Remembers each piece's position (world or local) and its local turn.
-void OnSave(const std::vector<Rigidbody2D*>& pieces, std::vector<Vector3>& positions, std::vector<Vector3>& turns,
-            bool world);
+void OnSave(const std::vector<Rigidbody2D*>& pieces, std::vector<Vector3>& positions,
+            std::vector<Vector3>& turns, bool world);
 // Puts the pieces back as saved, hidden and at rest.
 void OnRestore(const std::vector<Rigidbody2D*>& pieces, const std::vector<Vector3>& positions,
                const std::vector<Vector3>& turns, bool world);

@@ -10,11 +10,13 @@
 #include "obstacles/ObstacleContact.h"
 #include "obstacles/ObstaclePush.h"
 
-TS_REGISTER(ForkSpring, StaticObject, [](TypeBuilder<ForkSpring>& t) {
-    t.Field("m_fForce", &ForkSpring::m_fForce);
-})
+TS_REGISTER(ForkSpring, StaticObject,
+            [](TypeBuilder<ForkSpring>& t) { t.Field("m_fForce", &ForkSpring::m_fForce); })
 
-void ForkSpring::Start() { m_ForkAni = GetNode()->GetComponent<Animator>(); }
+void ForkSpring::Start()
+{
+    m_ForkAni = GetNode()->GetComponent<Animator>();
+}
 
 void ForkSpring::OnCollisionEnter2D(const Collision2D& collision)
 {
@@ -22,9 +24,15 @@ void ForkSpring::OnCollisionEnter2D(const Collision2D& collision)
                                 {StaticData::BallTag, StaticData::PuzzleObject, StaticData::Multiplemissile});
 }
 
-void ForkSpring::OnBallCollsion(BallManager* ball) { OnSpringAtive(ObstaclePush::BodyOf(ball)); }
+void ForkSpring::OnBallCollsion(BallManager* ball)
+{
+    OnSpringAtive(ObstaclePush::BodyOf(ball));
+}
 
-void ForkSpring::OnObjectCollsion(DynamicObject* object) { OnSpringAtive(ObstaclePush::BodyOf(object)); }
+void ForkSpring::OnObjectCollsion(DynamicObject* object)
+{
+    OnSpringAtive(ObstaclePush::BodyOf(object));
+}
 
 void ForkSpring::OnSpringAtive(Rigidbody2D* body)
 {
@@ -33,7 +41,8 @@ void ForkSpring::OnSpringAtive(Rigidbody2D* body)
         return;
     }
     // Dead centre counts as the left side.
-    m_vForceRot = body->GetNode()->Position().x > GetNode()->Position().x ? Vector2{1.0f, 0.0f} : Vector2{-1.0f, 0.0f};
+    m_vForceRot =
+        body->GetNode()->Position().x > GetNode()->Position().x ? Vector2{1.0f, 0.0f} : Vector2{-1.0f, 0.0f};
     ObstaclePush::OnMassScaledPush(body, m_vForceRot, m_fForce, m_fDefaltBallMass);
     if (m_ForkAni != nullptr)
     {

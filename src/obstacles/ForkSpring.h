@@ -16,7 +16,7 @@ class ForkSpring : public StaticObject
     void OnObjectCollsion(DynamicObject* object) override;
     void OnSpringAtive(Rigidbody2D* body);
 
-    float m_fForce = 0.0f; // no sensible default: every fork template sets its own
+    float m_fForce = 0.0f;         // no sensible default: every fork template sets its own
     Animator* m_ForkAni = nullptr; // on this node
     Vector2 m_vForceRot{1.0f, 0.0f};
 

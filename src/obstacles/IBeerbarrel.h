@@ -6,7 +6,7 @@
 
 class IBeerbarrel : public virtual ObjectInterface
 {
-public:
+  public:
     // Compares a ball's horizontal distance with the one seen at the last call; close by counts as no.
     virtual bool OnCheckBallContract(Vector3 vPos) = 0;
     virtual bool isBeerbarrelCombined() const = 0;

@@ -13,11 +13,13 @@
 #include "obstacles/ObstacleContact.h"
 #include "obstacles/ObstaclePush.h"
 
-TS_REGISTER(MoleObject, StaticObject, [](TypeBuilder<MoleObject>& t) {
-    t.Field("m_fupLength", &MoleObject::m_fupLength)
-        .Field("m_fUpSpeed", &MoleObject::m_fUpSpeed)
-        .Field("m_fForce", &MoleObject::m_fForce);
-})
+TS_REGISTER(MoleObject, StaticObject,
+            [](TypeBuilder<MoleObject>& t)
+            {
+                t.Field("m_fupLength", &MoleObject::m_fupLength)
+                    .Field("m_fUpSpeed", &MoleObject::m_fUpSpeed)
+                    .Field("m_fForce", &MoleObject::m_fForce);
+            })
 
 namespace
 {

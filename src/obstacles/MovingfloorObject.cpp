@@ -33,7 +33,10 @@ float Distance(Vector3 a, Vector3 b)
 }
 } // namespace
 
-void MovingfloorObject::Start() { m_PhysicsBody = GetNode()->GetComponent<Rigidbody2D>(); }
+void MovingfloorObject::Start()
+{
+    m_PhysicsBody = GetNode()->GetComponent<Rigidbody2D>();
+}
 
 void MovingfloorObject::OnInitObject()
 {
@@ -82,7 +85,8 @@ void MovingfloorObject::OnStartMoving()
     if (!HasPath())
     {
         // Two equal points make legs of no length that would follow each other every frame.
-        Debug::LogWarning("MovingfloorObject " + GetNode()->Name() + ": its two points must differ; it stays put");
+        Debug::LogWarning("MovingfloorObject " + GetNode()->Name() +
+                          ": its two points must differ; it stays put");
         return;
     }
     Invoke("OnEndMovePage", StartDelay);
@@ -96,7 +100,8 @@ void MovingfloorObject::OnEndMovePage()
     }
     OnTimerCaculation();
     const Vector3 target = bGotoTwoPosition ? m_MovingPoints[1] : m_MovingPoints[0];
-    Tween::MoveTo(GetNode(), target, m_MovingTimer, Ease::Linear).OnComplete(this, [this] { OnEndMovePage(); });
+    Tween::MoveTo(GetNode(), target, m_MovingTimer, Ease::Linear)
+        .OnComplete(this, [this] { OnEndMovePage(); });
     bGotoTwoPosition = !bGotoTwoPosition;
 }
 

@@ -35,7 +35,8 @@ void MummyBat::OnGotoNextPoint()
     const size_t next = (static_cast<size_t>(m_idx) + 1) % m_MovingPointList.size();
     const Vector3 target = m_MovingPointList[next];
     // Two equal points in a row would make a zero-length leg: give it one frame.
-    const float seconds = std::max(Vector3::Distance(GetNode()->Position(), target) / FlightSpeed, 1.0f / 60.0f);
+    const float seconds =
+        std::max(Vector3::Distance(GetNode()->Position(), target) / FlightSpeed, 1.0f / 60.0f);
     Tween::MoveTo(GetNode(), target, seconds)
         .OnComplete(this,
                     [this, next]

@@ -9,7 +9,8 @@
 #include "obstacles/ObstacleContact.h"
 #include "obstacles/ObstaclePush.h"
 
-TS_REGISTER(Murshroom, StaticObject, [](TypeBuilder<Murshroom>& t) { t.Field("m_fForce", &Murshroom::m_fForce); })
+TS_REGISTER(Murshroom, StaticObject,
+            [](TypeBuilder<Murshroom>& t) { t.Field("m_fForce", &Murshroom::m_fForce); })
 
 void Murshroom::OnInitObject()
 {
@@ -24,7 +25,10 @@ void Murshroom::OnCollisionEnter2D(const Collision2D& collision)
                                 {StaticData::BallTag, StaticData::PuzzleObject, StaticData::Multiplemissile});
 }
 
-void Murshroom::OnBallCollsion(BallManager* ball) { OnObjectCollsion(ball); }
+void Murshroom::OnBallCollsion(BallManager* ball)
+{
+    OnObjectCollsion(ball);
+}
 
 void Murshroom::OnObjectCollsion(DynamicObject* object)
 {

@@ -8,7 +8,8 @@
 #include <cmath>
 
 TS_REGISTER(PhysicsWindmillObject, DynamicObject,
-            [](TypeBuilder<PhysicsWindmillObject>& t) { t.Field("m_fSpeed", &PhysicsWindmillObject::m_fSpeed); })
+            [](TypeBuilder<PhysicsWindmillObject>& t)
+            { t.Field("m_fSpeed", &PhysicsWindmillObject::m_fSpeed); })
 
 void PhysicsWindmillObject::OnInitObject()
 {

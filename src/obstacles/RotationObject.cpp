@@ -49,7 +49,10 @@ void RotationObject::UpdateRotation(float fAngle)
     GetNode()->SetLocalEulerAngles(m_Rotation);
 }
 
-void RotationObject::OnDisable() { OnStop(); }
+void RotationObject::OnDisable()
+{
+    OnStop();
+}
 
 void RotationObject::OnStop()
 {

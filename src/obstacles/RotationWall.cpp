@@ -35,7 +35,10 @@ void RotationWall::OnInitObject()
     OnSetTimerCloseDoor();
 }
 
-void RotationWall::OnSetTimerCloseDoor() { Invoke("OnCloseDoor", static_cast<float>(Random::Range(0, 2))); }
+void RotationWall::OnSetTimerCloseDoor()
+{
+    Invoke("OnCloseDoor", static_cast<float>(Random::Range(0, 2)));
+}
 
 void RotationWall::OnCloseDoor()
 {
@@ -65,7 +68,8 @@ void RotationWall::OnColliderSize()
         m_iColliderSizeIdx = 0;
     }
     m_BoxCollider->SetSize(m_ColliderSize[static_cast<size_t>(m_iColliderSizeIdx)]);
-    m_iColliderSizeIdx = m_iColliderSizeIdx + 1 >= static_cast<int>(m_ColliderSize.size()) ? 0 : m_iColliderSizeIdx + 1;
+    m_iColliderSizeIdx =
+        m_iColliderSizeIdx + 1 >= static_cast<int>(m_ColliderSize.size()) ? 0 : m_iColliderSizeIdx + 1;
 }
 
 void RotationWall::OnOpenDoor()
@@ -77,4 +81,7 @@ void RotationWall::OnOpenDoor()
     m_iColliderSizeIdx = 0;
 }
 
-void RotationWall::OnTimerCloseDoor() { Invoke("OnCloseDoor", ReopenedWait); }
+void RotationWall::OnTimerCloseDoor()
+{
+    Invoke("OnCloseDoor", ReopenedWait);
+}

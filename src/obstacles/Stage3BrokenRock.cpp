@@ -8,7 +8,8 @@
 #include <cstdio>
 
 TS_REGISTER(Stage3BrokenRock, BreakableStone,
-            [](TypeBuilder<Stage3BrokenRock>& t) { t.Field("m_BoxCollider", &Stage3BrokenRock::m_BoxCollider); })
+            [](TypeBuilder<Stage3BrokenRock>& t)
+            { t.Field("m_BoxCollider", &Stage3BrokenRock::m_BoxCollider); })
 
 void Stage3BrokenRock::OnLogVelocity(DynamicObject* BallObject)
 {

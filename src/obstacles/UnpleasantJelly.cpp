@@ -16,7 +16,10 @@ void UnpleasantJelly::OnCollisionEnter2D(const Collision2D& collision)
                                 {StaticData::BallTag, StaticData::PuzzleObject, StaticData::Multiplemissile});
 }
 
-void UnpleasantJelly::OnBallCollsion(BallManager* ball) { OnObjectCollsion(ball); }
+void UnpleasantJelly::OnBallCollsion(BallManager* ball)
+{
+    OnObjectCollsion(ball);
+}
 
 void UnpleasantJelly::OnObjectCollsion(DynamicObject* object)
 {

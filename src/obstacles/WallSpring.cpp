@@ -9,9 +9,8 @@
 #include "obstacles/ObstacleContact.h"
 #include "obstacles/ObstaclePush.h"
 
-TS_REGISTER(WallSpring, StaticObject, [](TypeBuilder<WallSpring>& t) {
-    t.Field("m_fSpringForce", &WallSpring::m_fSpringForce);
-})
+TS_REGISTER(WallSpring, StaticObject,
+            [](TypeBuilder<WallSpring>& t) { t.Field("m_fSpringForce", &WallSpring::m_fSpringForce); })
 
 void WallSpring::Start()
 {
@@ -21,7 +20,8 @@ void WallSpring::Start()
 
 void WallSpring::OnCollisionEnter2D(const Collision2D& collision)
 {
-    if (!ObstacleContact::OnDispatch(this, collision.node, {StaticData::BallTag, StaticData::Multiplemissile}))
+    if (!ObstacleContact::OnDispatch(this, collision.node,
+                                     {StaticData::BallTag, StaticData::Multiplemissile}))
     {
         return;
     }
@@ -35,7 +35,10 @@ void WallSpring::OnCollisionEnter2D(const Collision2D& collision)
     }
 }
 
-void WallSpring::OnBallCollsion(BallManager* ball) { OnObjectCollsion(ball); }
+void WallSpring::OnBallCollsion(BallManager* ball)
+{
+    OnObjectCollsion(ball);
+}
 
 void WallSpring::OnObjectCollsion(DynamicObject* object)
 {

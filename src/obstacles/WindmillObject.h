@@ -12,7 +12,7 @@ class WindmillObject : public DynamicObject
     void OnInitObject() override;
 
     Vector3 m_Rotation;
-    float m_Rot = 0.0f;    // degrees
+    float m_Rot = 0.0f;     // degrees
     float m_fSpeed = 36.0f; // degrees per second
 
   private:

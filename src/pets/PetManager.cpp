@@ -18,4 +18,7 @@ PetManager::~PetManager()
     }
 }
 
-void PetManager::OnPetAtive(Vector3 position) { m_vLastPetPosition = position; }
+void PetManager::OnPetAtive(Vector3 position)
+{
+    m_vLastPetPosition = position;
+}

@@ -7,7 +7,7 @@
 class PetManager : public Behaviour
 {
     TS_BEHAVIOUR(PetManager)
-public:
+  public:
     static inline PetManager* instance = nullptr;
     PetManager();
     ~PetManager() override;
@@ -15,6 +15,6 @@ public:
     void OnPetAtive(Vector3 position);
     Vector3 LastPetPosition() const { return m_vLastPetPosition; }
 
-private:
+  private:
     Vector3 m_vLastPetPosition;
 };

@@ -23,5 +23,6 @@ AdManagerClass::~AdManagerClass()
 void AdManagerClass::OnAdShow(Advertising::AdType type)
 {
     ++m_iShowCount;
-    Debug::Log(std::string("advertisement requested: ") + (type == Advertising::AdType::ReelRewardVideo ? "ReelRewardVideo" : "AdMobRewardVideo"));
+    Debug::Log(std::string("advertisement requested: ") +
+               (type == Advertising::AdType::ReelRewardVideo ? "ReelRewardVideo" : "AdMobRewardVideo"));
 }

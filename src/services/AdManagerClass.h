@@ -8,7 +8,7 @@
 class AdManagerClass : public Behaviour
 {
     TS_BEHAVIOUR(AdManagerClass)
-public:
+  public:
     static inline AdManagerClass* instacne = nullptr;
     AdManagerClass();
     ~AdManagerClass() override;
@@ -16,6 +16,6 @@ public:
     void OnAdShow(Advertising::AdType type);
     int ShowCount() const { return m_iShowCount; }
 
-private:
+  private:
     int m_iShowCount = 0;
 };

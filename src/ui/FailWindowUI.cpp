@@ -1,12 +1,11 @@
 #include "ui/FailWindowUI.h"
 
-#include "game/GameProcess.h"
-#include "world/ObjectLoadManager.h"
-
 #include "engine/Node.h"
 #include "engine/ui/UIButton.h"
+#include "game/GameProcess.h"
 #include "ui/UIAtiveManager.h"
 #include "ui/UIFindManager.h"
+#include "world/ObjectLoadManager.h"
 
 TS_REGISTER(FailWindowUI, UIManager,
             [](TypeBuilder<FailWindowUI>& t)

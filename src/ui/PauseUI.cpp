@@ -1,9 +1,7 @@
 #include "ui/PauseUI.h"
 
-#include "engine/Input.h"
-#include "engine/Time.h"
-
 #include "engine/Debug.h"
+#include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"

@@ -58,7 +58,8 @@ void SuccessWindowUI::OnEnable()
 void SuccessWindowUI::OnSucceessWindowOpen()
 {
     Show(true);
-    auto* balls = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
+    auto* balls =
+        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
     m_iBallsAtClear = balls != nullptr ? static_cast<int>(balls->size()) : 0;
     m_StarIdx = StarsFor(m_iBallsAtClear);
     for (size_t i = 0; i < m_StarObject.size(); ++i)

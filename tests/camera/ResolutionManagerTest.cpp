@@ -1,6 +1,7 @@
 // Screen-shape classes and the canvases' reference resolution.
 
 #include "camera/ResolutionManager.h"
+
 #include "data/StaticData.h"
 #include "engine/Camera.h"
 #include "engine/Scene.h"

@@ -105,7 +105,8 @@ TEST_F(WorldContentTest, EveryStagePieceLoadsWithAStageObjectAndItsTag)
                 }
                 else
                 {
-                    EXPECT_EQ(tag, std::string(folder) == "BrokeObject" ? "BrokeObject" : "Floor") << t->Name();
+                    EXPECT_EQ(tag, std::string(folder) == "BrokeObject" ? "BrokeObject" : "Floor")
+                        << t->Name();
                 }
                 ExpectSpritesExist(piece);
             }

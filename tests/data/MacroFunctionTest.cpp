@@ -11,10 +11,10 @@ namespace
 {
 class MacroFunctionTest : public ::testing::Test
 {
-protected:
+  protected:
     void TearDown() override { StaticData::Screen = m_savedScreen; }
 
-private:
+  private:
     Vector2 m_savedScreen = StaticData::Screen;
 };
 } // namespace

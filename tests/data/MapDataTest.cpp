@@ -116,7 +116,8 @@ TEST(MapDataTest, TheJungleStagesAreWellFormed)
             }
             barrels += e.eObjectType() == ObjectType::GoalInObject ? 1 : 0;
             bool found = false;
-            for (const char* folder : {"0Stage/Floor/", "0Stage/Object/", "0Stage/BrokeObject/", "0Stage/PuzzleObject/"})
+            for (const char* folder :
+                 {"0Stage/Floor/", "0Stage/Object/", "0Stage/BrokeObject/", "0Stage/PuzzleObject/"})
             {
                 found = found || Resources::LoadText(folder + e.ObjectName()).has_value();
             }

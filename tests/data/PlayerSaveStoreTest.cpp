@@ -467,7 +467,8 @@ TEST_F(PlayerSaveStoreTest, SaveKilledAtRandomMomentsLeavesAWholeRecord)
 
         auto main = Decode(MainFile());
         ASSERT_TRUE(main.has_value()) << "progress file not whole after kill " << kill;
-        ASSERT_GE(main->PlayerGold(), lastGold + finishedSaves) << "a finished save was lost at kill " << kill;
+        ASSERT_GE(main->PlayerGold(), lastGold + finishedSaves)
+            << "a finished save was lost at kill " << kill;
         ASSERT_EQ(main->BuffList().size(), 13u);
         ASSERT_TRUE(Decode(BackupFile()).has_value()) << "backup not whole after kill " << kill;
         lastGold = main->PlayerGold();

@@ -12,7 +12,7 @@ namespace
 class WaitCacheProbe : public Behaviour
 {
     TS_BEHAVIOUR(WaitCacheProbe)
-public:
+  public:
     std::vector<long long> resumedAtFrame;
     bool resumedInFixedStep = false;
     long long endOfFrameStartedAt = -1;

@@ -1,9 +1,9 @@
 // Animation controllers: transitions, triggers, exit times, events, tracks, and refused texts.
 
 #include "engine/Animator.h"
-#include "engine/Collider2D.h"
 
 #include "engine/AnimatorController.h"
+#include "engine/Collider2D.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -551,7 +551,8 @@ TEST_F(AnimatorTest, ClipResourcesAreSharedAndControllersCachedByName)
 // Without a hook of its own, a collider-size track drives the node's box collider.
 TEST_F(AnimatorTest, ColliderSizeTrackResizesTheNodesBox)
 {
-    auto c = Make(OneState(R"({"length": 1, "colliderSize": [{"time": 0, "value": [1, 1]}, {"time": 1, "value": [3, 2]}]})"));
+    auto c = Make(OneState(
+        R"({"length": 1, "colliderSize": [{"time": 0, "value": [1, 1]}, {"time": 1, "value": [3, 2]}]})"));
     Node* n = scene.CreateNode("door");
     auto* box = n->AddComponent<BoxCollider2D>();
     n->AddComponent<Animator>()->SetController(c);

@@ -1,6 +1,7 @@
 // Queued input becomes per-frame touch phases.
 
 #include "engine/Input.h"
+
 #include "engine/Scene.h"
 
 #include <gtest/gtest.h>

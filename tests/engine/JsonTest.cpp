@@ -1,7 +1,6 @@
 #include "engine/Json.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 TEST(Json, RefusesDeepNestingAndNamesTheProblem)

@@ -2,15 +2,14 @@
 
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
-#include "engine/Input.h"
 #include "engine/Debug.h"
+#include "engine/Input.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -19,7 +18,7 @@ namespace
 class ContactProbe : public Behaviour
 {
     TS_BEHAVIOUR(ContactProbe)
-public:
+  public:
     std::vector<std::string> seen;
     Vector2 otherVelocityAtEnter;
     bool deactivateOtherOnEnter = false;
@@ -33,14 +32,20 @@ public:
         }
     }
     void OnCollisionExit2D(const Collision2D& c) override { seen.push_back("exit " + c.node->Name()); }
-    void OnTriggerEnter2D(Collider2D& other) override { seen.push_back("trigger enter " + other.GetNode()->Name()); }
-    void OnTriggerExit2D(Collider2D& other) override { seen.push_back("trigger exit " + other.GetNode()->Name()); }
+    void OnTriggerEnter2D(Collider2D& other) override
+    {
+        seen.push_back("trigger enter " + other.GetNode()->Name());
+    }
+    void OnTriggerExit2D(Collider2D& other) override
+    {
+        seen.push_back("trigger exit " + other.GetNode()->Name());
+    }
 };
 TS_REGISTER(ContactProbe, Behaviour, [](TypeBuilder<ContactProbe>&) {})
 
 class PhysicsTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         Debug::SetEcho(false);
@@ -194,7 +199,7 @@ namespace
 class Dragged : public Behaviour
 {
     TS_BEHAVIOUR(Dragged)
-public:
+  public:
     std::vector<std::string> seen;
     void OnMouseDown() override { seen.push_back("down"); }
     void OnMouseDrag() override

@@ -1,11 +1,11 @@
 // The frame loop and lifecycle contract.
 
-#include "engine/Debug.h"
-#include "engine/Delegate.h"
 #include "engine/Scene.h"
 
-#include <gtest/gtest.h>
+#include "engine/Debug.h"
+#include "engine/Delegate.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@ std::vector<std::string> g_events;
 class Recorder : public Behaviour
 {
     TS_BEHAVIOUR(Recorder)
-public:
+  public:
     std::string label = "r";
     void Awake() override { g_events.push_back(label + ".Awake"); }
     void OnEnable() override { g_events.push_back(label + ".OnEnable"); }
@@ -48,10 +48,18 @@ public:
             ++totalTicks;
             switch (kind)
             {
-            case WaitKind::FixedStep: co_await WaitForFixedUpdate{}; break;
-            case WaitKind::EndOfFrame: co_await WaitForEndOfFrame{}; break;
-            case WaitKind::Seconds: co_await WaitForSeconds(0.5f); break;
-            default: co_await NextFrame{}; break;
+            case WaitKind::FixedStep:
+                co_await WaitForFixedUpdate{};
+                break;
+            case WaitKind::EndOfFrame:
+                co_await WaitForEndOfFrame{};
+                break;
+            case WaitKind::Seconds:
+                co_await WaitForSeconds(0.5f);
+                break;
+            default:
+                co_await NextFrame{};
+                break;
             }
         }
     }
@@ -75,7 +83,7 @@ TS_REGISTER(Recorder, Behaviour, [](TypeBuilder<Recorder>& t) { t.Operation("Pin
 
 class SceneTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         g_events.clear();
@@ -168,14 +176,14 @@ TEST_F(SceneTest, RoutineWaitsResumeInTheirPhases)
     EXPECT_EQ(seconds->ticks, 1);
     scene.StepFrames(60);
     EXPECT_EQ(frame->ticks, 61);
-    EXPECT_EQ(fixed->ticks, 51); // after each of the 50 physics steps
+    EXPECT_EQ(fixed->ticks, 51);  // after each of the 50 physics steps
     EXPECT_EQ(seconds->ticks, 3); // at 0.5 s and 1.0 s
 }
 
 // A routine waiting for the physics step resumes after the world step, inside the fixed phase.
 class PhysicsProbe : public IPhysicsStep
 {
-public:
+  public:
     void Step(float) override { g_events.push_back("world.Step"); }
 };
 
@@ -186,11 +194,14 @@ TEST_F(SceneTest, PhysicsStepWaitResumesAfterTheWorldStep)
     Node* n = scene.CreateNode("a");
     auto* r = n->AddComponent<Recorder>();
     scene.StepFrame();
-    r->StartRoutine("p", [](Recorder* self) -> Routine {
-        co_await WaitForFixedUpdate{};
-        g_events.push_back(std::string("resumed dt=") + (Time::DeltaTime() == Time::kFixedDeltaTime ? "fixed" : "frame"));
-        (void)self;
-    }(r));
+    r->StartRoutine("p",
+                    [](Recorder* self) -> Routine
+                    {
+                        co_await WaitForFixedUpdate{};
+                        g_events.push_back(std::string("resumed dt=") +
+                                           (Time::DeltaTime() == Time::kFixedDeltaTime ? "fixed" : "frame"));
+                        (void)self;
+                    }(r));
     g_events.clear();
     scene.StepFrames(2);
     ASSERT_GE(g_events.size(), 2u);
@@ -256,13 +267,13 @@ TEST_F(SceneTest, DestroyedBehaviourGetsNoFurtherCalls)
     EXPECT_EQ(g_events, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
     EXPECT_EQ(handle.Get(), nullptr);
     EXPECT_EQ(Recorder::totalTicks, ticksBefore); // the routine got no further step
-    EXPECT_FALSE(list.HasTargets()); // the dead target was dropped
+    EXPECT_FALSE(list.HasTargets());              // the dead target was dropped
 }
 
 class SelfRemover : public Behaviour
 {
     TS_BEHAVIOUR(SelfRemover)
-public:
+  public:
     Delegate<int>* list = nullptr;
     std::vector<int>* seen = nullptr;
     int id = 0;

@@ -1,14 +1,14 @@
 // Settings and the data folder.
 
-#include "engine/Debug.h"
 #include "engine/Settings.h"
-#include "engine/Storage.h"
 
-#include <gtest/gtest.h>
+#include "engine/Debug.h"
+#include "engine/Storage.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 
@@ -16,7 +16,7 @@ namespace
 {
 class SettingsTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         Debug::SetEcho(false);

@@ -1,9 +1,10 @@
 // Templates: parsing with checks, copying with references remapped onto the copy.
 
+#include "engine/Template.h"
+
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/Template.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ class Partner;
 class Aimer : public Behaviour
 {
     TS_BEHAVIOUR(Aimer)
-public:
+  public:
     float m_fPower = 0.0f;
     Node* m_Muzzle = nullptr;
     Partner* m_Partner = nullptr;
@@ -30,18 +31,22 @@ public:
 class Partner : public Behaviour
 {
     TS_BEHAVIOUR(Partner)
-public:
+  public:
     Aimer* m_Owner = nullptr;
 };
 
-TS_REGISTER(Aimer, Behaviour, [](TypeBuilder<Aimer>& t) {
-    t.Field("m_fPower", &Aimer::m_fPower).Field("m_Muzzle", &Aimer::m_Muzzle).Field("m_Partner", &Aimer::m_Partner);
-})
+TS_REGISTER(Aimer, Behaviour,
+            [](TypeBuilder<Aimer>& t)
+            {
+                t.Field("m_fPower", &Aimer::m_fPower)
+                    .Field("m_Muzzle", &Aimer::m_Muzzle)
+                    .Field("m_Partner", &Aimer::m_Partner);
+            })
 TS_REGISTER(Partner, Behaviour, [](TypeBuilder<Partner>& t) { t.Field("m_Owner", &Partner::m_Owner); })
 
 class TemplateTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         Debug::SetEcho(false);
@@ -117,7 +122,9 @@ TEST_F(TemplateTest, BadTemplatesAreRefusedWithOneLineNamingTheProblem)
 TEST_F(TemplateTest, IncludedTemplatesKeepTheirOwnReferencesAndCyclesAreRefused)
 {
     std::string error;
-    auto outer = NodeTemplate::FromText(R"({"children": [{"name": "Slot", "position": [5, 0], "template": "Test/Launcher"}]})", "Test/Outer", error);
+    auto outer = NodeTemplate::FromText(
+        R"({"children": [{"name": "Slot", "position": [5, 0], "template": "Test/Launcher"}]})", "Test/Outer",
+        error);
     ASSERT_NE(outer, nullptr) << error;
     Node* copy = scene.Instantiate(*outer);
     Node* slot = copy->Find("Slot");

@@ -1,11 +1,11 @@
 // Tweens: exact endpoints, completion after the final value, curves, stopping.
 
-#include "engine/Easing.h"
-#include "engine/Scene.h"
 #include "engine/Tween.h"
 
-#include <gtest/gtest.h>
+#include "engine/Easing.h"
+#include "engine/Scene.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace
@@ -18,8 +18,8 @@ TS_REGISTER(Owner, Behaviour, [](TypeBuilder<Owner>&) {})
 
 TEST(Easing, EndpointsAreExactAndBackCurvesOvershoot)
 {
-    for (Ease e : {Ease::Linear, Ease::EaseInQuad, Ease::EaseOutBack, Ease::EaseInOutBack, Ease::EaseInOutExpo,
-                   Ease::EaseOutBounce, Ease::EaseOutElastic})
+    for (Ease e : {Ease::Linear, Ease::EaseInQuad, Ease::EaseOutBack, Ease::EaseInOutBack,
+                   Ease::EaseInOutExpo, Ease::EaseOutBounce, Ease::EaseOutElastic})
     {
         EXPECT_EQ(Evaluate(e, 0.0f), 0.0f);
         EXPECT_EQ(Evaluate(e, 1.0f), 1.0f);
@@ -47,10 +47,12 @@ TEST(Tween, MoveEndsExactlyOnTargetAndCompletesAfterTheFinalValue)
     bool completed = false;
     Tween::MoveTo(n, target, 0.5f, Ease::EaseOutBack)
         .OnUpdate([&](float t) { progress.push_back(t); })
-        .OnComplete([&] {
-            completed = true;
-            atCompletion = n->Position();
-        });
+        .OnComplete(
+            [&]
+            {
+                completed = true;
+                atCompletion = n->Position();
+            });
     scene.StepFrames(29);
     EXPECT_FALSE(completed);
     scene.StepFrame(); // 30 frames = 0.5 s
@@ -69,7 +71,9 @@ TEST(Tween, ValueTweenPassesValuesAndStopAllKillsWithoutCompletion)
     auto* owner = n->AddComponent<Owner>();
     float last = -1.0f;
     int completions = 0;
-    Tween::ValueTo(n, 10.0f, 20.0f, 1.0f).OnUpdate(owner, [&](float v) { last = v; }).OnComplete(owner, [&] { ++completions; });
+    Tween::ValueTo(n, 10.0f, 20.0f, 1.0f)
+        .OnUpdate(owner, [&](float v) { last = v; })
+        .OnComplete(owner, [&] { ++completions; });
     Tween::ScaleTo(n, {2, 2, 1}, 1.0f).OnComplete([&] { ++completions; });
     scene.StepFrames(30);
     EXPECT_NEAR(last, 15.0f, 1e-3f);
@@ -88,7 +92,9 @@ TEST(Tween, CallbacksOfADestroyedOwnerAreSkippedAndInactiveNodesWait)
     Node* other = scene.CreateNode("o");
     auto* owner = other->AddComponent<Owner>();
     int calls = 0;
-    Tween::ValueTo(n, 0.0f, 1.0f, 0.1f).OnUpdate(owner, [&](float) { ++calls; }).OnComplete(owner, [&] { ++calls; });
+    Tween::ValueTo(n, 0.0f, 1.0f, 0.1f)
+        .OnUpdate(owner, [&](float) { ++calls; })
+        .OnComplete(owner, [&] { ++calls; });
     scene.Destroy(other);
     scene.StepFrames(10);
     EXPECT_EQ(calls, 0);

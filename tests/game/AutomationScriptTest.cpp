@@ -7,7 +7,8 @@
 TEST(AutomationScript, ReadsEveryCommandAndSkipsCommentsAndBlankLines)
 {
     std::string error;
-    auto script = AutomationScript::Parse("# aim high\n\nwait 30\r\ntouch began 100 200.5\nshoot 45 0.75 # last\ncontinue\ndecline\n", error);
+    auto script = AutomationScript::Parse(
+        "# aim high\n\nwait 30\r\ntouch began 100 200.5\nshoot 45 0.75 # last\ncontinue\ndecline\n", error);
     ASSERT_TRUE(script.has_value()) << error;
     ASSERT_EQ(script->size(), 5u);
     EXPECT_EQ((*script)[0].kind, ScriptCommand::Kind::Wait);

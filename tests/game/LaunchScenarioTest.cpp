@@ -5,15 +5,15 @@
 #include "engine/Template.h"
 #include "game/AutomationRunner.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace
 {
-nlohmann::json Play(const std::string& script, int stage = 0, uint64_t seed = 1, const std::string& replayOut = "")
+nlohmann::json Play(const std::string& script, int stage = 0, uint64_t seed = 1,
+                    const std::string& replayOut = "")
 {
     Resources::SetRoot({});
     std::string error;
@@ -29,8 +29,8 @@ nlohmann::json Play(const std::string& script, int stage = 0, uint64_t seed = 1,
     return report;
 }
 
-constexpr const char* kHit = "shoot 60 0.95\n";   // lands on the barrel of stage 0-0
-constexpr const char* kMiss = "shoot 0 0.1\n";    // dribbles off the muzzle
+constexpr const char* kHit = "shoot 60 0.95\n"; // lands on the barrel of stage 0-0
+constexpr const char* kMiss = "shoot 0 0.1\n";  // dribbles off the muzzle
 
 TEST(LaunchScenario, BreakingTheOnlyBarrelClearsWithStarsByBallsLeft)
 {

@@ -1,11 +1,12 @@
 // The start-up screen holds the main scene back for five seconds.
 
+#include "game/Loading.h"
+
 #include "engine/Camera.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "engine/ui/Canvas.h"
-#include "game/Loading.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ int g_awakes = 0;
 class AwakeProbe : public Behaviour
 {
     TS_BEHAVIOUR(AwakeProbe)
-public:
+  public:
     void Awake() override { ++g_awakes; }
 };
 TS_REGISTER(AwakeProbe, Behaviour, [](TypeBuilder<AwakeProbe>&) {})

@@ -7,12 +7,11 @@
 #include "game/GameBoot.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 class MainSceneFixture : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         Resources::SetRoot({});

@@ -23,7 +23,10 @@ class StageRenderTest : public ::testing::TestWithParam<Shape>
 };
 
 // Wood of the barrel: a warm brown, red over green over blue.
-bool IsWood(Color c) { return c.r > 0.35f && c.r < 0.85f && c.r > c.g + 0.08f && c.g > c.b && c.b < 0.35f; }
+bool IsWood(Color c)
+{
+    return c.r > 0.35f && c.r < 0.85f && c.r > c.g + 0.08f && c.g > c.b && c.b < 0.35f;
+}
 
 TEST_P(StageRenderTest, BackgroundLauncherAndBarrelAreWhereTheStageSays)
 {
@@ -61,11 +64,13 @@ TEST_P(StageRenderTest, BackgroundLauncherAndBarrelAreWhereTheStageSays)
     auto* cannons = ObjectfindManager::instance->OnGetCannonObjects();
     ASSERT_EQ(cannons->size(), 1u);
     const Vector2 launcher = cam->WorldToScreenPoint((*cannons)[0]->GetNode()->Position().XY());
-    const Color base = app.PixelAt(static_cast<int>(launcher.x), static_cast<int>(launcher.y + 0.1f * shape.height / 14.4f));
+    const Color base =
+        app.PixelAt(static_cast<int>(launcher.x), static_cast<int>(launcher.y + 0.1f * shape.height / 14.4f));
     // The launcher's base is the green of the normal skin, not the brown earth behind it.
     EXPECT_GT(base.g, base.r) << "launcher at " << launcher.x << ", " << launcher.y;
     scene.SetHooks(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothShapes, StageRenderTest, ::testing::Values(Shape{1920, 1080}, Shape{2960, 1440}));
+INSTANTIATE_TEST_SUITE_P(BothShapes, StageRenderTest,
+                         ::testing::Values(Shape{1920, 1080}, Shape{2960, 1440}));
 } // namespace

@@ -5,7 +5,6 @@
 #include "game/AutomationRunner.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace

@@ -1,26 +1,26 @@
 // The launch cycle's rules on the real main scene and stage 0-0.
 
-#include "game/MainSceneFixture.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "game/GameBoot.h"
 #include "game/GameProcess.h"
+#include "game/MainSceneFixture.h"
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
-#include "launch/BallManager.h"
 #include "launch/BallDestoryEffect.h"
+#include "launch/BallManager.h"
 #include "launch/BallMoveManager.h"
 #include "launch/BallStateManager.h"
 #include "launch/PlayerInputManager.h"
 #include "obstacles/Beerbarrel.h"
-#include "world/ObjectfindManager.h"
-#include "engine/Time.h"
 #include "ui/UIFindManager.h"
 #include "ui/UIManager.h"
+#include "world/ObjectfindManager.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +34,16 @@ TEST(LaunchArithmetic, AngleFromDragClampsAndPowerGrowsWithTheSquare)
         float confirmed;
         float expected;
     };
-    const AngleCase angles[] = {{7.2f, 0.0f, 90.0f}, {3.6f, 45.0f, 90.0f}, {-1.8f, 45.0f, 22.5f}, {-9.0f, 45.0f, 0.0f}, {0.8f, 10.0f, 20.0f}};
+    const AngleCase angles[] = {{7.2f, 0.0f, 90.0f},
+                                {3.6f, 45.0f, 90.0f},
+                                {-1.8f, 45.0f, 22.5f},
+                                {-9.0f, 45.0f, 0.0f},
+                                {0.8f, 10.0f, 20.0f}};
     for (const AngleCase& c : angles)
     {
-        EXPECT_NEAR(PlayerInputManager::AngleFromDrag(1.0f, 1.0f + c.dy, 7.2f, c.confirmed), c.expected, 1e-4f) << c.dy;
+        EXPECT_NEAR(PlayerInputManager::AngleFromDrag(1.0f, 1.0f + c.dy, 7.2f, c.confirmed), c.expected,
+                    1e-4f)
+            << c.dy;
     }
     EXPECT_NEAR(PlayerInputManager::PowerFromDrag({0, 0}, {1.5f, 0}, 3.0f), 0.25f, 1e-6f);
     EXPECT_EQ(PlayerInputManager::PowerFromDrag({0, 0}, {0, 3.0f}, 3.0f), 1.0f);
@@ -46,7 +52,7 @@ TEST(LaunchArithmetic, AngleFromDragClampsAndPowerGrowsWithTheSquare)
 
 class LaunchCycleTest : public MainSceneFixture
 {
-protected:
+  protected:
     void SetUp() override
     {
         MainSceneFixture::SetUp();

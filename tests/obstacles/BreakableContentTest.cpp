@@ -36,9 +36,9 @@ TEST_F(BreakableContentTest, EveryBreakableTemplateLoadsWithItsPieces)
         const char* name;
         size_t pieces;
     };
-    const Case cases[] = {{0, "BrokenStone", 5},      {0, "BrokenStoneBig", 5},   {0, "BrokenLollipop", 5},
-                          {0, "BrokenPotHasBat", 5},  {0, "Stage3BrokenRock", 5}, {0, "BrokenCraker", 4},
-                          {1, "BrokenStone", 5},      {1, "BrokenStoneBig", 5},   {1, "BrokenLollipop", 5},
+    const Case cases[] = {{0, "BrokenStone", 5},     {0, "BrokenStoneBig", 5},   {0, "BrokenLollipop", 5},
+                          {0, "BrokenPotHasBat", 5}, {0, "Stage3BrokenRock", 5}, {0, "BrokenCraker", 4},
+                          {1, "BrokenStone", 5},     {1, "BrokenStoneBig", 5},   {1, "BrokenLollipop", 5},
                           {1, "BrokenCraker", 4}};
     for (const Case& c : cases)
     {
@@ -57,7 +57,8 @@ TEST_F(BreakableContentTest, EveryBreakableTemplateLoadsWithItsPieces)
             pieces = &stone->m_BrokenBodies;
             EXPECT_NE(stone->m_HitRender, nullptr);
             EXPECT_NE(stone->ObjectSound(), nullptr);
-            EXPECT_GE(stone->m_StoneSprite.size(), stone->m_StoneSizeType == StoneSizeType::BigSize ? 4u : 2u);
+            EXPECT_GE(stone->m_StoneSprite.size(),
+                      stone->m_StoneSizeType == StoneSizeType::BigSize ? 4u : 2u);
             for (const std::string& s : stone->m_StoneSprite)
             {
                 EXPECT_TRUE(Resources::FindSprite(s).has_value()) << s;

@@ -133,7 +133,9 @@ TEST_F(BreakableStoneTest, AStraightDropHurtsOnlyTheRock)
         const char* name;
         float damage;
     };
-    const Case cases[] = {{"BrokenStone", 0.0f}, {"BrokenLollipop", 0.0f}, {"BrokenPotHasBat", 0.0f},
+    const Case cases[] = {{"BrokenStone", 0.0f},
+                          {"BrokenLollipop", 0.0f},
+                          {"BrokenPotHasBat", 0.0f},
                           {"Stage3BrokenRock", 35.0f}};
     for (const Case& c : cases)
     {
@@ -157,7 +159,8 @@ TEST_F(BreakableStoneTest, OnlyStonesAndRocksSoundAtEveryContact)
         const char* name;
         int afterHit;
     };
-    const Case cases[] = {{"BrokenStone", 1}, {"Stage3BrokenRock", 1}, {"BrokenLollipop", 0}, {"BrokenPotHasBat", 0}};
+    const Case cases[] = {
+        {"BrokenStone", 1}, {"Stage3BrokenRock", 1}, {"BrokenLollipop", 0}, {"BrokenPotHasBat", 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -225,7 +228,9 @@ TEST_F(BreakableStoneTest, PiecesFlyAlongTheirTable)
         const char* name;
         bool sixPieces;
     };
-    const Case cases[] = {{"BrokenStone", false}, {"Stage3BrokenRock", false}, {"BrokenLollipop", true},
+    const Case cases[] = {{"BrokenStone", false},
+                          {"Stage3BrokenRock", false},
+                          {"BrokenLollipop", true},
                           {"BrokenPotHasBat", true}};
     for (const Case& c : cases)
     {
@@ -245,8 +250,9 @@ TEST_F(BreakableStoneTest, PiecesFlyAlongTheirTable)
             SCOPED_TRACE(i);
             Rigidbody2D* piece = stone->m_BrokenBodies[i];
             ASSERT_TRUE(piece->GetNode()->ActiveSelf());
-            const Vector2 dir = c.sixPieces ? BrokenPieceTable::Direction(BrokenPieceTable::SixPieceAngles, i)
-                                            : BrokenPieceTable::Direction(BrokenPieceTable::FivePieceAngles, i);
+            const Vector2 dir = c.sixPieces
+                                    ? BrokenPieceTable::Direction(BrokenPieceTable::SixPieceAngles, i)
+                                    : BrokenPieceTable::Direction(BrokenPieceTable::FivePieceAngles, i);
             // A plain force for one 0.02 s step on a piece of mass 0.5. Neighbouring pieces touch as
             // they part, so the direction and the speed hold only roughly.
             const Vector2 v = piece->Velocity();
@@ -293,7 +299,8 @@ TEST_F(BreakableStoneTest, EachComesBackWholeFromThePool)
         for (const char* name :
              {"BrokenStone", "BrokenStoneBig", "BrokenLollipop", "BrokenPotHasBat", "Stage3BrokenRock"})
         {
-            if (theme == 1 && (std::string(name) == "BrokenPotHasBat" || std::string(name) == "Stage3BrokenRock"))
+            if (theme == 1 &&
+                (std::string(name) == "BrokenPotHasBat" || std::string(name) == "Stage3BrokenRock"))
             {
                 continue; // jungle only
             }

@@ -16,7 +16,10 @@ namespace
 class BrokenCrakerTest : public WorldFixture
 {
   protected:
-    BrokenCraker* Craker(Vector3 at = {0, 0, 0}) { return PlaceOnStage<BrokenCraker>(*world, "BrokenCraker", at); }
+    BrokenCraker* Craker(Vector3 at = {0, 0, 0})
+    {
+        return PlaceOnStage<BrokenCraker>(*world, "BrokenCraker", at);
+    }
 
     void Steps(int frames)
     {

@@ -1,11 +1,12 @@
 // The mole through its states: armed by a ball, rising and pushing that ball, still at the top,
 // sinking when that ball's flight ends, back to waiting at the bottom; and the balls it forgets.
 
+#include "obstacles/MoleObject.h"
+
 #include "ContactFixture.h"
 #include "engine/AudioSource.h"
 #include "engine/Debug.h"
 #include "launch/lBallStateManager.h"
-#include "obstacles/MoleObject.h"
 
 #include <algorithm>
 #include <functional>
@@ -26,7 +27,10 @@ class MoleObjectTest : public ContactFixture
 
     size_t Subscriptions(BallManager* ball) { return ball->BallStateManager()->EndActionBall().Count(); }
 
-    void EndFlight(BallManager* ball) { ball->BallStateManager()->ChangeStateDeleget().Invoke(BallState::BallEnd); }
+    void EndFlight(BallManager* ball)
+    {
+        ball->BallStateManager()->ChangeStateDeleget().Invoke(BallState::BallEnd);
+    }
 
     bool Logged(const std::string& line)
     {
@@ -125,7 +129,9 @@ TEST_F(MoleObjectTest, AFallingBallArmsItThroughItsAreaButNotWhileItIsUp)
     ASSERT_GT(StepUntil([&] { return mole->RememberedBall() != nullptr; }, 60), 0);
     EXPECT_EQ(mole->RememberedBall(), first);
     Return(first);
-    ASSERT_GT(StepUntil([&] { return !mole->m_bMoleHadSpring && mole->GetNode()->Position().y >= mole->m_fMaxY; }), 0);
+    ASSERT_GT(
+        StepUntil([&] { return !mole->m_bMoleHadSpring && mole->GetNode()->Position().y >= mole->m_fMaxY; }),
+        0);
 
     BallManager* second = Ball({0, mole->m_fMaxY + 2.5f, 0}, 5.0f, 1.0f);
     Steps(60);

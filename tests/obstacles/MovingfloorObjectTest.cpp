@@ -19,7 +19,10 @@ using namespace StageText;
 
 constexpr float Frame = 1.0f / 60.0f;
 
-float Dist(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Dist(Vector3 a, Vector3 b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 class MovingfloorObjectTest : public WorldFixture
 {
@@ -136,15 +139,17 @@ TEST_F(MovingfloorObjectTest, AFloorWithTwoEqualPointsStaysPutAndSaysSo)
     EXPECT_FLOAT_EQ(floor->GetNode()->Position().x, 1.0f);
     EXPECT_FALSE(world->scene->Tweens().IsTweening(floor->GetNode()));
     ASSERT_FALSE(Debug::Captured().empty());
-    EXPECT_EQ(Debug::Captured().back(), "MovingfloorObject MovingFloor: its two points must differ; it stays put");
+    EXPECT_EQ(Debug::Captured().back(),
+              "MovingfloorObject MovingFloor: its two points must differ; it stays put");
 }
 
 TEST_F(MovingfloorObjectTest, TheRiderTheLoaderPutsOnItRidesAlong)
 {
-    ASSERT_TRUE(world->loader->OnLoadStageObject(
-        Stage({Moving("MovingFloor", 3.0f, 2.0f, 3.0f, 6.0f), Entry(kGoal, "Beerbarrel", 3.0f, 3.0f, 0, true)}, 1)));
-    auto* floor =
-        dynamic_cast<MovingfloorObject*>(world->registry->OnFindGameObjects(ObjectType::Floor)->front().Get());
+    ASSERT_TRUE(world->loader->OnLoadStageObject(Stage(
+        {Moving("MovingFloor", 3.0f, 2.0f, 3.0f, 6.0f), Entry(kGoal, "Beerbarrel", 3.0f, 3.0f, 0, true)},
+        1)));
+    auto* floor = dynamic_cast<MovingfloorObject*>(
+        world->registry->OnFindGameObjects(ObjectType::Floor)->front().Get());
     ASSERT_NE(floor, nullptr);
     Node* rider = world->registry->OnFindGameObjects(ObjectType::GoalInObject)->front()->GetNode();
     ASSERT_EQ(rider->Parent(), floor->GetNode());

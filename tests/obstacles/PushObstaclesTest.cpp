@@ -143,7 +143,8 @@ TEST_F(PushObstaclesTest, ABallThrownAtASpringComesBackFasterAndTheSpringBoings)
     // A plain bounce would send it back at under 2; the spring adds 4 to that.
     EXPECT_LT(ball->PhysicsBody()->Velocity().x, -5.0f);
     EXPECT_EQ(spring->m_ObjectSound->PlayCount(), 1);
-    EXPECT_TRUE(spring->m_WallSpringAnimator->IsInState("Boing") || spring->m_WallSpringAnimator->IsInState("Idle"));
+    EXPECT_TRUE(spring->m_WallSpringAnimator->IsInState("Boing") ||
+                spring->m_WallSpringAnimator->IsInState("Idle"));
     EXPECT_NEAR(spring->m_vForceDir.x, -1.0f, 1e-5f);
 }
 

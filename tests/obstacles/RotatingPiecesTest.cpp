@@ -1,11 +1,6 @@
 // The windmills, the rotating block and the spinning door on their real templates: angles over
 // time, the door's collider sizes by hand and through its animation, and reuse from the pool.
 
-#include "obstacles/PhysicsWindmillObject.h"
-#include "obstacles/RotationObject.h"
-#include "obstacles/RotationWall.h"
-#include "obstacles/WindmillObject.h"
-
 #include "../world/PlaceOnStage.h"
 #include "../world/WorldFixture.h"
 #include "engine/Animator.h"
@@ -13,6 +8,10 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Rigidbody2D.h"
+#include "obstacles/PhysicsWindmillObject.h"
+#include "obstacles/RotationObject.h"
+#include "obstacles/RotationWall.h"
+#include "obstacles/WindmillObject.h"
 
 #include <box2d/box2d.h>
 #include <cmath>
@@ -96,8 +95,8 @@ TEST_F(RotatingPiecesTest, ARotatingBlockTurnsAQuarterEveryOneAndAHalfSeconds)
         float angle;
     };
     // Just after each turn ends, and just before the next one begins.
-    const Sample samples[] = {{62, 90}, {89, 90}, {152, 180}, {179, 180}, {242, 270},
-                              {332, 360}, {359, 360}, {422, 90}, {512, 180}};
+    const Sample samples[] = {{62, 90},   {89, 90},   {152, 180}, {179, 180}, {242, 270},
+                              {332, 360}, {359, 360}, {422, 90},  {512, 180}};
     int frame = 0;
     for (const Sample& s : samples)
     {

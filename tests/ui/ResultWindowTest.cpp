@@ -1,13 +1,13 @@
 // The result windows move the game on: a clear is rated, paid and recorded when the player leaves.
 
 #include "data/PlayerSaveData.h"
-#include "game/MainSceneFixture.h"
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "game/GameBoot.h"
 #include "game/GameProcess.h"
+#include "game/MainSceneFixture.h"
 #include "game/PlayerManager.h"
 #include "game/lPlayerLoadManager.h"
 #include "game/lPlayerResource.h"
@@ -23,7 +23,7 @@ namespace
 {
 class ResultWindowTest : public MainSceneFixture
 {
-protected:
+  protected:
     template <class T> T* Window(const char* name)
     {
         return dynamic_cast<T*>(UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, name));

@@ -357,7 +357,7 @@ TEST_F(ObjectLoadManagerTest, AContinueAddsExactlyOneBallAtTheMuzzle)
     EXPECT_FALSE(added->ActiveSelf());
     EXPECT_FLOAT_EQ(added->Position().x, Muzzle()->Position().x);
     EXPECT_FLOAT_EQ(added->Position().y, Muzzle()->Position().y);
-    EXPECT_FALSE(world->process->bEnableReTryGame()); // the next failure goes to the fail window
+    EXPECT_FALSE(world->process->bEnableReTryGame());      // the next failure goes to the fail window
     EXPECT_TRUE(world->input->IsInvoking("OnRenewInput")); // the input readies the added ball
 
     // A stage with no launcher entry gets no ball, and still no second continue.

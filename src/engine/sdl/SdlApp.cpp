@@ -14,7 +14,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -22,7 +21,8 @@
 namespace
 {
 // Drawing order of sorting layers; layers not named here draw with "Default".
-constexpr const char* kLayers[] = {"Background", "Default", "Floor", "Object", "Ball", "Player", "Effect", "Foreground"};
+constexpr const char* kLayers[] = {"Background", "Default", "Floor",  "Object",
+                                   "Ball",       "Player",  "Effect", "Foreground"};
 
 int LayerIndex(const std::string& layer)
 {
@@ -40,13 +40,20 @@ std::optional<KeyCode> KeyFrom(SDL_Keycode k)
 {
     switch (k)
     {
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_ESCAPE: return KeyCode::Escape;
-    case SDLK_SPACE: return KeyCode::Space;
-    default: return std::nullopt;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_ESCAPE:
+        return KeyCode::Escape;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    default:
+        return std::nullopt;
     }
 }
 } // namespace
@@ -73,7 +80,10 @@ void SdlApp::SetTint(SDL_Texture* tex, Color c)
 }
 
 SdlApp::SdlApp() = default;
-SdlApp::~SdlApp() { Close(); }
+SdlApp::~SdlApp()
+{
+    Close();
+}
 
 bool SdlApp::Open(const AppOptions& options)
 {
@@ -92,8 +102,9 @@ bool SdlApp::Open(const AppOptions& options)
     {
         // With no display SDL falls back to drivers that draw nowhere: say so instead of running unseen.
         const char* driver = SDL_GetCurrentVideoDriver();
-        if (driver != nullptr && (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen" ||
-                                  std::string_view(driver) == "evdev"))
+        if (driver != nullptr &&
+            (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen" ||
+             std::string_view(driver) == "evdev"))
         {
             Debug::LogError(std::string("no display to open a window on (video driver ") + driver + ")");
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -210,7 +221,8 @@ void SdlApp::ReadInput()
             {
                 UpdateScreenSize();
             }
-            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                     e.window.event == SDL_WINDOWEVENT_MINIMIZED)
             {
                 if (!m_paused)
                 {
@@ -224,7 +236,8 @@ void SdlApp::ReadInput()
                     Time::SetTimeScale(0.0f);
                 }
             }
-            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                     e.window.event == SDL_WINDOWEVENT_RESTORED)
             {
                 if (m_paused)
                 {
@@ -252,8 +265,9 @@ void SdlApp::ReadInput()
             }
             if (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT)
             {
-                Input::QueueMouseButton(e.button.button == SDL_BUTTON_LEFT ? 0 : 1, e.type == SDL_MOUSEBUTTONDOWN,
-                                        ToBottomLeft(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                Input::QueueMouseButton(
+                    e.button.button == SDL_BUTTON_LEFT ? 0 : 1, e.type == SDL_MOUSEBUTTONDOWN,
+                    ToBottomLeft(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             }
             break;
         case SDL_MOUSEMOTION:
@@ -261,7 +275,8 @@ void SdlApp::ReadInput()
             {
                 break;
             }
-            Input::QueueMouseMove(ToBottomLeft(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            Input::QueueMouseMove(
+                ToBottomLeft(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -294,7 +309,8 @@ void SdlApp::Collect(Node& node)
     }
     for (size_t i = 0; i < node.BehaviourCount(); ++i)
     {
-        if (auto* s = dynamic_cast<const SpriteRenderer*>(node.BehaviourAt(i)); s != nullptr && s->Enabled() && !s->Sprite().empty())
+        if (auto* s = dynamic_cast<const SpriteRenderer*>(node.BehaviourAt(i));
+            s != nullptr && s->Enabled() && !s->Sprite().empty())
         {
             m_drawList.push_back(s);
         }
@@ -325,7 +341,8 @@ void SdlApp::DrawSprite(const SpriteRenderer& s, float pixelsPerUnit, float camX
     const Vector3 p = node->Position();
     const float cx = (p.x - camX) * pixelsPerUnit + static_cast<float>(Screen::Width()) * 0.5f;
     const float cy = static_cast<float>(Screen::Height()) * 0.5f - (p.y - camY) * pixelsPerUnit;
-    SDL_Texture* tex = m_sprites->Texture(s.Sprite(), static_cast<int>(std::ceil(pw)), static_cast<int>(std::ceil(ph)));
+    SDL_Texture* tex =
+        m_sprites->Texture(s.Sprite(), static_cast<int>(std::ceil(pw)), static_cast<int>(std::ceil(ph)));
     if (tex == nullptr)
     {
         return;
@@ -350,7 +367,8 @@ void SdlApp::DrawSprite(const SpriteRenderer& s, float pixelsPerUnit, float camX
     {
         flip |= SDL_FLIP_VERTICAL;
     }
-    SDL_RenderCopyExF(m_renderer, tex, &src, &dst, -node->EulerAngles().z, &center, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(m_renderer, tex, &src, &dst, -node->EulerAngles().z, &center,
+                      static_cast<SDL_RendererFlip>(flip));
     ++m_drawn;
 }
 
@@ -373,11 +391,13 @@ void SdlApp::Draw(Scene& scene)
         {
             Collect(*scene.Root(i));
         }
-        std::stable_sort(m_drawList.begin(), m_drawList.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-            int la = LayerIndex(a->SortingLayer());
-            int lb = LayerIndex(b->SortingLayer());
-            return la != lb ? la < lb : a->Order() < b->Order();
-        });
+        std::stable_sort(m_drawList.begin(), m_drawList.end(),
+                         [](const SpriteRenderer* a, const SpriteRenderer* b)
+                         {
+                             int la = LayerIndex(a->SortingLayer());
+                             int lb = LayerIndex(b->SortingLayer());
+                             return la != lb ? la < lb : a->Order() < b->Order();
+                         });
         const float ppu = static_cast<float>(Screen::Height()) / (2.0f * cam->OrthographicSize());
         const Vector3 cp = cam->GetNode()->Position();
         for (const SpriteRenderer* s : m_drawList)
@@ -406,7 +426,8 @@ bool SdlApp::SaveScreenshot(const std::filesystem::path& file)
     {
         return false;
     }
-    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0 &&
+    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
+                                   surface->pitch) == 0 &&
               IMG_SavePNG(surface, file.c_str()) == 0;
     if (!ok)
     {
@@ -453,7 +474,8 @@ void SdlApp::DrawUI(Node& node, float scale)
         {
             DrawImage(*img, sr);
         }
-        if (const UIText* txt = node.GetComponent<UIText>(); txt != nullptr && txt->Enabled() && !txt->Text().empty())
+        if (const UIText* txt = node.GetComponent<UIText>();
+            txt != nullptr && txt->Enabled() && !txt->Text().empty())
         {
             DrawText(*txt, sr, scale);
         }
@@ -461,7 +483,8 @@ void SdlApp::DrawUI(Node& node, float scale)
         {
             SDL_RenderGetClipRect(m_renderer, &savedClip);
             SDL_FRect f = ToSdl(sr);
-            SDL_Rect clip{static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w), static_cast<int>(f.h)};
+            SDL_Rect clip{static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w),
+                          static_cast<int>(f.h)};
             SDL_RenderSetClipRect(m_renderer, &clip);
             clipped = true;
         }
@@ -534,8 +557,10 @@ void SdlApp::DrawImage(const UIImage& image, const CanvasRect& unturned)
         {
             part.w = dst.w * fill;
         }
-        SDL_SetRenderDrawColor(m_renderer, static_cast<Uint8>(Mathf::Clamp01(c.r) * 255), static_cast<Uint8>(Mathf::Clamp01(c.g) * 255),
-                               static_cast<Uint8>(Mathf::Clamp01(c.b) * 255), static_cast<Uint8>(Mathf::Clamp01(c.a) * 255));
+        SDL_SetRenderDrawColor(m_renderer, static_cast<Uint8>(Mathf::Clamp01(c.r) * 255),
+                               static_cast<Uint8>(Mathf::Clamp01(c.g) * 255),
+                               static_cast<Uint8>(Mathf::Clamp01(c.b) * 255),
+                               static_cast<Uint8>(Mathf::Clamp01(c.a) * 255));
         SDL_RenderFillRectF(m_renderer, &part); // plain panels are not turned
         return;
     }
@@ -550,7 +575,8 @@ void SdlApp::DrawImage(const UIImage& image, const CanvasRect& unturned)
             dst = {dst.x + (dst.w - w) * 0.5f, dst.y + (dst.h - h) * 0.5f, w, h};
         }
     }
-    SDL_Texture* tex = m_sprites->Texture(image.Sprite(), static_cast<int>(std::ceil(dst.w)), static_cast<int>(std::ceil(dst.h)));
+    SDL_Texture* tex = m_sprites->Texture(image.Sprite(), static_cast<int>(std::ceil(dst.w)),
+                                          static_cast<int>(std::ceil(dst.h)));
     if (tex == nullptr)
     {
         return;
@@ -594,7 +620,8 @@ void SdlApp::DrawText(const UIText& text, const CanvasRect& sr, float scale)
     style.align = text.m_eAlign == UIText::Align::Left    ? TextStyle::Align::Left
                   : text.m_eAlign == UIText::Align::Right ? TextStyle::Align::Right
                                                           : TextStyle::Align::Center;
-    auto draw = [&](const TextStyle& st, float dx, float dy) {
+    auto draw = [&](const TextStyle& st, float dx, float dy)
+    {
         int w = 0;
         int h = 0;
         SDL_Texture* tex = m_text->Render(text.Text(), st, &w, &h);

@@ -28,7 +28,7 @@ struct AppOptions
 
 class SdlApp : public IFrameHooks
 {
-public:
+  public:
     SdlApp();
     ~SdlApp() override;
 
@@ -50,7 +50,7 @@ public:
     SDL_Renderer* Renderer() const { return m_renderer; }
     int DrawnSprites() const { return m_drawn; }
 
-private:
+  private:
     void Collect(Node& node);
     void SetTint(struct SDL_Texture* tex, Color c);
     void DrawUI(Node& node, float scale);

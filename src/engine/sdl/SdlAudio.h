@@ -11,7 +11,7 @@ struct Mix_Chunk;
 
 class SdlAudio : public IAudioBackend
 {
-public:
+  public:
     // False (and one log line) when no device could be opened; the backend then stays unused.
     bool Open();
     void Close();
@@ -21,11 +21,12 @@ public:
     void VolumeChanged(AudioSource& source) override;
     bool IsPlaying(const AudioSource& source) const override;
 
-private:
+  private:
     Mix_Chunk* Chunk(const std::string& clip);
 
     bool m_open = false;
     std::map<std::string, Mix_Chunk*> m_chunks;
     std::map<ObjectId, int, bool (*)(const ObjectId&, const ObjectId&)> m_channels{
-        [](const ObjectId& a, const ObjectId& b) { return a.index != b.index ? a.index < b.index : a.generation < b.generation; }};
+        [](const ObjectId& a, const ObjectId& b)
+        { return a.index != b.index ? a.index < b.index : a.generation < b.generation; }};
 };

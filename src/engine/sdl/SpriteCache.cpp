@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -21,7 +20,10 @@ int Bucket(int px)
 }
 } // namespace
 
-SpriteCache::~SpriteCache() { Clear(); }
+SpriteCache::~SpriteCache()
+{
+    Clear();
+}
 
 void SpriteCache::Clear()
 {

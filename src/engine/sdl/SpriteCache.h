@@ -13,7 +13,7 @@ struct SDL_Texture;
 
 class SpriteCache
 {
-public:
+  public:
     explicit SpriteCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
     ~SpriteCache();
 
@@ -23,7 +23,7 @@ public:
     SDL_Texture* Texture(const std::string& sprite, int pixelWidth, int pixelHeight);
     void Clear();
 
-private:
+  private:
     struct Info
     {
         bool loaded = false;

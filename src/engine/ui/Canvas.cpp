@@ -5,27 +5,36 @@
 #include <algorithm>
 #include <cmath>
 
-TS_REGISTER(Canvas, Behaviour, [](TypeBuilder<Canvas>& t) {
-    t.Property("referenceResolution", &Canvas::SetReferenceResolution)
-        .Field("matchWidthOrHeight", &Canvas::m_fMatchWidthOrHeight)
-        .Field("sortingOrder", &Canvas::m_iSortingOrder);
-})
+TS_REGISTER(Canvas, Behaviour,
+            [](TypeBuilder<Canvas>& t)
+            {
+                t.Property("referenceResolution", &Canvas::SetReferenceResolution)
+                    .Field("matchWidthOrHeight", &Canvas::m_fMatchWidthOrHeight)
+                    .Field("sortingOrder", &Canvas::m_iSortingOrder);
+            })
 
 namespace
 {
 std::vector<Canvas*> g_canvases;
 }
 
-const std::vector<Canvas*>& Canvas::All() { return g_canvases; }
+const std::vector<Canvas*>& Canvas::All()
+{
+    return g_canvases;
+}
 
 void Canvas::OnEnable()
 {
     g_canvases.push_back(this);
     std::stable_sort(g_canvases.begin(), g_canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->m_iSortingOrder < b->m_iSortingOrder; });
+                     [](const Canvas* a, const Canvas* b)
+                     { return a->m_iSortingOrder < b->m_iSortingOrder; });
 }
 
-void Canvas::OnDisable() { std::erase(g_canvases, this); }
+void Canvas::OnDisable()
+{
+    std::erase(g_canvases, this);
+}
 
 float Canvas::ScaleFactor() const
 {

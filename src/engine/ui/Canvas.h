@@ -11,7 +11,7 @@
 class Canvas : public Behaviour
 {
     TS_BEHAVIOUR(Canvas)
-public:
+  public:
     static const std::vector<Canvas*>& All();
 
     Vector2 ReferenceResolution() const { return m_vReferenceResolution; }
@@ -27,7 +27,7 @@ public:
     float m_fMatchWidthOrHeight = 0.5f;
     int m_iSortingOrder = 0;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -3,9 +3,10 @@
 #include "engine/Node.h"
 #include "engine/ui/UIImage.h"
 
-TS_REGISTER(UIButton, Behaviour, [](TypeBuilder<UIButton>& t) {
-    t.Field("interactable", &UIButton::m_bInteractable).Field("pressedTint", &UIButton::m_PressedTint);
-})
+TS_REGISTER(
+    UIButton, Behaviour,
+    [](TypeBuilder<UIButton>& t)
+    { t.Field("interactable", &UIButton::m_bInteractable).Field("pressedTint", &UIButton::m_PressedTint); })
 
 void UIButton::Click()
 {
@@ -45,7 +46,19 @@ void UIButton::OnPointerDown(const PointerEvent&)
     }
 }
 
-void UIButton::OnPointerUp(const PointerEvent&) { SetPressed(false); }
-void UIButton::OnPointerExit(const PointerEvent&) { SetPressed(false); }
-void UIButton::OnPointerClick(const PointerEvent&) { Click(); }
-void UIButton::OnDisable() { SetPressed(false); }
+void UIButton::OnPointerUp(const PointerEvent&)
+{
+    SetPressed(false);
+}
+void UIButton::OnPointerExit(const PointerEvent&)
+{
+    SetPressed(false);
+}
+void UIButton::OnPointerClick(const PointerEvent&)
+{
+    Click();
+}
+void UIButton::OnDisable()
+{
+    SetPressed(false);
+}

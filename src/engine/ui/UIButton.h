@@ -10,7 +10,7 @@ class UIImage;
 class UIButton : public Behaviour
 {
     TS_BEHAVIOUR(UIButton)
-public:
+  public:
     Delegate<>& OnClick() { return m_onClick; }
     bool Interactable() const { return m_bInteractable; }
     void SetInteractable(bool on) { m_bInteractable = on; }
@@ -27,10 +27,10 @@ public:
     void OnPointerExit(const PointerEvent&) override;
     void OnPointerClick(const PointerEvent&) override;
 
-protected:
+  protected:
     void OnDisable() override;
 
-private:
+  private:
     void SetPressed(bool pressed);
     Delegate<> m_onClick;
     bool m_pressed = false;

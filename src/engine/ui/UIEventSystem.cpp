@@ -21,11 +21,13 @@ bool g_dirty = true; // first frame, and the frame after a touch ends
 
 bool TakesHits(const Node& n)
 {
-    if (const UIImage* img = n.GetComponent<UIImage>(); img != nullptr && img->Enabled() && img->m_bRaycastTarget)
+    if (const UIImage* img = n.GetComponent<UIImage>();
+        img != nullptr && img->Enabled() && img->m_bRaycastTarget)
     {
         return true;
     }
-    if (const UIText* txt = n.GetComponent<UIText>(); txt != nullptr && txt->Enabled() && txt->m_bRaycastTarget)
+    if (const UIText* txt = n.GetComponent<UIText>();
+        txt != nullptr && txt->Enabled() && txt->m_bRaycastTarget)
     {
         return true;
     }
@@ -115,7 +117,10 @@ Node* HitTest(Vector2 screen)
     return best;
 }
 
-bool IsPointerOverUI() { return g_overUI; }
+bool IsPointerOverUI()
+{
+    return g_overUI;
+}
 
 void Reset()
 {

@@ -6,13 +6,15 @@
 #include <algorithm>
 #include <cmath>
 
-TS_REGISTER(UIGridLayout, Behaviour, [](TypeBuilder<UIGridLayout>& t) {
-    t.Field("cellSize", &UIGridLayout::m_vCellSize)
-        .Field("spacing", &UIGridLayout::m_vSpacing)
-        .Field("padding", &UIGridLayout::m_vPadding)
-        .Field("columns", &UIGridLayout::m_iColumns)
-        .Field("fitContent", &UIGridLayout::m_bFitContent);
-})
+TS_REGISTER(UIGridLayout, Behaviour,
+            [](TypeBuilder<UIGridLayout>& t)
+            {
+                t.Field("cellSize", &UIGridLayout::m_vCellSize)
+                    .Field("spacing", &UIGridLayout::m_vSpacing)
+                    .Field("padding", &UIGridLayout::m_vPadding)
+                    .Field("columns", &UIGridLayout::m_iColumns)
+                    .Field("fitContent", &UIGridLayout::m_bFitContent);
+            })
 
 void UIGridLayout::Layout()
 {
@@ -38,7 +40,8 @@ void UIGridLayout::Layout()
     const Vector2 size = rect->m_vSize;
     if (columns <= 0)
     {
-        columns = std::max(1, static_cast<int>(std::floor((size.x - 2.0f * m_vPadding.x + m_vSpacing.x) / stepX)));
+        columns =
+            std::max(1, static_cast<int>(std::floor((size.x - 2.0f * m_vPadding.x + m_vSpacing.x) / stepX)));
     }
     // Children are placed relative to our pivot, with their own anchors at our centre.
     const Vector2 pivotOffset{(0.5f - rect->m_vPivot.x) * size.x, (0.5f - rect->m_vPivot.y) * size.y};
@@ -55,7 +58,8 @@ void UIGridLayout::Layout()
         const int col = k % columns;
         const int row = k / columns;
         const Vector3 l = child->LocalPosition();
-        child->SetLocalPosition({left + static_cast<float>(col) * stepX, top - static_cast<float>(row) * stepY, l.z});
+        child->SetLocalPosition(
+            {left + static_cast<float>(col) * stepX, top - static_cast<float>(row) * stepY, l.z});
         if (UIRect* cr = child->GetComponent<UIRect>())
         {
             cr->m_vAnchorMin = cr->m_vAnchorMax = {0.5f, 0.5f};

@@ -8,7 +8,7 @@
 class UIGridLayout : public Behaviour
 {
     TS_BEHAVIOUR(UIGridLayout)
-public:
+  public:
     void Layout();
 
     Vector2 m_vCellSize{200.0f, 200.0f};
@@ -17,7 +17,7 @@ public:
     int m_iColumns = 0;
     bool m_bFitContent = false; // grow the rectangle's width to hold every column
 
-protected:
+  protected:
     void LateUpdate() override { Layout(); }
     void OnEnable() override { Layout(); }
 };

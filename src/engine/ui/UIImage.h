@@ -10,7 +10,7 @@
 class UIImage : public Behaviour
 {
     TS_BEHAVIOUR(UIImage)
-public:
+  public:
     enum class FillMethod : int
     {
         Horizontal = 0,

@@ -3,14 +3,19 @@
 #include "engine/Node.h"
 #include "engine/ui/Canvas.h"
 
-TS_REGISTER(UIRect, Behaviour, [](TypeBuilder<UIRect>& t) {
-    t.Field("anchorMin", &UIRect::m_vAnchorMin)
-        .Field("anchorMax", &UIRect::m_vAnchorMax)
-        .Field("pivot", &UIRect::m_vPivot)
-        .Field("size", &UIRect::m_vSize);
-})
+TS_REGISTER(UIRect, Behaviour,
+            [](TypeBuilder<UIRect>& t)
+            {
+                t.Field("anchorMin", &UIRect::m_vAnchorMin)
+                    .Field("anchorMax", &UIRect::m_vAnchorMax)
+                    .Field("pivot", &UIRect::m_vPivot)
+                    .Field("size", &UIRect::m_vSize);
+            })
 
-Canvas* UIRect::GetCanvas() const { return GetNode()->GetComponentInParent<Canvas>(); }
+Canvas* UIRect::GetCanvas() const
+{
+    return GetNode()->GetComponentInParent<Canvas>();
+}
 
 namespace
 {
@@ -69,9 +74,15 @@ CanvasRect UIRect::ScreenRect() const
     return {r.min * s, r.max * s};
 }
 
-bool UIRect::ContainsScreenPoint(Vector2 screen) const { return ScreenRect().Contains(screen); }
+bool UIRect::ContainsScreenPoint(Vector2 screen) const
+{
+    return ScreenRect().Contains(screen);
+}
 
-Vector2 UIRect::AnchoredPosition() const { return GetNode()->LocalPosition().XY(); }
+Vector2 UIRect::AnchoredPosition() const
+{
+    return GetNode()->LocalPosition().XY();
+}
 
 void UIRect::SetAnchoredPosition(Vector2 p)
 {

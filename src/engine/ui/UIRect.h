@@ -21,7 +21,7 @@ struct CanvasRect
 class UIRect : public Behaviour
 {
     TS_BEHAVIOUR(UIRect)
-public:
+  public:
     // Where the node lies on its canvas, in canvas units (bottom-left origin).
     CanvasRect Rect() const;
     Canvas* GetCanvas() const;

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-TS_REGISTER(UIScrollView, Behaviour, [](TypeBuilder<UIScrollView>& t) {
-    t.Field("content", &UIScrollView::m_Content).Field("clip", &UIScrollView::m_bClip);
-})
+TS_REGISTER(UIScrollView, Behaviour,
+            [](TypeBuilder<UIScrollView>& t)
+            { t.Field("content", &UIScrollView::m_Content).Field("clip", &UIScrollView::m_bClip); })
 
 namespace
 {

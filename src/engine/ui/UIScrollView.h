@@ -9,7 +9,7 @@ class UIRect;
 class UIScrollView : public Behaviour
 {
     TS_BEHAVIOUR(UIScrollView)
-public:
+  public:
     // 0: content's left edge at the view's left; 1: right edges together.
     float NormalizedPosition() const;
     void SetNormalizedPosition(float t);
@@ -20,6 +20,6 @@ public:
     bool HandlesPointer() const override { return true; }
     void OnDrag(const PointerEvent& e) override;
 
-private:
+  private:
     void Clamp();
 };

@@ -9,7 +9,7 @@
 class UIText : public Behaviour
 {
     TS_BEHAVIOUR(UIText)
-public:
+  public:
     enum class Align : int
     {
         Left = 0,

@@ -14,7 +14,10 @@
 
 namespace
 {
-bool IsRed(Color c) { return c.r > 0.8f && c.g < 0.3f && c.b < 0.2f; }
+bool IsRed(Color c)
+{
+    return c.r > 0.8f && c.g < 0.3f && c.b < 0.2f;
+}
 
 TEST(Draw, SpritesLandWhereTheCameraPutsThemInTheirOrder)
 {

@@ -18,7 +18,7 @@ namespace
 class Clicks : public Behaviour
 {
     TS_BEHAVIOUR(Clicks)
-public:
+  public:
     int count = 0;
     void OnClicked() { ++count; }
 };
@@ -26,7 +26,7 @@ TS_REGISTER(Clicks, Behaviour, [](TypeBuilder<Clicks>&) {})
 
 class UITest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         Screen::SetSize(1280, 720); // half the reference resolution: 0.5 screen pixels per canvas unit
