@@ -13,7 +13,6 @@
 #include "game/GameBoot.h"
 #include "game/GameProcess.h"
 #include "game/StageSolver.h"
-#include "world/ObjectfindManager.h"
 
 #include <SDL.h>
 #include <cstdio>
@@ -238,11 +237,6 @@ int main(int argc, char** argv)
     SdlApp shotApp;
     if (!options.script.empty() && (options.headless || !options.screenshot.empty()))
     {
-        if (options.theme < 0)
-        {
-            std::fprintf(stderr, "tumbleshot: --script needs --stage THEME-STAGE\n");
-            return 2;
-        }
         auto text = Storage::ReadFile(options.script);
         if (!text)
         {
@@ -323,8 +317,10 @@ int main(int argc, char** argv)
 
     if (!options.screenshot.empty())
     {
-        // Headless drawing: the stage straight away, exactly N frames of 1/60 s, then the picture.
-        if (GameBoot::LoadMainScene(scene, error) == nullptr || !GameBoot::StartStage(theme, stage, error))
+        // Headless drawing: exactly N frames of 1/60 s, then the picture.
+        // Without --stage the picture is of the theme map, where the game starts.
+        if (GameBoot::LoadMainScene(scene, error) == nullptr ||
+            (options.theme >= 0 && !GameBoot::StartStage(theme, stage, error)))
         {
             std::fprintf(stderr, "tumbleshot: %s\n", error.c_str());
             return 2;
@@ -333,7 +329,7 @@ int main(int argc, char** argv)
         return app.SaveScreenshot(options.screenshot) ? 0 : 1;
     }
 
-    // The start-up screen, then (until the menus exist) straight into the stage.
+    // The start-up screen, then the theme map (or the stage of --stage).
     const NodeTemplate* loading = Templates::Load("Scenes/Loading");
     if (loading == nullptr)
     {
@@ -360,21 +356,10 @@ int main(int argc, char** argv)
         last = now;
         scene.Frame(static_cast<float>(elapsed));
         ++frame;
-        // Until the menus exist, a return to the menu comes back into the stage being played.
-        if (started && ObjectfindManager::instance != nullptr &&
-            ObjectfindManager::instance->OnGetCannonObjects() != nullptr &&
-            ObjectfindManager::instance->OnGetCannonObjects()->empty())
-        {
-            StageStuct at = GameProcess::m_lGameProcess->StageInStage();
-            if (!GameBoot::StartStage(at.iThema, at.iStageInStage, error))
-            {
-                std::fprintf(stderr, "tumbleshot: %s\n", error.c_str());
-                return 2;
-            }
-        }
-        // One frame after the main scene comes in, so its parts have started and registered.
-        if (!started && GameProcess::m_lGameProcess != nullptr && scene.FindRoot("Loading") == nullptr &&
-            ++settledFrames > 1)
+        // The main scene opens on the theme map; --stage goes straight into a stage, one frame after
+        // the main scene comes in, so its parts have started and registered.
+        if (!started && options.theme >= 0 && GameProcess::m_lGameProcess != nullptr &&
+            scene.FindRoot("Loading") == nullptr && ++settledFrames > 1)
         {
             started = true;
             if (!GameBoot::StartStage(theme, stage, error))
