@@ -392,4 +392,46 @@ TEST_F(SceneTest, WorldTransformComposesThroughParents)
     EXPECT_NEAR(c->LocalEulerAngles().z, 90.0f, 1e-5f);
     EXPECT_NEAR(c->LocalScale().x, 2.0f, 1e-5f);
 }
+// World values are cached: every change above a node must reach it, read or not in between.
+TEST_F(SceneTest, CachedWorldTransformFollowsAncestorsAndReparenting)
+{
+    Node* top = scene.CreateNode("top");
+    Node* mid = scene.CreateNode("mid", top);
+    Node* leaf = scene.CreateNode("leaf", mid);
+    mid->SetLocalPosition({1, 0, 0});
+    leaf->SetLocalPosition({1, 0, 0});
+    EXPECT_NEAR(leaf->Position().x, 2.0f, 1e-5f); // all three cached now
+
+    const unsigned before = leaf->TransformVersion();
+    leaf->SetLocalPosition({1, 0, 0}); // the value it has: nothing moved
+    mid->SetLocalEulerAngles({0, 0, 0});
+    EXPECT_EQ(leaf->TransformVersion(), before);
+
+    // Changes two levels up, with the middle node never read in between.
+    top->SetLocalEulerAngles({0, 0, 90});
+    top->SetLocalScale({3, 3, 1});
+    EXPECT_NE(leaf->TransformVersion(), before);
+    EXPECT_NEAR(leaf->Position().x, 0.0f, 1e-5f);
+    EXPECT_NEAR(leaf->Position().y, 6.0f, 1e-5f);
+    EXPECT_NEAR(leaf->EulerAngles().z, 90.0f, 1e-5f);
+    EXPECT_NEAR(leaf->LossyScale().x, 3.0f, 1e-5f);
+    EXPECT_NEAR(leaf->Up().x, -1.0f, 1e-5f);
+    top->SetLocalPosition({10, 0, 0});
+    EXPECT_NEAR(leaf->Position().x, 10.0f, 1e-5f);
+    Vector3 back = mid->InverseTransformPoint(leaf->Position());
+    EXPECT_NEAR(back.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(back.y, 0.0f, 1e-5f);
+
+    // Moved under another parent, keeping its local values, then that parent moves.
+    Node* other = scene.CreateNode("other");
+    other->SetLocalPosition({-5, 0, 0});
+    leaf->SetParent(other, false);
+    EXPECT_NEAR(leaf->Position().x, -4.0f, 1e-5f);
+    EXPECT_NEAR(leaf->EulerAngles().z, 0.0f, 1e-5f);
+    other->SetLocalPosition({-6, 1, 0});
+    EXPECT_NEAR(leaf->Position().x, -5.0f, 1e-5f);
+    EXPECT_NEAR(leaf->Position().y, 1.0f, 1e-5f);
+    top->SetLocalPosition({0, 0, 0}); // its old parent's moves no longer reach it
+    EXPECT_NEAR(leaf->Position().x, -5.0f, 1e-5f);
+}
 } // namespace
