@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/StaticInstance.h"
 
 #include <string>
 #include <string_view>
@@ -18,9 +19,6 @@ class ObjectPool : public Behaviour
     TS_BEHAVIOUR(ObjectPool)
   public:
     static inline ObjectPool* Instance = nullptr;
-
-    ObjectPool();
-    ~ObjectPool() override;
 
     void OnStageObjectPool(int iThema);
     GameObjectParent* GetObject(std::string_view Key);
@@ -48,4 +46,5 @@ class ObjectPool : public Behaviour
 
     bool m_bBuilt = false;
     int m_iInstantiated = 0;
+    StaticInstance<ObjectPool> m_StaticInstance{Instance, this};
 };
