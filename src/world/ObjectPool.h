@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class GameObjectParent;
@@ -25,6 +26,9 @@ class ObjectPool : public Behaviour
     void PoolObject(GameObjectParent* obj);
     void OnDestroyObjects();
 
+    // Why no template has this name: the refusal of a template of the open theme that would have had
+    // it, else that there is none.
+    std::string WhyMissing(std::string_view Key) const;
     // Idle copies of a template; -1 for a name no template has.
     int IdleCount(std::string_view Key) const;
     // Copies made since the pool was created (first fills and lists running dry).
@@ -44,6 +48,7 @@ class ObjectPool : public Behaviour
     GameObjectParent* MakeCopy(const NodeTemplate& tmpl);
     void EnsureLists();
 
+    std::vector<std::pair<std::string, std::string>> m_Refused; // resource name, why
     bool m_bBuilt = false;
     int m_iInstantiated = 0;
     StaticInstance<ObjectPool> m_StaticInstance{Instance, this};
