@@ -363,7 +363,8 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
             scene.FindRoot("Loading") == nullptr && ++settledFrames > 1)
         {
             started = true;
-            if (!GameBoot::StartStage(theme, stage, error))
+            if (!GameBoot::ResolveMainScene(GameBoot::kMainScene, error) ||
+                !GameBoot::StartStage(theme, stage, error))
             {
                 std::fprintf(stderr, "tumbleshot: %s\n", error.c_str());
                 return 2;
