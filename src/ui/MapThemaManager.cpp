@@ -33,7 +33,7 @@ void MapThemaManager::OnInitUI()
         return;
     }
     Node* content = m_ThemaTransform->GetNode();
-    int open = 0;
+    int themes = 0;
     for (size_t i = 0; i < content->ChildCount(); ++i)
     {
         auto* button = content->Child(i)->GetComponent<ThemaButtonManager>();
@@ -44,18 +44,16 @@ void MapThemaManager::OnInitUI()
             continue;
         }
         button->OnInitThemaButton(m_StageInStageObject, static_cast<int>(i));
-        open += button->m_ThemaType == ThemaButtonManager::ThemaType::OpenThema && button->iStageCount() > 0
-                    ? 1
-                    : 0;
+        themes += button->m_ThemaType == ThemaButtonManager::ThemaType::OpenThema ? 1 : 0;
     }
     // A record from a build with more themes still opens every theme there is here.
     if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerLoadManager() != nullptr)
     {
         const int had = PlayerManager::instacne->lPlayerLoadManager()->SaveData().HadThema();
-        if (had >= open)
+        if (had >= themes)
         {
             Debug::LogWarning("progress: HadThema " + std::to_string(had) + " is beyond the " +
-                              std::to_string(open) + " themes with stages; every theme there is stays open");
+                              std::to_string(themes) + " themes there are; every theme with stages is open");
         }
     }
 }

@@ -247,11 +247,11 @@ TEST_F(MenuFlowTest, ClearingTheLastStageOfAThemeOpensTheNextOnTheRefreshedMap)
 TEST_F(MenuFlowTest, BadInputLeavesTheMenusOpenWithOneLineNamingTheProblem)
 {
     // A record whose HadThema is past the themes there are, read at the next start.
-    Record().SetHadThema(9);
+    Record().SetHadThema(3);
     PlayerManager::instacne->lPlayerLoadManager()->OnFileSave();
     scene.reset();
     Boot();
-    EXPECT_TRUE(Logged("HadThema 9 is beyond"));
+    EXPECT_TRUE(Logged("HadThema 3 is beyond"));
     EXPECT_TRUE(Shown(UIType::MenuUIType, "ThemaButton"));
     EXPECT_TRUE(Map()->Thema(0)->Unlocked());
     EXPECT_TRUE(Map()->Thema(1)->Unlocked());
