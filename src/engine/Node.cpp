@@ -36,6 +36,8 @@ void Node::RefreshActive(bool parentActive)
         return;
     }
     m_activeInHierarchy = now;
+    // Behaviours called below may add children (visited by this walk) but not take any out.
+    ++m_blocked;
     if (now)
     {
         for (size_t i = 0; i < m_behaviours.size() && m_activeInHierarchy; ++i)
@@ -55,6 +57,7 @@ void Node::RefreshActive(bool parentActive)
         // A behaviour above may have switched us again; children follow the state we have now.
         m_children[i]->RefreshActive(m_activeInHierarchy);
     }
+    --m_blocked;
 }
 
 void Node::SetParent(Node* parent, bool worldPositionStays)
@@ -63,6 +66,14 @@ void Node::SetParent(Node* parent, bool worldPositionStays)
            "cannot parent a node under itself");
     if (parent == m_parent)
     {
+        return;
+    }
+    if (m_parent != nullptr && m_parent->m_blocked > 0)
+    {
+        // Taking a child out would shift the list its parent is walking and skip a sibling.
+        Debug::LogError("Node " + m_name + " cannot leave " + m_parent->m_name +
+                        " while that node is being activated or deactivated; move it from Start, a "
+                        "delayed call or a routine");
         return;
     }
     Vector3 pos = Position();

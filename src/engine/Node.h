@@ -2,6 +2,7 @@
 // Scene nodes: name, tag, active flag, parent and ordered children, a local transform
 // (position, Euler rotation in degrees with 2D code using z, scale) and the behaviours on it.
 // A node is active in the hierarchy when it and all its ancestors are active.
+// What behaviours may change while a node is being (de)activated: docs/engine-reentrancy.md.
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
@@ -41,7 +42,8 @@ class Node : public Object
     // --- hierarchy
     Node* Parent() const { return m_parent; }
     // Moves this node under `parent` (null: a root of the scene). With worldPositionStays the world
-    // pose is kept, else the local values are.
+    // pose is kept, else the local values are. Refused, with an error line, while the current parent
+    // is walking its children to (de)activate them.
     void SetParent(Node* parent, bool worldPositionStays = true);
     size_t ChildCount() const { return m_children.size(); }
     Node* Child(size_t i) const { return m_children[i].get(); }
@@ -220,6 +222,7 @@ class Node : public Object
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_attachedRoot = true; // false while a copy is being built, before it joins the scene
+    int m_blocked = 0;          // activation walks over this node's children in progress
     Node* m_parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;
     std::vector<std::unique_ptr<Behaviour>> m_behaviours;

@@ -83,6 +83,26 @@ class Recorder : public Behaviour
 
 TS_REGISTER(Recorder, Behaviour, [](TypeBuilder<Recorder>& t) { t.Operation("Ping", &Recorder::Ping); })
 
+// On enable, takes another node out of its parent and adds a child of its own.
+class Rehomer : public Behaviour
+{
+    TS_BEHAVIOUR(Rehomer)
+  public:
+    Node* evict = nullptr;
+    void OnEnable() override
+    {
+        if (evict != nullptr)
+        {
+            evict->SetParent(nullptr);
+        }
+        if (GetNode()->ChildCount() == 0)
+        {
+            GetScene()->CreateNode("made", GetNode())->AddComponent<Recorder>(); // logs as "r"
+        }
+    }
+};
+TS_REGISTER(Rehomer, Behaviour, [](TypeBuilder<Rehomer>&) {})
+
 class SceneTest : public ::testing::Test
 {
   protected:
@@ -326,6 +346,33 @@ TEST_F(SceneTest, CallbackListSnapshotAndRemoveLastEqual)
     seen.clear();
     dup.Invoke(1);
     EXPECT_EQ(seen, (std::vector<int>{-1, -1}));
+}
+
+// A behaviour enabled by its parent's activation walk takes an earlier sibling out: that would shift
+// the list being walked and leave the last sibling inactive. The move is refused and said.
+TEST_F(SceneTest, ChildrenCannotLeaveANodeWhileItActivatesThem)
+{
+    Node* p = scene.CreateNode("p");
+    p->SetActive(false);
+    Node* a = scene.CreateNode("a", p);
+    Node* b = scene.CreateNode("b", p);
+    Node* c = scene.CreateNode("c", p);
+    c->AddComponent<Recorder>()->label = "c";
+    b->AddComponent<Rehomer>()->evict = a;
+    p->SetActive(true);
+    EXPECT_EQ(a->Parent(), p);
+    EXPECT_TRUE(c->ActiveInHierarchy());
+    ASSERT_EQ(b->ChildCount(), 1u); // a child added during the walk is fine and gets activated
+    EXPECT_TRUE(b->Child(0)->ActiveInHierarchy());
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake", "r.OnEnable", "c.Awake", "c.OnEnable"}));
+    EXPECT_EQ(Debug::Captured(),
+              (std::vector<std::string>{"Node a cannot leave p while that node is being activated or "
+                                        "deactivated; move it from Start, a delayed call or a routine"}));
+
+    // Outside the walk the same move goes through.
+    a->SetParent(nullptr);
+    EXPECT_EQ(a->Parent(), nullptr);
+    EXPECT_EQ(p->ChildCount(), 2u);
 }
 
 TEST_F(SceneTest, WorldTransformComposesThroughParents)
