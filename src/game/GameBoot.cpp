@@ -1,10 +1,12 @@
 #include "game/GameBoot.h"
 
 #include "engine/Debug.h"
+#include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "game/GameProcess.h"
+#include "game/StageContext.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectPool.h"
 
@@ -19,9 +21,33 @@ Node* LoadMainScene(Scene& scene, std::string& error)
                 (Debug::Captured().empty() ? std::string("?") : Debug::Captured().back());
         return nullptr;
     }
-    Node* root = scene.Instantiate(*main);
+    return LoadMainScene(scene, *main, error);
+}
+
+Node* LoadMainScene(Scene& scene, const NodeTemplate& main, std::string& error)
+{
+    Node* root = scene.Instantiate(main);
     scene.StepFrame(); // every part starts and registers
+    if (!ResolveMainScene(main.ResourceName(), error))
+    {
+        return nullptr;
+    }
     return root;
+}
+
+bool ResolveMainScene(std::string_view sceneName, std::string& error)
+{
+    StageContext& context = StageContext::Current();
+    if (context.Fill(sceneName))
+    {
+        return true;
+    }
+    error = std::string(sceneName) + " is missing";
+    for (const std::string& field : context.Missing())
+    {
+        error += (&field == &context.Missing().front() ? " " : ", ") + field;
+    }
+    return false;
 }
 
 bool StartStage(int theme, int stage, std::string& error)
@@ -39,6 +65,11 @@ bool StartStage(int theme, int stage, std::string& error)
     {
         error = "the main scene is not loaded";
         return false;
+    }
+    // Straight into a stage, as a stage button does: the menus go.
+    if (GameProcess::m_lGameProcess->m_GameStartMenu != nullptr)
+    {
+        GameProcess::m_lGameProcess->m_GameStartMenu->SetActive(false);
     }
     GameProcess::m_lGameProcess->SetStageInStage({theme, stage});
     ObjectPool::Instance->OnStageObjectPool(theme);

@@ -18,22 +18,6 @@ TS_REGISTER(ObjectPool, Behaviour,
                     .Field("m_StageFolderName", &ObjectPool::m_StageFolderName);
             })
 
-ObjectPool::ObjectPool()
-{
-    if (Instance == nullptr)
-    {
-        Instance = this;
-    }
-}
-
-ObjectPool::~ObjectPool()
-{
-    if (Instance == this)
-    {
-        Instance = nullptr;
-    }
-}
-
 void ObjectPool::Awake()
 {
     if (Instance != this)

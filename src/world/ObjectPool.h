@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/StaticInstance.h"
 
 #include <string>
 #include <string_view>
@@ -19,9 +20,6 @@ class ObjectPool : public Behaviour
     TS_BEHAVIOUR(ObjectPool)
   public:
     static inline ObjectPool* Instance = nullptr;
-
-    ObjectPool();
-    ~ObjectPool() override;
 
     void OnStageObjectPool(int iThema);
     GameObjectParent* GetObject(std::string_view Key);
@@ -53,4 +51,5 @@ class ObjectPool : public Behaviour
     std::vector<std::pair<std::string, std::string>> m_Refused; // resource name, why
     bool m_bBuilt = false;
     int m_iInstantiated = 0;
+    StaticInstance<ObjectPool> m_StaticInstance{Instance, this};
 };
