@@ -1,57 +1,96 @@
 #pragma once
 // Counts heap allocations made while counting is on. Include from exactly one file per benchmark
-// executable: it replaces the global operator new.
+// executable: it defines malloc and its relatives, so every allocation of the process is seen,
+// operator new's as well as Box2D's, OpenSSL's and SDL's (the executable's definitions take
+// precedence over libc's for the shared libraries too). They hand over to glibc's own allocator.
+// Only the thread that started counting is counted: a frame is the main thread's business.
 
 #include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cerrno>
+#include <cstddef>
+
+extern "C"
+{
+    void* __libc_malloc(size_t size);
+    void* __libc_calloc(size_t count, size_t size);
+    void* __libc_realloc(void* p, size_t size);
+    void* __libc_memalign(size_t alignment, size_t size);
+    void __libc_free(void* p);
+}
 
 namespace AllocationCounter
 {
 inline std::atomic<long long> g_count{0};
-inline std::atomic<bool> g_on{false};
+inline thread_local bool t_on = false;
 
 inline void Start()
 {
     g_count = 0;
-    g_on = true;
+    t_on = true;
 }
 inline long long Stop()
 {
-    g_on = false;
+    t_on = false;
     return g_count.load();
+}
+// The count so far, counting on.
+inline long long Count()
+{
+    return g_count.load();
+}
+inline void Note()
+{
+    if (t_on)
+    {
+        g_count.fetch_add(1, std::memory_order_relaxed);
+    }
 }
 } // namespace AllocationCounter
 
-void* operator new(std::size_t size)
+extern "C"
 {
-    if (AllocationCounter::g_on.load(std::memory_order_relaxed))
+    void* malloc(size_t size)
     {
-        AllocationCounter::g_count.fetch_add(1, std::memory_order_relaxed);
+        AllocationCounter::Note();
+        return __libc_malloc(size);
     }
-    if (void* p = std::malloc(size == 0 ? 1 : size))
+    void* calloc(size_t count, size_t size)
     {
-        return p;
+        AllocationCounter::Note();
+        return __libc_calloc(count, size);
     }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
+    void* realloc(void* p, size_t size)
+    {
+        AllocationCounter::Note();
+        return __libc_realloc(p, size);
+    }
+    void free(void* p)
+    {
+        __libc_free(p);
+    }
+    void* memalign(size_t alignment, size_t size)
+    {
+        AllocationCounter::Note();
+        return __libc_memalign(alignment, size);
+    }
+    void* aligned_alloc(size_t alignment, size_t size)
+    {
+        AllocationCounter::Note();
+        return __libc_memalign(alignment, size);
+    }
+    int posix_memalign(void** out, size_t alignment, size_t size)
+    {
+        AllocationCounter::Note();
+        if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0)
+        {
+            return EINVAL;
+        }
+        void* p = __libc_memalign(alignment, size);
+        if (p == nullptr && size != 0)
+        {
+            return ENOMEM;
+        }
+        *out = p;
+        return 0;
+    }
 }

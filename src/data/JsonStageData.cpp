@@ -28,6 +28,11 @@ std::optional<JsonStageData> JsonStageData::FromJson(const nlohmann::json& value
     {
         return std::nullopt;
     }
+    if (stage.iClearScore < 0 || stage.iClearScore > 3)
+    {
+        error = where + ".iClearScore: " + std::to_string(stage.iClearScore) + ", expected 0 to 3 stars";
+        return std::nullopt;
+    }
     return stage;
 }
 } // namespace JsonDataType

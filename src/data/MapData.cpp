@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 namespace
 {
@@ -32,11 +33,42 @@ bool AsFloat(const nlohmann::json& value, const std::string& where, float& out, 
     return true;
 }
 
-bool ReadFloat(const nlohmann::json& object, const char* key, const std::string& where, float& out,
-               std::string& error)
+std::string Number(float v)
+{
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+// A present key outside [lo, hi] is refused with the limit it broke.
+bool ReadRanged(const nlohmann::json& object, const char* key, const std::string& where, float lo, float hi,
+                const char* unit, float& out, std::string& error)
 {
     auto it = object.find(key);
-    return it == object.end() || AsFloat(*it, Where(where, key), out, error);
+    if (it == object.end())
+    {
+        return true;
+    }
+    const std::string at = Where(where, key);
+    float v = 0.0f;
+    if (!AsFloat(*it, at, v, error))
+    {
+        return false;
+    }
+    if (!(v >= lo && v <= hi))
+    {
+        error = at + ": " + Number(v) + ", expected " + Number(lo) + " to " + Number(hi) + " " + unit;
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool ReadCoordinate(const nlohmann::json& object, const char* key, const std::string& where, float& out,
+                    std::string& error)
+{
+    return ReadRanged(object, key, where, -MapData::kMaxCoordinate, MapData::kMaxCoordinate, "world units",
+                      out, error);
 }
 
 bool ReadText(const nlohmann::json& object, const char* key, const std::string& where,
@@ -66,8 +98,8 @@ bool ReadPoint(const nlohmann::json& value, const std::string& where, Vector3& o
     {
         return Fail(error, where, "a point {x, y, z}");
     }
-    return ReadFloat(value, "x", where, out.x, error) && ReadFloat(value, "y", where, out.y, error) &&
-           ReadFloat(value, "z", where, out.z, error);
+    return ReadCoordinate(value, "x", where, out.x, error) &&
+           ReadCoordinate(value, "y", where, out.y, error) && ReadCoordinate(value, "z", where, out.z, error);
 }
 
 bool ReadPoints(const nlohmann::json& value, const std::string& where, std::vector<Vector3>& out,
@@ -97,8 +129,10 @@ bool ReadEntry(const nlohmann::json& value, const std::string& where, JsonObject
         return Fail(error, where, "an entry object");
     }
     int type = static_cast<int>(entry.m_eObjectType);
-    if (!ReadFloat(value, "fx", where, entry.fx, error) || !ReadFloat(value, "fy", where, entry.fy, error) ||
-        !ReadFloat(value, "fRot", where, entry.fRot, error) ||
+    if (!ReadCoordinate(value, "fx", where, entry.fx, error) ||
+        !ReadCoordinate(value, "fy", where, entry.fy, error) ||
+        !ReadRanged(value, "fRot", where, -MapData::kMaxRotation, MapData::kMaxRotation, "degrees",
+                    entry.fRot, error) ||
         !ReadText(value, "strName", where, entry.strName, error) ||
         !JsonFieldReader::ReadInt(value, "m_eObjectType", where, type, error) ||
         !JsonFieldReader::ReadBool(value, "m_bHasParent", where, entry.m_bHasParent, error) ||
@@ -129,6 +163,12 @@ bool ReadEntry(const nlohmann::json& value, const std::string& where, JsonObject
 
 std::unique_ptr<MapData> MapData::FromJsonText(std::string_view text, std::string& error)
 {
+    if (text.size() > kMaxTextBytes)
+    {
+        error = "the text is " + std::to_string(text.size()) + " bytes, more than the " +
+                std::to_string(kMaxTextBytes) + " a stage may have";
+        return nullptr;
+    }
     std::string parseError;
     auto json = Json::Parse(text, parseError);
     if (!json)
@@ -146,8 +186,8 @@ std::unique_ptr<MapData> MapData::FromJsonText(std::string_view text, std::strin
     if (!JsonFieldReader::ReadInt(*json, "iStageLevel", top, map->iStageLevel, error) ||
         !JsonFieldReader::ReadInt(*json, "iInStageLevel", top, map->iInStageLevel, error) ||
         !JsonFieldReader::ReadInt(*json, "iBallCount", top, map->iBallCount, error) ||
-        !ReadFloat(*json, "fCameraSizeX", top, map->fCameraSizeX, error) ||
-        !ReadFloat(*json, "fCameraSizeY", top, map->fCameraSizeY, error) ||
+        !ReadRanged(*json, "fCameraSizeX", top, 1.0f, kMaxCameraSize, "pixels", map->fCameraSizeX, error) ||
+        !ReadRanged(*json, "fCameraSizeY", top, 1.0f, kMaxCameraSize, "pixels", map->fCameraSizeY, error) ||
         !ReadText(*json, "strMapTextureName", top, map->strMapTextureName, error))
     {
         return nullptr;
@@ -165,17 +205,51 @@ std::unique_ptr<MapData> MapData::FromJsonText(std::string_view text, std::strin
             error = "m_ObjectParentList: expected an array";
             return nullptr;
         }
+        if (it->size() > kMaxEntries)
+        {
+            error = "m_ObjectParentList: " + std::to_string(it->size()) + " entries, more than the " +
+                    std::to_string(kMaxEntries) + " a stage may have";
+            return nullptr;
+        }
         map->m_ObjectParentList.resize(it->size());
+        int launchers = 0;
         for (size_t i = 0; i < it->size(); ++i)
         {
-            if (!ReadEntry((*it)[i], "m_ObjectParentList[" + std::to_string(i) + "]",
-                           map->m_ObjectParentList[i], error))
+            const std::string at = "m_ObjectParentList[" + std::to_string(i) + "]";
+            if (!ReadEntry((*it)[i], at, map->m_ObjectParentList[i], error))
             {
+                return nullptr;
+            }
+            // Each launcher gets the stage's balls: the limit keeps the bodies in bounds.
+            if (map->m_ObjectParentList[i].m_eObjectType == ObjectType::Cannon && ++launchers > kMaxLaunchers)
+            {
+                error =
+                    at + ": a launcher more than the " + std::to_string(kMaxLaunchers) + " a stage may have";
                 return nullptr;
             }
         }
     }
     return map;
+}
+
+std::string MapData::CheckPlayable() const
+{
+    bool launcher = false;
+    bool target = false;
+    for (const JsonObjectParent& e : m_ObjectParentList)
+    {
+        launcher = launcher || e.m_eObjectType == ObjectType::Cannon;
+        target = target || e.m_eObjectType == ObjectType::GoalInObject;
+    }
+    if (!launcher)
+    {
+        return "m_ObjectParentList: no launcher entry (m_eObjectType 4); nothing could be shot";
+    }
+    if (!target)
+    {
+        return "m_ObjectParentList: no target entry (m_eObjectType 3); there would be nothing to break";
+    }
+    return "";
 }
 
 void MapData::OnMapDataInit(int StageLevel, int InStageLevel, int BallCount, float CameraSizeX,

@@ -7,6 +7,7 @@
 #include "data/ObjectParentandChildIdx.h"
 #include "engine/Math.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,10 +17,23 @@
 class MapData
 {
   public:
+    // Limits of a stage text (docs/limits.md). A text that breaks one is refused whole, naming the
+    // key and the limit: a stage of 25,000 overlapping objects would bring the physics down, and
+    // coordinates of 3e38 fling everything out of the world.
     static constexpr int kMaxBallCount = 99;
+    static constexpr std::size_t kMaxEntries = 500;
+    static constexpr int kMaxLaunchers = 4;
+    static constexpr float kMaxCoordinate = 100.0f;   // world units; the normal view is 25.6 wide
+    static constexpr float kMaxRotation = 360.0f;     // degrees, either way
+    static constexpr float kMaxCameraSize = 20000.0f; // pixels; a stage is 2560 or 4440 wide
+    static constexpr std::size_t kMaxTextBytes = 256u << 10;
 
     // Null and a one-line reason ("m_ObjectParentList[2].fx: expected a number") when refused.
     static std::unique_ptr<MapData> FromJsonText(std::string_view text, std::string& error);
+
+    // What a stage needs to be played at all: a launcher to shoot from and a target to break.
+    // Without either the stage would wait for ever (or be cleared at once). Empty when playable.
+    std::string CheckPlayable() const;
 
     void OnMapDataInit(int StageLevel, int InStageLevel, int BallCount, float CameraSizeX, float CameraSizeY,
                        std::optional<std::string> mapTextureName);

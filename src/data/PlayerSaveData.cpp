@@ -160,6 +160,22 @@ std::optional<PlayerSaveData> PlayerSaveData::FromJson(const nlohmann::json& val
         }
     }
 
+    // The game never writes these; a record holding them is damaged, and would hand the player a debt
+    // or lock every theme. (A record without themes is given fresh ones when it is loaded.)
+    if (data.iPlayerGold < 0)
+    {
+        error = "iPlayerGold: " + std::to_string(data.iPlayerGold) + ", expected 0 or more";
+        return std::nullopt;
+    }
+    // One past the last theme is where finishing the last theme leaves it.
+    if (data.iHadThema < 0 ||
+        (!data.JsonThemaDataList.empty() && data.iHadThema > static_cast<int>(data.JsonThemaDataList.size())))
+    {
+        error = "iHadThema: " + std::to_string(data.iHadThema) + ", expected 0 to " +
+                std::to_string(data.JsonThemaDataList.size());
+        return std::nullopt;
+    }
+
     if (auto it = value.find("m_JsonPlayerSelectItem"); it != value.end())
     {
         auto select = JsonPlayerSelectItem::FromJson(*it, "m_JsonPlayerSelectItem", error);

@@ -54,10 +54,11 @@ std::string PlayerSaveStore::DefaultFolderPath()
 std::optional<PlayerSaveData> PlayerSaveStore::ReadRecord(const std::string& path, std::string& text,
                                                           std::string& reason) const
 {
-    auto contents = Storage::ReadFile(path);
+    std::string why;
+    auto contents = Storage::ReadFile(path, kMaxFileBytes, why);
     if (!contents)
     {
-        reason = "cannot be opened";
+        reason = "cannot be read: " + why;
         return std::nullopt;
     }
     text = std::move(*contents);
@@ -66,7 +67,6 @@ std::optional<PlayerSaveData> PlayerSaveStore::ReadRecord(const std::string& pat
     {
         text.pop_back();
     }
-    std::string why;
     auto plain = AESEnctyption::Program::Decrypt(text, m_strPasswardKey, &why);
     if (!plain)
     {
@@ -85,22 +85,16 @@ std::optional<PlayerSaveData> PlayerSaveStore::ReadRecord(const std::string& pat
 
 void PlayerSaveStore::MoveAside(const std::string& path, const std::string& reason)
 {
-    std::string aside = path + kUnreadableSuffix + Timestamp();
-    for (int n = 2; Exists(aside); ++n)
+    std::string why;
+    if (auto aside = Storage::MoveAside(path, kUnreadableSuffix + Timestamp(), why))
     {
-        aside = path + kUnreadableSuffix + Timestamp() + "-" + std::to_string(n);
-    }
-    std::error_code ec;
-    fs::rename(path, aside, ec);
-    if (!ec)
-    {
-        Debug::LogError(FileName(path) + " in " + m_strFolderPath + " " + reason + "; moved it to " + aside);
+        Debug::LogError(FileName(path) + " in " + m_strFolderPath + " " + reason + "; moved it to " +
+                        aside->string());
         return;
     }
     m_bSaveBlocked = true;
     Debug::LogError(FileName(path) + " in " + m_strFolderPath + " " + reason +
-                    ", and it could not be moved to " + aside + " (" + ec.message() +
-                    "); progress will not be saved over it");
+                    ", and it could not be moved aside (" + why + "); progress will not be saved over it");
 }
 
 PlayerSaveStore::LoadOutcome PlayerSaveStore::OnLoadPlayerData(int iThemaCount, int iGold,
@@ -110,9 +104,8 @@ PlayerSaveStore::LoadOutcome PlayerSaveStore::OnLoadPlayerData(int iThemaCount, 
     const std::string path = OnSetLoadPath();
     const std::string backup = BackupPath();
     // A save killed half-way leaves these; the real files are whole, so they are only clutter.
-    std::error_code ec;
-    fs::remove(Storage::TempPathFor(path), ec);
-    fs::remove(Storage::TempPathFor(backup), ec);
+    Storage::RemoveStaleTemps(path);
+    Storage::RemoveStaleTemps(backup);
 
     std::string text;
     std::string reason;
@@ -144,7 +137,12 @@ PlayerSaveStore::LoadOutcome PlayerSaveStore::OnLoadPlayerData(int iThemaCount, 
     m_strLastGoodText.clear();
     if (onNewRecord)
     {
+        // The gift comes one item at a time, each a save; a kill between two of them would leave a
+        // record a later start takes for a finished first start. So the record is built whole here
+        // and saved once.
+        m_bHoldSaves = true;
         onNewRecord();
+        m_bHoldSaves = false;
     }
     OnFileSave();
     return LoadOutcome::CreatedNew;
@@ -152,6 +150,10 @@ PlayerSaveStore::LoadOutcome PlayerSaveStore::OnLoadPlayerData(int iThemaCount, 
 
 bool PlayerSaveStore::OnFileSave()
 {
+    if (m_bHoldSaves)
+    {
+        return true; // the first start saves the new record whole when it is built
+    }
     if (m_bSaveBlocked)
     {
         Debug::LogError("progress not saved: " + OnSetLoadPath() + " is unreadable and still in the way");
@@ -196,6 +198,13 @@ std::string PlayerSaveStore::OnGetPlayerJsondata() const
 
 bool PlayerSaveStore::OnLoadPlayerData(std::string_view PlayerData)
 {
+    if (PlayerData.size() > kMaxFileBytes)
+    {
+        Debug::LogError("cloud copy refused, it is " + std::to_string(PlayerData.size()) +
+                        " bytes, more than the " + std::to_string(kMaxFileBytes) +
+                        " a progress record may have; local progress kept");
+        return false;
+    }
     std::string why;
     auto plain = AESEnctyption::Program::Decrypt(PlayerData, m_strPasswardKey, &why);
     if (!plain)

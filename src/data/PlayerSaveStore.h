@@ -28,6 +28,8 @@ class PlayerSaveStore
     static constexpr const char* kTempFileName = "TempPlayerData.txt";
     static constexpr const char* kBackupSuffix = ".bak";
     static constexpr const char* kUnreadableSuffix = ".unreadable-";
+    // A progress record is a few kilobytes; a file far bigger is not one, and is not read whole.
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
     // FolderPath is joined to the file names as it is, so it normally ends in a separator.
     explicit PlayerSaveStore(std::string FolderPath = DefaultFolderPath(),
@@ -43,7 +45,8 @@ class PlayerSaveStore
     std::string BackupPath() const { return OnSetLoadPath() + kBackupSuffix; }
 
     // First load at start-up. A new record gets iThemaCount themes and iGold; onNewRecord runs once it is
-    // live and before it is first saved (the new-player set-up goes there).
+    // live and before it is first saved (the new-player set-up goes there). Saves asked for inside
+    // onNewRecord are held: the new record is written once, whole, when it returns.
     LoadOutcome OnLoadPlayerData(int iThemaCount, int iGold, const std::function<void()>& onNewRecord = {});
 
     // Writes the live record. False (logged) if it could not be written; the file on disk is then whole.
@@ -86,4 +89,6 @@ class PlayerSaveStore
     std::string m_strLastGoodText;
     // Set when an unreadable file could not be moved aside: saving over it would destroy it.
     bool m_bSaveBlocked = false;
+    // While a first start builds its record: saves wait for the one at the end.
+    bool m_bHoldSaves = false;
 };

@@ -36,6 +36,8 @@ void Node::RefreshActive(bool parentActive)
         return;
     }
     m_activeInHierarchy = now;
+    // Behaviours called below may add children (visited by this walk) but not take any out.
+    ++m_blocked;
     if (now)
     {
         for (size_t i = 0; i < m_behaviours.size() && m_activeInHierarchy; ++i)
@@ -55,6 +57,7 @@ void Node::RefreshActive(bool parentActive)
         // A behaviour above may have switched us again; children follow the state we have now.
         m_children[i]->RefreshActive(m_activeInHierarchy);
     }
+    --m_blocked;
 }
 
 void Node::SetParent(Node* parent, bool worldPositionStays)
@@ -65,12 +68,21 @@ void Node::SetParent(Node* parent, bool worldPositionStays)
     {
         return;
     }
+    if (m_parent != nullptr && m_parent->m_blocked > 0)
+    {
+        // Taking a child out would shift the list its parent is walking and skip a sibling.
+        Debug::LogError("Node " + m_name + " cannot leave " + m_parent->m_name +
+                        " while that node is being activated or deactivated; move it from Start, a "
+                        "delayed call or a routine");
+        return;
+    }
     Vector3 pos = Position();
     Vector3 rot = EulerAngles();
     Vector3 scale = LossyScale();
 
     std::unique_ptr<Node> self = m_scene->Detach(*this);
     m_parent = parent;
+    MarkTransformDirty();
     if (parent != nullptr)
     {
         parent->m_children.push_back(std::move(self));
@@ -85,8 +97,8 @@ void Node::SetParent(Node* parent, bool worldPositionStays)
         SetPosition(pos);
         SetEulerAngles(rot);
         Vector3 ps = parent != nullptr ? parent->LossyScale() : Vector3{1, 1, 1};
-        m_localScale = {ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
-                        ps.z != 0 ? scale.z / ps.z : scale.z};
+        SetLocalScale({ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
+                       ps.z != 0 ? scale.z / ps.z : scale.z});
     }
     if (!IsDestroyed())
     {
@@ -152,65 +164,79 @@ bool Node::IsChildOf(const Node* ancestor) const
     return false;
 }
 
-// 2D composition: rotation about z and per-axis scale; x and y rotations simply add up.
-Vector3 Node::Position() const
+// 2D composition: rotation about z and per-axis scale; x and y rotations simply add up. The cache
+// computes exactly what walking up the parents computes, in the same order, so poses are the same.
+void Node::RefreshWorld() const
 {
     if (m_parent == nullptr)
     {
-        return m_localPosition;
+        m_world.position = m_localPosition;
+        m_world.euler = m_localRotation;
+        m_world.scale = m_localScale;
     }
-    return m_parent->TransformPoint(m_localPosition);
+    else
+    {
+        const WorldTransform& p = m_parent->World();
+        const Vector2 scaled{m_localPosition.x * p.scale.x, m_localPosition.y * p.scale.y};
+        const Vector2 r{scaled.x * p.cos - scaled.y * p.sin, scaled.x * p.sin + scaled.y * p.cos};
+        m_world.position = {p.position.x + r.x, p.position.y + r.y,
+                            p.position.z + m_localPosition.z * p.scale.z};
+        m_world.euler = p.euler + m_localRotation;
+        m_world.scale = Vector3::Scale(p.scale, m_localScale);
+    }
+    const float radians = m_world.euler.z * Mathf::Deg2Rad;
+    m_world.cos = std::cos(radians);
+    m_world.sin = std::sin(radians);
+    m_worldDirty = false;
+}
+
+void Node::MarkTransformDirty()
+{
+    if (m_worldDirty)
+    {
+        return; // everything below is dirty already
+    }
+    m_worldDirty = true;
+    ++m_transformVersion;
+    for (const auto& c : m_children)
+    {
+        c->MarkTransformDirty();
+    }
 }
 
 Vector3 Node::TransformPoint(Vector3 local) const
 {
-    Vector3 s = LossyScale();
-    Vector2 scaled{local.x * s.x, local.y * s.y};
-    Vector2 r = Mathf::Rotate(scaled, EulerAngles().z);
-    Vector3 p = Position();
-    return {p.x + r.x, p.y + r.y, p.z + local.z * s.z};
+    const WorldTransform& w = World();
+    const Vector2 scaled{local.x * w.scale.x, local.y * w.scale.y};
+    const Vector2 r{scaled.x * w.cos - scaled.y * w.sin, scaled.x * w.sin + scaled.y * w.cos};
+    return {w.position.x + r.x, w.position.y + r.y, w.position.z + local.z * w.scale.z};
 }
 
 Vector3 Node::InverseTransformPoint(Vector3 world) const
 {
-    Vector3 p = Position();
-    Vector2 d = Mathf::Rotate({world.x - p.x, world.y - p.y}, -EulerAngles().z);
-    Vector3 s = LossyScale();
+    const WorldTransform& w = World();
+    // Rotating by minus the angle: cos(-a) = cos(a), sin(-a) = -sin(a), exactly in floats too.
+    const Vector2 v{world.x - w.position.x, world.y - w.position.y};
+    const Vector2 d{v.x * w.cos + v.y * w.sin, -(v.x * w.sin) + v.y * w.cos};
+    const Vector3 s = w.scale;
     return {s.x != 0 ? d.x / s.x : d.x, s.y != 0 ? d.y / s.y : d.y,
-            s.z != 0 ? (world.z - p.z) / s.z : world.z - p.z};
+            s.z != 0 ? (world.z - w.position.z) / s.z : world.z - w.position.z};
 }
 
 Vector2 Node::TransformDirection(Vector2 local) const
 {
-    return Mathf::Rotate(local, EulerAngles().z);
+    const WorldTransform& w = World();
+    return {local.x * w.cos - local.y * w.sin, local.x * w.sin + local.y * w.cos};
 }
 
 void Node::SetPosition(Vector3 world)
 {
-    m_localPosition = m_parent == nullptr ? world : m_parent->InverseTransformPoint(world);
-}
-
-Vector3 Node::EulerAngles() const
-{
-    if (m_parent == nullptr)
-    {
-        return m_localRotation;
-    }
-    return m_parent->EulerAngles() + m_localRotation;
+    SetLocal(m_localPosition, m_parent == nullptr ? world : m_parent->InverseTransformPoint(world));
 }
 
 void Node::SetEulerAngles(Vector3 world)
 {
-    m_localRotation = m_parent == nullptr ? world : world - m_parent->EulerAngles();
-}
-
-Vector3 Node::LossyScale() const
-{
-    if (m_parent == nullptr)
-    {
-        return m_localScale;
-    }
-    return Vector3::Scale(m_parent->LossyScale(), m_localScale);
+    SetLocal(m_localRotation, m_parent == nullptr ? world : world - m_parent->EulerAngles());
 }
 
 Behaviour* Node::AddComponent(const TypeInfo& type)

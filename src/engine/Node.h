@@ -2,11 +2,13 @@
 // Scene nodes: name, tag, active flag, parent and ordered children, a local transform
 // (position, Euler rotation in degrees with 2D code using z, scale) and the behaviours on it.
 // A node is active in the hierarchy when it and all its ancestors are active.
+// What behaviours may change while a node is being (de)activated: docs/engine-reentrancy.md.
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,7 +37,8 @@ class Node : public Object
     // --- hierarchy
     Node* Parent() const { return m_parent; }
     // Moves this node under `parent` (null: a root of the scene). With worldPositionStays the world
-    // pose is kept, else the local values are.
+    // pose is kept, else the local values are. Refused, with an error line, while the current parent
+    // is walking its children to (de)activate them.
     void SetParent(Node* parent, bool worldPositionStays = true);
     size_t ChildCount() const { return m_children.size(); }
     Node* Child(size_t i) const { return m_children[i].get(); }
@@ -46,18 +49,23 @@ class Node : public Object
     bool IsChildOf(const Node* ancestor) const;
 
     // --- transform
+    // World values are cached and recomputed on demand: a change of a local value marks the node
+    // and everything below it dirty. Setting a value the node already has changes nothing.
     const Vector3& LocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_localPosition = p; }
+    void SetLocalPosition(Vector3 p) { SetLocal(m_localPosition, p); }
     const Vector3& LocalEulerAngles() const { return m_localRotation; }
-    void SetLocalEulerAngles(Vector3 r) { m_localRotation = r; }
+    void SetLocalEulerAngles(Vector3 r) { SetLocal(m_localRotation, r); }
     const Vector3& LocalScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_localScale = s; }
+    void SetLocalScale(Vector3 s) { SetLocal(m_localScale, s); }
 
-    Vector3 Position() const;
+    Vector3 Position() const { return World().position; }
     void SetPosition(Vector3 world);
-    Vector3 EulerAngles() const;
+    Vector3 EulerAngles() const { return World().euler; }
     void SetEulerAngles(Vector3 world);
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const { return World().scale; }
+    // Goes up each time the world transform may have changed (this node's or an ancestor's local
+    // values, or its parent): a reader that kept the number knows nothing moved while it is equal.
+    unsigned TransformVersion() const { return m_transformVersion; }
     // Local point -> world point.
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -154,7 +162,36 @@ class Node : public Object
     friend class Scene;
     friend class Behaviour;
 
+    // The world transform, with the cosine and sine of the world rotation about z.
+    struct WorldTransform
+    {
+        Vector3 position;
+        Vector3 euler;
+        Vector3 scale{1.0f, 1.0f, 1.0f};
+        float cos = 1.0f;
+        float sin = 0.0f;
+    };
+
     Node(Scene* scene, std::string name);
+    const WorldTransform& World() const
+    {
+        if (m_worldDirty)
+        {
+            RefreshWorld();
+        }
+        return m_world;
+    }
+    void RefreshWorld() const;
+    void MarkTransformDirty();
+    void SetLocal(Vector3& field, Vector3 value)
+    {
+        // Bitwise, so -0 and NaN are stored as given, exactly as before the cache.
+        if (std::memcmp(&field, &value, sizeof value) != 0)
+        {
+            field = value;
+            MarkTransformDirty();
+        }
+    }
     void AttachBehaviour(std::unique_ptr<Behaviour> b);
     void RefreshActive(bool parentActive);
     void MarkDestroyedTree();
@@ -165,10 +202,15 @@ class Node : public Object
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_attachedRoot = true; // false while a copy is being built, before it joins the scene
+    int m_blocked = 0;          // activation walks over this node's children in progress
     Node* m_parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;
     std::vector<std::unique_ptr<Behaviour>> m_behaviours;
     Vector3 m_localPosition;
     Vector3 m_localRotation;
     Vector3 m_localScale{1.0f, 1.0f, 1.0f};
+    // Invariant: a dirty node's descendants are dirty too, so marking stops at a dirty node.
+    mutable WorldTransform m_world;
+    mutable bool m_worldDirty = true;
+    unsigned m_transformVersion = 0;
 };

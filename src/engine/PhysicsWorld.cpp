@@ -144,12 +144,14 @@ void PhysicsWorld::Step(float dt)
 
 void PhysicsWorld::Dispatch()
 {
-    if (m_inStep || m_events.empty())
+    // Nested calls (a handler deactivating a node) only leave their reports queued: the running
+    // dispatch delivers them in its next round. Delivering them here would swap out the round
+    // the outer loop is still reading.
+    if (m_inStep || m_inDispatch || m_events.empty())
     {
         return;
     }
-    // Handlers may end more contacts (deactivating nodes): those queue up and are delivered in
-    // the next round of this loop.
+    m_inDispatch = true;
     while (!m_events.empty())
     {
         m_dispatching.clear();
@@ -167,6 +169,7 @@ void PhysicsWorld::Dispatch()
         }
     }
     m_dispatching.clear();
+    m_inDispatch = false;
 }
 
 void PhysicsWorld::Deliver(Collider2D& self, Collider2D& other, const Event& e, bool selfIsA)

@@ -7,6 +7,7 @@
 // then contact and trigger reports collected during the step are dispatched, so handlers read the
 // velocities after the bounce and may change the world freely.
 // Bodies and fixtures carry the ids of their engine objects, never raw pointers.
+// What handlers may change, and when it takes effect: docs/engine-reentrancy.md.
 
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -80,6 +81,8 @@ class PhysicsWorld : public IPhysicsStep
     void Unregister(Rigidbody2D* body);
     void Queue(const Event& e) { m_events.push_back(e); }
     // Delivers what was queued; outside a step (a fixture removed on disable) it runs at once.
+    // Called again while delivering, it leaves the reports to the running round
+    // (docs/engine-reentrancy.md).
     void Dispatch();
     void Deliver(Collider2D& self, Collider2D& other, const Event& e, bool selfIsA);
 
@@ -89,6 +92,7 @@ class PhysicsWorld : public IPhysicsStep
     std::vector<Event> m_events;
     std::vector<Event> m_dispatching;
     bool m_inStep = false;
+    bool m_inDispatch = false;
     bool m_bodiesDirty = false;
     double m_stepSeconds = 0.0;
 };

@@ -11,7 +11,10 @@ namespace
 {
 fs::path g_root;
 
-// Names come from content and stage texts: keep them inside the content folder.
+} // namespace
+
+namespace Resources
+{
 bool SafeName(std::string_view name)
 {
     if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
@@ -37,10 +40,7 @@ bool SafeName(std::string_view name)
     }
     return true;
 }
-} // namespace
 
-namespace Resources
-{
 const fs::path& Root()
 {
     if (g_root.empty())

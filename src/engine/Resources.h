@@ -14,6 +14,10 @@ namespace Resources
 const std::filesystem::path& Root();
 void SetRoot(const std::filesystem::path& root);
 
+// Names come from content and stage texts: a name that is empty, absolute, or climbs out with ".."
+// would leave the content folder, and is refused.
+bool SafeName(std::string_view name);
+
 // The text of a resource: the first of name.json, name.txt, name.csv, name (exactly) that exists.
 std::optional<std::string> LoadText(std::string_view name);
 // The file behind a resource with one of the given extensions (".svg", ".png" ...), in that order.

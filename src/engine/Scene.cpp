@@ -97,6 +97,7 @@ void Scene::Attach(std::unique_ptr<Node> node, Node* parent)
 {
     Node* raw = node.get();
     raw->m_parent = parent;
+    raw->MarkTransformDirty();
     raw->m_attachedRoot = true;
     if (parent != nullptr)
     {
@@ -119,6 +120,7 @@ std::unique_ptr<Node> Scene::Detach(Node& node)
             std::unique_ptr<Node> owned = std::move(*it);
             list.erase(it);
             node.m_parent = nullptr;
+            node.MarkTransformDirty();
             return owned;
         }
     }

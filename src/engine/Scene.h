@@ -12,6 +12,7 @@
 //   7. LateUpdate, then drawing (hook)
 //   8. routines waiting for the end of the frame; destroyed nodes are removed
 // Headless (tests and tools) every frame is exactly 1/60 s: StepFrame().
+// What callbacks may change while the engine walks its lists: docs/engine-reentrancy.md.
 
 #include "engine/Node.h"
 #include "engine/Routine.h"

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -15,6 +16,8 @@ namespace fs = std::filesystem;
 namespace
 {
 std::optional<json> g_values;
+// A few dozen switches and flags; a bigger file is not ours.
+constexpr std::size_t kMaxSettingsBytes = 1u << 20;
 
 json& Values()
 {
@@ -29,22 +32,23 @@ json& Values()
     {
         return *g_values; // a stale settings.json.tmp from a killed write is ignored
     }
-    auto text = Storage::ReadFile(path);
+    std::string readError;
+    auto text = Storage::ReadFile(path, kMaxSettingsBytes, readError);
     std::string error;
-    auto parsed = text ? Json::Parse(*text, error) : std::nullopt;
-    if (parsed && parsed->is_object())
+    if (text && Settings::ReadFromText(*text, error))
     {
-        g_values = std::move(*parsed);
         return *g_values;
     }
+    g_values = json::object();
     // Keep the damaged file for a look later; carry on with defaults.
-    fs::path aside = path;
-    aside +=
+    const std::string suffix =
         ".damaged-" + std::to_string(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
-    fs::rename(path, aside, ec);
-    Debug::LogError("settings " + path.string() + ": " +
-                    (text ? (parsed ? "not an object" : error) : "cannot be read") + "; moved to " +
-                    aside.filename().string() + ", using defaults");
+    std::string moveError;
+    auto aside = Storage::MoveAside(path, suffix, moveError);
+    Debug::LogError(
+        "settings " + path.string() + ": " + (text ? error : "cannot be read: " + readError) +
+        (aside ? "; moved to " + aside->filename().string() : "; could not be moved aside: " + moveError) +
+        ", using defaults");
     return *g_values;
 }
 
@@ -73,6 +77,21 @@ void Reload()
     g_values.reset();
 }
 
+bool ReadFromText(std::string_view text, std::string& error)
+{
+    auto parsed = Json::Parse(text, error);
+    if (!parsed || !parsed->is_object())
+    {
+        if (parsed)
+        {
+            error = "not an object";
+        }
+        return false;
+    }
+    g_values = std::move(*parsed);
+    return true;
+}
+
 int GetInt(std::string_view key, int fallback)
 {
     const json* v = Find(key);
@@ -92,7 +111,14 @@ int GetInt(std::string_view key, int fallback)
 float GetFloat(std::string_view key, float fallback)
 {
     const json* v = Find(key);
-    return (v != nullptr && v->is_number()) ? v->get<float>() : fallback;
+    if (v == nullptr || !v->is_number())
+    {
+        return fallback;
+    }
+    // 1e300 is a number, but as a float it is infinity: no volume or position can use that.
+    const double d = v->get<double>();
+    return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max() ? static_cast<float>(d)
+                                                                                 : fallback;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback)

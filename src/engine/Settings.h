@@ -22,5 +22,8 @@ void DeleteAll();
 // Forgets what was read, so the next access reads the file in the data folder again
 // (after Storage::SetDataDir, and between tests).
 void Reload();
+// Takes the values from a settings text, as if read from the file; false (values unchanged) with the
+// reason when it is not a JSON object. The file reader and the fuzz target share it.
+bool ReadFromText(std::string_view text, std::string& error);
 std::filesystem::path FilePath();
 } // namespace Settings

@@ -131,7 +131,8 @@ struct Parser
                 out.include = Templates::Load(name);
                 if (out.include == nullptr)
                 {
-                    return Fail(path, "cannot include template " + name);
+                    return Fail(path, "cannot include template " + name + " (" +
+                                          Templates::RefusalReason(name) + ")");
                 }
             }
             else if (key != "components" && key != "children")
@@ -318,6 +319,20 @@ std::map<std::string, std::unique_ptr<NodeTemplate>, std::less<>>& Cache()
     static std::map<std::string, std::unique_ptr<NodeTemplate>, std::less<>> cache;
     return cache;
 }
+
+// Why each refused template was refused, so whoever later misses it can say the real cause.
+std::map<std::string, std::string, std::less<>>& Refusals()
+{
+    static std::map<std::string, std::string, std::less<>> refusals;
+    return refusals;
+}
+
+const NodeTemplate* Refuse(std::string_view name, const std::string& why)
+{
+    Debug::LogError("template " + std::string(name) + ": " + why);
+    Refusals()[std::string(name)] = why;
+    return nullptr;
+}
 } // namespace
 
 std::unique_ptr<NodeTemplate> NodeTemplate::FromJson(const json& j, std::string name, std::string& error)
@@ -410,28 +425,28 @@ const NodeTemplate* Load(std::string_view name)
     static std::vector<std::string> loading;
     if (std::find(loading.begin(), loading.end(), name) != loading.end())
     {
-        Debug::LogError("template " + std::string(name) + ": includes itself");
-        return nullptr;
+        return Refuse(name, "includes itself");
     }
     loading.emplace_back(name);
     struct Pop
     {
         ~Pop() { loading.pop_back(); }
     } pop;
+    if (!Resources::SafeName(name))
+    {
+        return Refuse(name, "not a resource name inside the content folder");
+    }
     auto path = Resources::FindFile(name, {".json"});
     if (!path)
     {
-        Debug::LogError("template " + std::string(name) + ": not found");
-        return nullptr;
+        return Refuse(name, "not found");
     }
     auto text = Resources::LoadText(name);
     std::string error;
     auto tmpl = text ? NodeTemplate::FromText(*text, std::string(name), error) : nullptr;
     if (!tmpl)
     {
-        Debug::LogError("template " + std::string(name) + ": " +
-                        (text ? error : std::string("cannot be read")));
-        return nullptr;
+        return Refuse(name, text ? error : std::string("cannot be read"));
     }
     const NodeTemplate* raw = tmpl.get();
     cache.emplace(std::string(name), std::move(tmpl));
@@ -451,8 +466,15 @@ std::vector<const NodeTemplate*> LoadAll(std::string_view folder)
     return out;
 }
 
+std::string RefusalReason(std::string_view name)
+{
+    auto it = Refusals().find(name);
+    return it == Refusals().end() ? std::string() : it->second;
+}
+
 void ClearCache()
 {
     Cache().clear();
+    Refusals().clear();
 }
 } // namespace Templates

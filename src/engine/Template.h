@@ -60,5 +60,7 @@ namespace Templates
 const NodeTemplate* Load(std::string_view name);
 // Every template directly in a folder, sorted by file name; bad ones are logged and left out.
 std::vector<const NodeTemplate*> LoadAll(std::string_view folder);
+// Why Load refused the named template ("" if it did not): the first line of what went wrong.
+std::string RefusalReason(std::string_view name);
 void ClearCache();
 } // namespace Templates

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "game/GameProcess.h"
+#include "game/StageContext.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectPool.h"
 
@@ -19,9 +20,33 @@ Node* LoadMainScene(Scene& scene, std::string& error)
                 (Debug::Captured().empty() ? std::string("?") : Debug::Captured().back());
         return nullptr;
     }
-    Node* root = scene.Instantiate(*main);
+    return LoadMainScene(scene, *main, error);
+}
+
+Node* LoadMainScene(Scene& scene, const NodeTemplate& main, std::string& error)
+{
+    Node* root = scene.Instantiate(main);
     scene.StepFrame(); // every part starts and registers
+    if (!ResolveMainScene(main.ResourceName(), error))
+    {
+        return nullptr;
+    }
     return root;
+}
+
+bool ResolveMainScene(std::string_view sceneName, std::string& error)
+{
+    StageContext& context = StageContext::Current();
+    if (context.Fill(sceneName))
+    {
+        return true;
+    }
+    error = std::string(sceneName) + " is missing";
+    for (const std::string& field : context.Missing())
+    {
+        error += (&field == &context.Missing().front() ? " " : ", ") + field;
+    }
+    return false;
 }
 
 bool StartStage(int theme, int stage, std::string& error)

@@ -20,22 +20,6 @@ TS_REGISTER(GameProcess, Behaviour,
                     .Operation("OnGameStageisFail", &GameProcess::OnGameStageisFail);
             })
 
-GameProcess::GameProcess()
-{
-    if (m_lGameProcess == nullptr)
-    {
-        m_lGameProcess = this;
-    }
-}
-
-GameProcess::~GameProcess()
-{
-    if (m_lGameProcess == this)
-    {
-        m_lGameProcess = nullptr;
-    }
-}
-
 void GameProcess::Awake()
 {
     Time::SetTargetFrameRate(60);

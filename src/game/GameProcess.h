@@ -3,6 +3,7 @@
 // may still be continued, and the switch between a stage and the menu.
 
 #include "engine/Behaviour.h"
+#include "engine/StaticInstance.h"
 #include "game/lGameProcessData.h"
 
 #include <string>
@@ -15,9 +16,7 @@ class GameProcess : public Behaviour, public lGameProcessData
   public:
     static inline GameProcess* m_lGameProcess = nullptr;
 
-    GameProcess();
     void Awake() override;
-    ~GameProcess() override;
 
     StageStuct StageInStage() const override { return m_StageStuct; }
     void SetStageInStage(StageStuct stage) override { m_StageStuct = stage; }
@@ -49,4 +48,7 @@ class GameProcess : public Behaviour, public lGameProcessData
     bool m_bEnableReTryGame = true;
     bool m_bGameProceeding = false;
     OnVoidDelegate m_GameQuit;
+
+  private:
+    StaticInstance<GameProcess> m_StaticInstance{m_lGameProcess, this};
 };

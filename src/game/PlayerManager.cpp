@@ -9,21 +9,9 @@
 
 TS_REGISTER(PlayerManager, Behaviour, [](TypeBuilder<PlayerManager>&) {})
 
-PlayerManager::PlayerManager() : m_lPlayerResource(std::make_unique<PlayerResource>())
-{
-    if (instacne == nullptr)
-    {
-        instacne = this;
-    }
-}
+PlayerManager::PlayerManager() : m_lPlayerResource(std::make_unique<PlayerResource>()) {}
 
-PlayerManager::~PlayerManager()
-{
-    if (instacne == this)
-    {
-        instacne = nullptr;
-    }
-}
+PlayerManager::~PlayerManager() = default;
 
 void PlayerManager::Awake()
 {

@@ -3,6 +3,7 @@
 // and inventory it makes itself.
 
 #include "engine/Behaviour.h"
+#include "engine/StaticInstance.h"
 #include "game/lPlayerManager.h"
 
 #include <memory>
@@ -39,4 +40,5 @@ class PlayerManager : public Behaviour, public lPlayerManager
     PlayerLoadManager* m_lPlayerLoadManager = nullptr;
     std::unique_ptr<PlayerResource> m_lPlayerResource;
     std::unique_ptr<PlayerInventoryManager> m_lPlayerInventory;
+    StaticInstance<lPlayerManager> m_StaticInstance{instacne, this};
 };

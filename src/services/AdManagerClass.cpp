@@ -4,22 +4,6 @@
 
 TS_REGISTER(AdManagerClass, Behaviour, [](TypeBuilder<AdManagerClass>&) {})
 
-AdManagerClass::AdManagerClass()
-{
-    if (instacne == nullptr)
-    {
-        instacne = this;
-    }
-}
-
-AdManagerClass::~AdManagerClass()
-{
-    if (instacne == this)
-    {
-        instacne = nullptr;
-    }
-}
-
 void AdManagerClass::OnAdShow(Advertising::AdType type)
 {
     ++m_iShowCount;

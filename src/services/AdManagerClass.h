@@ -4,18 +4,18 @@
 
 #include "data/NestedEnums.h"
 #include "engine/Behaviour.h"
+#include "engine/StaticInstance.h"
 
 class AdManagerClass : public Behaviour
 {
     TS_BEHAVIOUR(AdManagerClass)
   public:
     static inline AdManagerClass* instacne = nullptr;
-    AdManagerClass();
-    ~AdManagerClass() override;
 
     void OnAdShow(Advertising::AdType type);
     int ShowCount() const { return m_iShowCount; }
 
   private:
     int m_iShowCount = 0;
+    StaticInstance<AdManagerClass> m_StaticInstance{instacne, this};
 };

@@ -33,22 +33,6 @@ void SetAll(std::vector<Handle<AudioSource>>& list, float volume)
 }
 } // namespace
 
-SoundManager::SoundManager()
-{
-    if (Instance == nullptr)
-    {
-        Instance = this;
-    }
-}
-
-SoundManager::~SoundManager()
-{
-    if (Instance == this)
-    {
-        Instance = nullptr;
-    }
-}
-
 void SoundManager::Awake()
 {
     OnLoadSoundData();

@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/StaticInstance.h"
 
 #include <string_view>
 #include <vector>
@@ -18,9 +19,6 @@ class SoundManager : public Behaviour
     static constexpr std::string_view BGMKey = "BGMData";
     static constexpr std::string_view SoundKey = "SoundData";
     static constexpr float kMusicVolume = 0.2f;
-
-    SoundManager();
-    ~SoundManager() override;
 
     bool SoundOn() const { return m_bSoundOn; }
     bool BGMOn() const { return m_bBGMOn; }
@@ -46,4 +44,5 @@ class SoundManager : public Behaviour
   private:
     float EffectVolume() const { return m_bSoundOn ? 1.0f : 0.0f; }
     float MusicVolume() const { return m_bBGMOn ? kMusicVolume : 0.0f; }
+    StaticInstance<SoundManager> m_StaticInstance{Instance, this};
 };

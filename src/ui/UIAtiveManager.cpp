@@ -6,22 +6,6 @@
 
 TS_REGISTER(UIAtiveManager, Behaviour, [](TypeBuilder<UIAtiveManager>&) {})
 
-UIAtiveManager::UIAtiveManager()
-{
-    if (Instance == nullptr)
-    {
-        Instance = this;
-    }
-}
-
-UIAtiveManager::~UIAtiveManager()
-{
-    if (Instance == this)
-    {
-        Instance = nullptr;
-    }
-}
-
 void UIAtiveManager::OnInitUIObjectList(Node* AtiveObject)
 {
     if (AtiveObject == nullptr)

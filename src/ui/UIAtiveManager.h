@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/StaticInstance.h"
 
 #include <vector>
 
@@ -16,10 +17,10 @@ class UIAtiveManager : public Behaviour
   public:
     static inline UIAtiveManager* Instance = nullptr;
 
-    UIAtiveManager();
-    ~UIAtiveManager() override;
-
     void OnInitUIObjectList(Node* AtiveObject);
 
     std::vector<Handle<Node>> m_UIObjectList;
+
+  private:
+    StaticInstance<UIAtiveManager> m_StaticInstance{Instance, this};
 };

@@ -15,22 +15,6 @@ TS_REGISTER(UIFindManager, Behaviour,
                     .Field("m_TouchInputStopUI", &UIFindManager::m_TouchInputStopUI);
             })
 
-UIFindManager::UIFindManager()
-{
-    if (instance == nullptr)
-    {
-        instance = this;
-    }
-}
-
-UIFindManager::~UIFindManager()
-{
-    if (instance == this)
-    {
-        instance = nullptr;
-    }
-}
-
 void UIFindManager::Awake()
 {
     // Parts authored switched off still have to run their start-up once to register.

@@ -6,6 +6,7 @@
 #include "data/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/StaticInstance.h"
 
 #include <map>
 #include <string>
@@ -28,9 +29,6 @@ class UIFindManager : public Behaviour
     static constexpr std::string_view PauseButton = "PauseButton";
     static constexpr std::string_view strPlayerJewelry = "PlayerJewelry";
     static constexpr std::string_view strStageText = "ThemaStageText";
-
-    UIFindManager();
-    ~UIFindManager() override;
 
     // The first part to take a name in a group keeps it; parts outside the menu group start hidden.
     void OnInit(UIManager* FindObject, UIType _UIType, const std::string& ObjectType);
@@ -61,4 +59,5 @@ class UIFindManager : public Behaviour
     void ShowPart(UIType group, std::string_view name, bool shown) const;
 
     std::map<UIType, std::map<std::string, Handle<UIManager>, std::less<>>> m_ObjectDictionary;
+    StaticInstance<UIFindManager> m_StaticInstance{instance, this};
 };

@@ -15,21 +15,8 @@ TS_REGISTER(ItemObjectPool, Behaviour,
                     .Field("bufferAmount", &ItemObjectPool::bufferAmount);
             })
 
-ItemObjectPool::ItemObjectPool()
-{
-    if (Instance == nullptr)
-    {
-        Instance = this;
-    }
-}
-
-ItemObjectPool::~ItemObjectPool()
-{
-    if (Instance == this)
-    {
-        Instance = nullptr;
-    }
-}
+ItemObjectPool::ItemObjectPool() = default;
+ItemObjectPool::~ItemObjectPool() = default;
 
 void ItemObjectPool::Awake()
 {

@@ -4,6 +4,7 @@
 
 #include "data/GameEnums.h"
 #include "engine/Behaviour.h"
+#include "engine/StaticInstance.h"
 
 #include <map>
 #include <memory>
@@ -17,7 +18,6 @@ class ItemObjectPool : public Behaviour
     TS_BEHAVIOUR(ItemObjectPool)
   public:
     static inline ItemObjectPool* Instance = nullptr;
-
     ItemObjectPool();
     ~ItemObjectPool() override;
 
@@ -38,4 +38,5 @@ class ItemObjectPool : public Behaviour
     BuffItemInterface* OnCreateItemObject(BuffItemType ItemType);
 
     std::vector<std::unique_ptr<BuffItemInterface>> m_OwnedItems;
+    StaticInstance<ItemObjectPool> m_StaticInstance{Instance, this};
 };

@@ -7,22 +7,6 @@
 
 TS_REGISTER(ObjectCollsionManager, Behaviour, [](TypeBuilder<ObjectCollsionManager>&) {})
 
-ObjectCollsionManager::ObjectCollsionManager()
-{
-    if (instance == nullptr)
-    {
-        instance = this;
-    }
-}
-
-ObjectCollsionManager::~ObjectCollsionManager()
-{
-    if (instance == this)
-    {
-        instance = nullptr;
-    }
-}
-
 void ObjectCollsionManager::OnFindCollsionObjects(StaticObject* ObstructionObject, Node* BallObject)
 {
     if (ObstructionObject == nullptr)

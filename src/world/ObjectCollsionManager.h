@@ -2,6 +2,7 @@
 // Routes a contact between an obstacle and a moving thing to the obstacle's handler for that kind.
 
 #include "engine/Behaviour.h"
+#include "engine/StaticInstance.h"
 
 class Node;
 class StaticObject;
@@ -12,8 +13,8 @@ class ObjectCollsionManager : public Behaviour
   public:
     static inline ObjectCollsionManager* instance = nullptr;
 
-    ObjectCollsionManager();
-    ~ObjectCollsionManager() override;
-
     void OnFindCollsionObjects(StaticObject* ObstructionObject, Node* BallObject);
+
+  private:
+    StaticInstance<ObjectCollsionManager> m_StaticInstance{instance, this};
 };

@@ -4,6 +4,7 @@
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
+#include "engine/Storage.h"
 #include "game/GameProcess.h"
 #include "game/PlayerLoadManager.h"
 #include "game/PlayerManager.h"
@@ -58,14 +59,35 @@ std::string ObjectLoadManager::StageResourceName(int ThemaIdx, int iStageIdx) co
     return folder + m_strStageData + std::to_string(ThemaIdx) + "-" + std::to_string(iStageIdx);
 }
 
-bool ObjectLoadManager::OnReadStage(std::string_view text, std::string_view resourceName)
+bool ObjectLoadManager::OnReadStage(std::string_view text, std::string_view resourceName, bool whole)
 {
     // Read and check everything first: a refused text must not cost the player the stage on screen.
     std::string error;
     auto map = MapData::FromJsonText(text, error);
-    if (map == nullptr)
+    if (map != nullptr && whole)
     {
-        Debug::LogError("ObjectLoadManager: stage " + std::string(resourceName) + " refused: " + error);
+        error = map->CheckPlayable();
+    }
+    // A piece whose template is missing would leave a stage that is not the one its author made
+    // (without its floors a ball falls through; without its targets it is cleared at once).
+    for (size_t i = 0; whole && map != nullptr && error.empty() && ObjectPool::Instance != nullptr &&
+                       i < map->m_ObjectParentList.size();
+         ++i)
+    {
+        const JsonObjectParent& e = map->m_ObjectParentList[i];
+        const bool named =
+            e.m_eObjectType == ObjectType::ObstructionObject || e.m_eObjectType == ObjectType::Floor ||
+            e.m_eObjectType == ObjectType::GoalInObject || e.m_eObjectType == ObjectType::PuzzleObject;
+        if (named && ObjectPool::Instance->IdleCount(e.ObjectName()) < 0)
+        {
+            error = "m_ObjectParentList[" + std::to_string(i) +
+                    "].strName: " + ObjectPool::Instance->WhyMissing(e.ObjectName());
+        }
+    }
+    if (map == nullptr || !error.empty())
+    {
+        Debug::LogError("ObjectLoadManager: stage " + Storage::Printable(resourceName) +
+                        " refused: " + error);
         return false;
     }
     m_MapData = std::move(map);
@@ -93,7 +115,7 @@ bool ObjectLoadManager::OnLoadStageObject()
         return false;
     }
     auto text = Resources::LoadText(names.front());
-    if (!text || !OnReadStage(*text, names.front()))
+    if (!text || !OnReadStage(*text, names.front(), true))
     {
         if (!text)
         {
@@ -108,7 +130,7 @@ bool ObjectLoadManager::OnLoadStageObject()
 
 bool ObjectLoadManager::OnLoadStageObject(std::string_view Json, std::string_view resourceName)
 {
-    if (!OnReadStage(Json, resourceName))
+    if (!OnReadStage(Json, resourceName, false))
     {
         return false;
     }
@@ -145,7 +167,7 @@ bool ObjectLoadManager::OnLoadStageObject(int ThemaIdx, int iStageIdx)
         Debug::LogError("ObjectLoadManager: stage " + name + " refused: missing");
         return false;
     }
-    if (!OnReadStage(*text, name))
+    if (!OnReadStage(*text, name, true))
     {
         return false;
     }
@@ -387,8 +409,11 @@ GameObjectParent* ObjectLoadManager::OnTakeObject(const std::string& name)
     if (obj == nullptr)
     {
         // The rest of the stage still loads: one missing piece should not cost the whole stage.
-        Debug::LogWarning("ObjectLoadManager: stage " + m_strLoadingStage + " entry " +
-                          std::to_string(m_iLoadingEntry) + ": no template named \"" + name + "\", skipped");
+        Debug::LogWarning(
+            "ObjectLoadManager: stage " + m_strLoadingStage + " entry " + std::to_string(m_iLoadingEntry) +
+            ": " +
+            (ObjectPool::Instance != nullptr ? ObjectPool::Instance->WhyMissing(name) : "no object pool") +
+            ", skipped");
     }
     return obj;
 }

@@ -32,7 +32,9 @@ class ObjectLoadManager : public Behaviour
     static constexpr float kTallCameraSize = 10.8f;
     static constexpr float kTallCameraY = 3.6f;
 
-    // --- loading forms; each returns false (with one log line) when the stage was not loaded
+    // --- loading forms; each returns false (with one log line) when the stage was not loaded. The
+    // content forms (by folder, by number) refuse a stage without a launcher or a target, or with a
+    // piece whose template is missing; the text form skips such a piece with a line.
     bool OnLoadStageObject();
     bool OnLoadStageObject(std::string_view Json, std::string_view resourceName = "stage text");
     bool OnLoadStageObject(int ThemaIdx, int iStageIdx);
@@ -84,7 +86,9 @@ class ObjectLoadManager : public Behaviour
     Node* m_Parent = nullptr; // the stage root, set in the scene
 
   private:
-    bool OnReadStage(std::string_view text, std::string_view resourceName);
+    // `whole`: a stage from the content must also be playable (a launcher, a target) and have every
+    // piece's template; the text form, for tools and tests, places what it can.
+    bool OnReadStage(std::string_view text, std::string_view resourceName, bool whole);
     void OnSetLoadCompleteDelegate();
     void OnLoadMap();
     void OnObjectistheparent(GameObjectParent* movingFloor);

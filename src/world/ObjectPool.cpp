@@ -2,7 +2,9 @@
 
 #include "engine/Debug.h"
 #include "engine/Node.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/Storage.h"
 #include "engine/Template.h"
 #include "services/SoundManager.h"
 #include "world/GameObjectParent.h"
@@ -15,22 +17,6 @@ TS_REGISTER(ObjectPool, Behaviour,
                 t.Field("bufferAmount", &ObjectPool::bufferAmount)
                     .Field("m_StageFolderName", &ObjectPool::m_StageFolderName);
             })
-
-ObjectPool::ObjectPool()
-{
-    if (Instance == nullptr)
-    {
-        Instance = this;
-    }
-}
-
-ObjectPool::~ObjectPool()
-{
-    if (Instance == this)
-    {
-        Instance = nullptr;
-    }
-}
 
 void ObjectPool::Awake()
 {
@@ -87,12 +73,21 @@ void ObjectPool::OnStageObjectPool(int iThema)
     const std::string folders[] = {"Player/Ball",    "Player/Cannon",       theme + "Floor",
                                    theme + "Object", theme + "BrokeObject", theme + "PuzzleObject"};
     templates.clear();
+    m_Refused.clear();
     for (const std::string& folder : folders)
     {
         m_StagePath = folder;
-        for (const NodeTemplate* t : Templates::LoadAll(folder))
+        for (const std::string& name : Resources::ListFolder(folder, {".json"}))
         {
-            templates.push_back(t);
+            if (const NodeTemplate* t = Templates::Load(name))
+            {
+                templates.push_back(t);
+            }
+            else
+            {
+                // Kept so that a stage asking for it hears why it is missing.
+                m_Refused.emplace_back(name, Templates::RefusalReason(name));
+            }
         }
     }
 
@@ -193,6 +188,19 @@ void ObjectPool::OnDestroyObjects()
     }
     pooledObjects.clear();
     m_bBuilt = false;
+}
+
+std::string ObjectPool::WhyMissing(std::string_view Key) const
+{
+    for (const auto& [resource, why] : m_Refused)
+    {
+        const size_t slash = resource.rfind('/');
+        if (std::string_view(resource).substr(slash == std::string::npos ? 0 : slash + 1) == Key)
+        {
+            return "its template " + resource + " was refused: " + why;
+        }
+    }
+    return "no template named \"" + Storage::Printable(Key) + "\"";
 }
 
 int ObjectPool::IdleCount(std::string_view Key) const

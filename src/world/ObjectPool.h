@@ -5,9 +5,11 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/StaticInstance.h"
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class GameObjectParent;
@@ -19,14 +21,14 @@ class ObjectPool : public Behaviour
   public:
     static inline ObjectPool* Instance = nullptr;
 
-    ObjectPool();
-    ~ObjectPool() override;
-
     void OnStageObjectPool(int iThema);
     GameObjectParent* GetObject(std::string_view Key);
     void PoolObject(GameObjectParent* obj);
     void OnDestroyObjects();
 
+    // Why no template has this name: the refusal of a template of the open theme that would have had
+    // it, else that there is none.
+    std::string WhyMissing(std::string_view Key) const;
     // Idle copies of a template; -1 for a name no template has.
     int IdleCount(std::string_view Key) const;
     // Copies made since the pool was created (first fills and lists running dry).
@@ -46,6 +48,8 @@ class ObjectPool : public Behaviour
     GameObjectParent* MakeCopy(const NodeTemplate& tmpl);
     void EnsureLists();
 
+    std::vector<std::pair<std::string, std::string>> m_Refused; // resource name, why
     bool m_bBuilt = false;
     int m_iInstantiated = 0;
+    StaticInstance<ObjectPool> m_StaticInstance{Instance, this};
 };

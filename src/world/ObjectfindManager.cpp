@@ -32,18 +32,6 @@ ObjectfindManager::ObjectfindManager()
     {
         m_ObjectDictionaryList[static_cast<ObjectType>(k)];
     }
-    if (instance == nullptr)
-    {
-        instance = this;
-    }
-}
-
-ObjectfindManager::~ObjectfindManager()
-{
-    if (instance == this)
-    {
-        instance = nullptr;
-    }
 }
 
 void ObjectfindManager::Oninit(GameObjectParent* FindObject, ObjectType objectType)

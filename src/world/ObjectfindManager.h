@@ -6,6 +6,7 @@
 #include "data/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/StaticInstance.h"
 #include "world/GameObjectParent.h"
 
 #include <map>
@@ -22,7 +23,6 @@ class ObjectfindManager : public Behaviour
     static inline ObjectfindManager* instance = nullptr;
 
     ObjectfindManager();
-    ~ObjectfindManager() override;
 
     void Oninit(GameObjectParent* FindObject, ObjectType objectType);
     ObjectInterface* OnFindGameObject(const Node* FindObject);
@@ -48,4 +48,5 @@ class ObjectfindManager : public Behaviour
 
   private:
     ObjectInterface* OnFindObjectType(const Node* node, ObjectType kind);
+    StaticInstance<ObjectfindManager> m_StaticInstance{instance, this};
 };

@@ -211,6 +211,13 @@ TEST(PlayerSaveData, RecordsOfTheWrongShapeAreRefusedWithTheKeyNamed)
          "JsonThemaDataList[0].JsonStageDataList[7].bClear: expected true or false"},
         {"/JsonThemaDataList/0/JsonStageDataList", nlohmann::json::array(),
          "JsonThemaDataList[0].JsonStageDataList: 0 stages, expected at least 54"},
+        // Values the game never writes: a debt, no open theme, stars a stage cannot have.
+        {"/iPlayerGold", -2147483648LL, "iPlayerGold: -2147483648, expected 0 or more"},
+        {"/iHadThema", -5, "iHadThema: -5, expected 0 to 1"},
+        {"/iHadThema", 2, "iHadThema: 2, expected 0 to 1"},
+        {"/JsonThemaDataList/0/JsonStageDataList/3/iClearScore", 7,
+         "JsonThemaDataList[0].JsonStageDataList[3].iClearScore: 7, expected 0 to 3 stars"},
+        {"/JsonThemaDataList/0/JsonStageDataList/3/iClearScore", -1, "iClearScore: -1"},
     };
     for (const Case& c : cases)
     {

@@ -159,6 +159,65 @@ TEST_F(PlayerSaveStoreTest, FirstStartWritesANewRecordWithTheGift)
     EXPECT_EQ(json["m_BuffList"], nlohmann::json({0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 3}));
 }
 
+// The gift comes one item at a time, each a save of its own. A first start killed right after its
+// first save must not leave a record that later starts take for a finished first start.
+TEST_F(PlayerSaveStoreTest, FirstStartKilledRightAfterItsFirstSaveLeavesTheWholeGift)
+{
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        PlayerSaveStore store = MakeStore();
+        auto killIfSaved = [&]
+        {
+            if (fs::exists(MainFile()))
+            {
+                ::raise(SIGKILL);
+            }
+        };
+        store.OnLoadPlayerData(2, 0,
+                               [&]
+                               {
+                                   for (BuffItemType kind : kGift)
+                                   {
+                                       store.OnAlloctionBuffItem(kind, true);
+                                       killIfSaved();
+                                   }
+                               });
+        killIfSaved();
+        ::_exit(3); // never saved at all
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the first start never saved";
+
+    auto record = Decode(MainFile());
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->BuffList().size(), 13u);
+    PlayerSaveStore next = MakeStore();
+    EXPECT_EQ(next.OnLoadPlayerData(2, 0), PlayerSaveStore::LoadOutcome::Loaded);
+    EXPECT_EQ(next.SaveData().BuffList(), std::vector<BuffItemType>(std::begin(kGift), std::end(kGift)));
+}
+
+TEST_F(PlayerSaveStoreTest, AHugeProgressFileIsMovedAsideUnreadAndTheBackupUsed)
+{
+    PlayerSaveStore first = FirstStart();
+    first.SaveData().SetPlayerGold(77);
+    ASSERT_TRUE(first.OnFileSave()); // the backup now holds the first start's record
+    {
+        std::ofstream(MainFile(), std::ios::trunc) << "";
+    }
+    fs::resize_file(MainFile(), 100u << 20);
+
+    PlayerSaveStore store = MakeStore();
+    EXPECT_EQ(store.OnLoadPlayerData(2, 0), PlayerSaveStore::LoadOutcome::RestoredFromBackup);
+    EXPECT_EQ(store.SaveData().BuffList().size(), 13u);
+    EXPECT_TRUE(Debug::HasLineContaining("104857600 bytes, more than the 1048576"));
+    const auto aside = FilesStartingWith(m_folder.Path(), "PlayerData.json.unreadable-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fs::file_size(aside[0]), 100u << 20);
+}
+
 TEST_F(PlayerSaveStoreTest, SecondStartReadsTheFileBack)
 {
     PlayerSaveStore first = FirstStart();
@@ -181,7 +240,10 @@ TEST_F(PlayerSaveStoreTest, SaveKeepsThePreviousGoodFileAsBackup)
     ASSERT_TRUE(store.OnFileSave());
     EXPECT_EQ(ReadText(BackupFile()), previous);
     EXPECT_EQ(Decode(MainFile())->PlayerGold(), 500);
-    EXPECT_FALSE(fs::exists(Storage::TempPathFor(MainFile())));
+    for (const auto& entry : fs::directory_iterator(m_folder.Path()))
+    {
+        EXPECT_FALSE(Storage::IsTempFor(MainFile(), entry.path())) << entry.path();
+    }
 }
 
 TEST_F(PlayerSaveStoreTest, SaveTakesGoldAndSelectionFromThePlayerFirst)
@@ -280,12 +342,15 @@ TEST_F(PlayerSaveStoreTest, StaleTemporaryFileOfAKilledSaveIsIgnored)
     PlayerSaveStore first = FirstStart();
     first.SaveData().SetPlayerGold(44);
     first.OnFileSave();
-    WriteText(Storage::TempPathFor(MainFile()), "half a save");
+    WriteText(m_folder.Path() / "PlayerData.json.tmp-Ab12Cd", "half a save");
+    WriteText(m_folder.Path() / "PlayerData.json.tmp", "half a save of an older build");
 
     PlayerSaveStore store = MakeStore();
     EXPECT_EQ(store.OnLoadPlayerData(2, 0), PlayerSaveStore::LoadOutcome::Loaded);
     EXPECT_EQ(store.SaveData().PlayerGold(), 44);
     EXPECT_TRUE(Debug::Captured().empty());
+    EXPECT_FALSE(fs::exists(m_folder.Path() / "PlayerData.json.tmp-Ab12Cd")) << "cleaned up at start";
+    EXPECT_FALSE(fs::exists(m_folder.Path() / "PlayerData.json.tmp"));
 }
 
 TEST_F(PlayerSaveStoreTest, CloudCopyRoundTripsAndTwoExportsMatch)
@@ -470,7 +535,11 @@ TEST_F(PlayerSaveStoreTest, SaveKilledAtRandomMomentsLeavesAWholeRecord)
         ASSERT_GE(main->PlayerGold(), lastGold + finishedSaves)
             << "a finished save was lost at kill " << kill;
         ASSERT_EQ(main->BuffList().size(), 13u);
-        ASSERT_TRUE(Decode(BackupFile()).has_value()) << "backup not whole after kill " << kill;
+        // A first start saves once, so the backup comes with the first save after it.
+        if (fs::exists(BackupFile()))
+        {
+            ASSERT_TRUE(Decode(BackupFile()).has_value()) << "backup not whole after kill " << kill;
+        }
         lastGold = main->PlayerGold();
     }
     std::printf("crash test: %d kills, %d saves finished\n", kKills, lastGold);

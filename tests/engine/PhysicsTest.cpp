@@ -8,6 +8,7 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
 
+#include <algorithm>
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -145,6 +146,62 @@ TEST_F(PhysicsTest, HandlersMayDeactivateWhatTheyHit)
     scene.StepFrames(90);
     EXPECT_FALSE(ball->ActiveSelf());
     EXPECT_EQ(probe->seen.front(), "enter Ball");
+}
+
+} // namespace
+
+namespace
+{
+class Sweeper : public Behaviour
+{
+    TS_BEHAVIOUR(Sweeper)
+  public:
+    std::vector<std::string> seen;
+    void OnCollisionEnter2D(const Collision2D& c) override
+    {
+        seen.push_back("enter " + c.node->Name());
+        if (c.node->Name().back() % 2 == 0)
+        {
+            c.node->SetActive(false);
+        }
+    }
+    void OnCollisionExit2D(const Collision2D& c) override { seen.push_back("exit " + c.node->Name()); }
+};
+TS_REGISTER(Sweeper, Behaviour, [](TypeBuilder<Sweeper>&) {})
+
+// Several balls land in the same step and the floor's handler switches every other one off. Each
+// switch-off ends contacts and asks for a dispatch while the round is still being delivered.
+TEST_F(PhysicsTest, SeveralLandInOneStepWhileTheHandlerDeactivatesSome)
+{
+    Node* floor = Floor();
+    auto* sweeper = floor->AddComponent<Sweeper>();
+    constexpr int kBalls = 6;
+    std::vector<Node*> balls;
+    for (int i = 0; i < kBalls; ++i)
+    {
+        balls.push_back(Ball({-5.0f + 2.0f * static_cast<float>(i), 1.0f, 0}, 5.0f, 0.0f));
+        balls.back()->SetName("Ball" + std::to_string(i));
+    }
+    for (int i = 0; i < 60 && sweeper->seen.empty(); ++i)
+    {
+        scene.StepFrame();
+    }
+    // All six arrive in the same frame.
+    EXPECT_EQ(std::count_if(sweeper->seen.begin(), sweeper->seen.end(),
+                            [](const std::string& s) { return s.starts_with("enter"); }),
+              kBalls);
+    scene.StepFrames(30);
+    std::vector<std::string> seen = sweeper->seen;
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter Ball0", "enter Ball1", "enter Ball2", "enter Ball3",
+                                              "enter Ball4", "enter Ball5", "exit Ball0", "exit Ball2",
+                                              "exit Ball4"}));
+    for (int i = 0; i < kBalls; ++i)
+    {
+        EXPECT_EQ(balls[static_cast<size_t>(i)]->ActiveSelf(), i % 2 == 1) << i;
+    }
+    EXPECT_NEAR(balls[1]->Position().y, 0.75f, 0.02f); // the others rest on the floor
+    EXPECT_TRUE(Debug::Captured().empty());
 }
 
 TEST_F(PhysicsTest, KinematicBodiesFollowTheirNodeAndCarryRiders)

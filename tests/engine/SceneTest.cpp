@@ -81,6 +81,26 @@ class Recorder : public Behaviour
 
 TS_REGISTER(Recorder, Behaviour, [](TypeBuilder<Recorder>& t) { t.Operation("Ping", &Recorder::Ping); })
 
+// On enable, takes another node out of its parent and adds a child of its own.
+class Rehomer : public Behaviour
+{
+    TS_BEHAVIOUR(Rehomer)
+  public:
+    Node* evict = nullptr;
+    void OnEnable() override
+    {
+        if (evict != nullptr)
+        {
+            evict->SetParent(nullptr);
+        }
+        if (GetNode()->ChildCount() == 0)
+        {
+            GetScene()->CreateNode("made", GetNode())->AddComponent<Recorder>(); // logs as "r"
+        }
+    }
+};
+TS_REGISTER(Rehomer, Behaviour, [](TypeBuilder<Rehomer>&) {})
+
 class SceneTest : public ::testing::Test
 {
   protected:
@@ -326,6 +346,33 @@ TEST_F(SceneTest, CallbackListSnapshotAndRemoveLastEqual)
     EXPECT_EQ(seen, (std::vector<int>{-1, -1}));
 }
 
+// A behaviour enabled by its parent's activation walk takes an earlier sibling out: that would shift
+// the list being walked and leave the last sibling inactive. The move is refused and said.
+TEST_F(SceneTest, ChildrenCannotLeaveANodeWhileItActivatesThem)
+{
+    Node* p = scene.CreateNode("p");
+    p->SetActive(false);
+    Node* a = scene.CreateNode("a", p);
+    Node* b = scene.CreateNode("b", p);
+    Node* c = scene.CreateNode("c", p);
+    c->AddComponent<Recorder>()->label = "c";
+    b->AddComponent<Rehomer>()->evict = a;
+    p->SetActive(true);
+    EXPECT_EQ(a->Parent(), p);
+    EXPECT_TRUE(c->ActiveInHierarchy());
+    ASSERT_EQ(b->ChildCount(), 1u); // a child added during the walk is fine and gets activated
+    EXPECT_TRUE(b->Child(0)->ActiveInHierarchy());
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake", "r.OnEnable", "c.Awake", "c.OnEnable"}));
+    EXPECT_EQ(Debug::Captured(),
+              (std::vector<std::string>{"Node a cannot leave p while that node is being activated or "
+                                        "deactivated; move it from Start, a delayed call or a routine"}));
+
+    // Outside the walk the same move goes through.
+    a->SetParent(nullptr);
+    EXPECT_EQ(a->Parent(), nullptr);
+    EXPECT_EQ(p->ChildCount(), 2u);
+}
+
 TEST_F(SceneTest, WorldTransformComposesThroughParents)
 {
     Node* p = scene.CreateNode("p");
@@ -344,5 +391,47 @@ TEST_F(SceneTest, WorldTransformComposesThroughParents)
     EXPECT_NEAR(c->LocalPosition().x, 5.0f, 1e-5f);
     EXPECT_NEAR(c->LocalEulerAngles().z, 90.0f, 1e-5f);
     EXPECT_NEAR(c->LocalScale().x, 2.0f, 1e-5f);
+}
+// World values are cached: every change above a node must reach it, read or not in between.
+TEST_F(SceneTest, CachedWorldTransformFollowsAncestorsAndReparenting)
+{
+    Node* top = scene.CreateNode("top");
+    Node* mid = scene.CreateNode("mid", top);
+    Node* leaf = scene.CreateNode("leaf", mid);
+    mid->SetLocalPosition({1, 0, 0});
+    leaf->SetLocalPosition({1, 0, 0});
+    EXPECT_NEAR(leaf->Position().x, 2.0f, 1e-5f); // all three cached now
+
+    const unsigned before = leaf->TransformVersion();
+    leaf->SetLocalPosition({1, 0, 0}); // the value it has: nothing moved
+    mid->SetLocalEulerAngles({0, 0, 0});
+    EXPECT_EQ(leaf->TransformVersion(), before);
+
+    // Changes two levels up, with the middle node never read in between.
+    top->SetLocalEulerAngles({0, 0, 90});
+    top->SetLocalScale({3, 3, 1});
+    EXPECT_NE(leaf->TransformVersion(), before);
+    EXPECT_NEAR(leaf->Position().x, 0.0f, 1e-5f);
+    EXPECT_NEAR(leaf->Position().y, 6.0f, 1e-5f);
+    EXPECT_NEAR(leaf->EulerAngles().z, 90.0f, 1e-5f);
+    EXPECT_NEAR(leaf->LossyScale().x, 3.0f, 1e-5f);
+    EXPECT_NEAR(leaf->Up().x, -1.0f, 1e-5f);
+    top->SetLocalPosition({10, 0, 0});
+    EXPECT_NEAR(leaf->Position().x, 10.0f, 1e-5f);
+    Vector3 back = mid->InverseTransformPoint(leaf->Position());
+    EXPECT_NEAR(back.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(back.y, 0.0f, 1e-5f);
+
+    // Moved under another parent, keeping its local values, then that parent moves.
+    Node* other = scene.CreateNode("other");
+    other->SetLocalPosition({-5, 0, 0});
+    leaf->SetParent(other, false);
+    EXPECT_NEAR(leaf->Position().x, -4.0f, 1e-5f);
+    EXPECT_NEAR(leaf->EulerAngles().z, 0.0f, 1e-5f);
+    other->SetLocalPosition({-6, 1, 0});
+    EXPECT_NEAR(leaf->Position().x, -5.0f, 1e-5f);
+    EXPECT_NEAR(leaf->Position().y, 1.0f, 1e-5f);
+    top->SetLocalPosition({0, 0, 0}); // its old parent's moves no longer reach it
+    EXPECT_NEAR(leaf->Position().x, -5.0f, 1e-5f);
 }
 } // namespace

@@ -5,10 +5,12 @@
 #include "engine/Debug.h"
 #include "engine/Storage.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -44,7 +46,7 @@ TEST_F(SettingsTest, ValuesSurviveAReloadAndStaleTempFilesAreIgnored)
     Settings::SetInt("SoundData", 1);
     Settings::SetFloat("Volume", 0.25f);
     Settings::SetString("PetKey", "DevilMad");
-    std::ofstream(Storage::TempPathFor(Settings::FilePath())) << "{\"SoundData\": 0"; // a killed write
+    std::ofstream(dir / "settings.json.tmp-x1Y2z3") << "{\"SoundData\": 0"; // a killed write
     Settings::Reload();
     EXPECT_EQ(Settings::GetInt("SoundData", 7), 1);
     EXPECT_FLOAT_EQ(Settings::GetFloat("Volume"), 0.25f);
@@ -70,6 +72,39 @@ TEST_F(SettingsTest, DamagedFileIsMovedAsideWithOneLine)
     Settings::SetInt("SoundData", 1);
     Settings::Reload();
     EXPECT_EQ(Settings::GetInt("SoundData"), 1);
+}
+
+TEST_F(SettingsTest, TwoDamagedFilesWithinOneSecondAreBothKept)
+{
+    for (const char* damage : {"{ first", "{ second"})
+    {
+        std::ofstream(Settings::FilePath()) << damage;
+        Settings::Reload();
+        EXPECT_EQ(Settings::GetInt("SoundData", 5), 5);
+    }
+    std::vector<std::string> kept;
+    for (auto& e : fs::directory_iterator(dir))
+    {
+        if (e.path().filename().string().rfind("settings.json.damaged-", 0) == 0)
+        {
+            std::ifstream in(e.path());
+            kept.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"{ first", "{ second"}));
+}
+
+TEST_F(SettingsTest, ANumberNoFloatCanHoldReadsAsTheFallback)
+{
+    std::string error;
+    ASSERT_TRUE(Settings::ReadFromText(R"({"Volume": 1e300, "Small": -1e39, "Fine": 0.5})", error)) << error;
+    EXPECT_FLOAT_EQ(Settings::GetFloat("Volume", 0.75f), 0.75f);
+    EXPECT_FLOAT_EQ(Settings::GetFloat("Small", 0.25f), 0.25f);
+    EXPECT_FLOAT_EQ(Settings::GetFloat("Fine"), 0.5f);
+    EXPECT_FALSE(Settings::ReadFromText("[1]", error));
+    EXPECT_EQ(error, "not an object");
+    EXPECT_FLOAT_EQ(Settings::GetFloat("Fine"), 0.5f) << "a refused text changes nothing";
 }
 
 TEST(DataDir, FollowsXdgRulesForEmptyAndRelativeValues)

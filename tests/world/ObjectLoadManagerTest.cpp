@@ -5,12 +5,15 @@
 #include "StageText.h"
 #include "WorldFixture.h"
 #include "data/MapData.h"
+#include "data/TempFolder.h"
 #include "engine/Template.h"
 #include "launch/ConnonManager.h"
 #include "obstacles/MovingfloorObject.h"
 #include "ui/StagePanelManager.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 namespace
@@ -422,6 +425,22 @@ TEST_F(ObjectLoadManagerTest, ARefusedTextLeavesTheStageOnScreenUntouched)
          "m_ObjectParentList[1].m_MovingPoints[0].x"},
         {R"({"m_ObjectParentList": [{"m_eObjectType": 4294967296}]})", "m_eObjectType"},
         {std::string(200, '[') + std::string(200, ']'), "not JSON"},
+        // Limits: each names the entry and the limit it broke.
+        {Stage(std::vector<nlohmann::json>(501, Entry(kGoal, "Beerbarrel", 0, 0))),
+         "m_ObjectParentList: 501 entries, more than the 500 a stage may have"},
+        {Stage({Entry(kFloor, "LongFloor", 3e38f, 0)}),
+         "m_ObjectParentList[0].fx: 3e+38, expected -100 to 100 world units"},
+        {Stage({Entry(kFloor, "LongFloor", 0, -100.5f)}),
+         "m_ObjectParentList[0].fy: -100.5, expected -100 to 100"},
+        {Stage({Entry(kFloor, "LongFloor", 0, 0, 720.0f)}),
+         "m_ObjectParentList[0].fRot: 720, expected -360 to 360 degrees"},
+        {Stage({Moving("MovingFloor", 0, 0, 1e9f, 0)}), "m_ObjectParentList[0].m_MovingPoints[1].x: 1e+09"},
+        {Stage({}, 3, 0.0f), "fCameraSizeX: 0, expected 1 to 20000 pixels"},
+        {Stage({}, 3, -5.0f), "fCameraSizeX: -5"},
+        {Stage({}, 3, 3e38f), "fCameraSizeX: 3e+38"},
+        {Stage(std::vector<nlohmann::json>(5, Entry(kCannon, "", -10, -5))),
+         "m_ObjectParentList[4]: a launcher more than the 4 a stage may have"},
+        {Stage({Entry(kFloor, std::string(300000, 'x'), 0, 0)}), "300"},
     };
     for (const Bad& c : cases)
     {
@@ -439,6 +458,49 @@ TEST_F(ObjectLoadManagerTest, ARefusedTextLeavesTheStageOnScreenUntouched)
     // The continue still reads the stage that is shown.
     Loader().OnReTryGame();
     EXPECT_EQ(Registry().OnGetBallObjects()->size(), static_cast<size_t>(balls) + 1);
+}
+
+// Stages from the content are refused whole, before anything is cleared, when they could not be
+// played as their author made them.
+TEST_F(ObjectLoadManagerTest, AContentStageWithoutALauncherATargetOrAPieceIsRefusedWhole)
+{
+    ASSERT_TRUE(Loader().OnLoadStageObject(0, 1));
+    const std::set<GameObjectParent*> shown = StageObjects(Registry());
+    TempFolder content;
+    const std::filesystem::path folder = content.Path() / "Data" / "Stage0";
+    std::filesystem::create_directories(folder);
+    const nlohmann::json launcher = Entry(kCannon, "", -10, -5);
+    const nlohmann::json barrel = Entry(kGoal, "Beerbarrel", 5, 0);
+    struct Case
+    {
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {Stage({Entry(kFloor, "LongFloor", 0, -6.6f), barrel}), "no launcher entry"},
+        {Stage({Entry(kFloor, "LongFloor", 0, -6.6f), launcher}), "no target entry"},
+        {Stage({launcher, barrel, Entry(kFloor, "NoSuch\x1bPiece", 0, -6.6f)}),
+         "m_ObjectParentList[2].strName: no template named \"NoSuch\\x1bPiece\""},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        std::ofstream(folder / ("StageData0-" + std::to_string(i) + ".json")) << cases[i].text;
+    }
+    Resources::SetRoot(content.Path());
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        SCOPED_TRACE(cases[i].reason);
+        Debug::ClearCapture();
+        EXPECT_FALSE(Loader().OnLoadStageObject(0, static_cast<int>(i)));
+        ASSERT_EQ(Debug::Captured().size(), 1u);
+        EXPECT_NE(
+            Debug::Captured()[0].find("stage Data/Stage0/StageData0-" + std::to_string(i) + " refused: "),
+            std::string::npos)
+            << Debug::Captured()[0];
+        EXPECT_NE(Debug::Captured()[0].find(cases[i].reason), std::string::npos) << Debug::Captured()[0];
+        EXPECT_EQ(StageObjects(Registry()), shown);
+    }
+    Resources::SetRoot({});
 }
 
 TEST_F(ObjectLoadManagerTest, EntriesWithoutAHandlerOrATemplateAreSkippedWithALineEach)

@@ -87,6 +87,16 @@ TEST_F(ObjectPoolTest, ATemplateWithoutAStageObjectIsReportedAndNotPooled)
     EXPECT_EQ(pool->GetObject("Plain"), nullptr);
 }
 
+TEST_F(ObjectPoolTest, ATemplateWhoseIncludeWasRefusedIsMissedForTheRealCause)
+{
+    // 0Stage/Floor/Refused includes a name outside the content folder.
+    EXPECT_EQ(pool->IdleCount("Refused"), -1);
+    EXPECT_EQ(pool->WhyMissing("Refused"),
+              "its template 0Stage/Floor/Refused was refused: root: cannot include template ../escape "
+              "(not a resource name inside the content folder)");
+    EXPECT_EQ(pool->WhyMissing("Nothing"), "no template named \"Nothing\"");
+}
+
 TEST_F(ObjectPoolTest, ASixthCopyIsMadeWhenTheListRunsDryAndAllSixComeBack)
 {
     const int made = pool->InstantiatedCount();

@@ -1,0 +1,184 @@
+#include "game/StageContext.h"
+
+#include "engine/Debug.h"
+#include "engine/Node.h"
+#include "game/GameProcess.h"
+#include "game/PlayerManager.h"
+#include "game/SuccessManager.h"
+#include "launch/PlayerInputManager.h"
+#include "pets/PetManager.h"
+#include "services/AdManagerClass.h"
+#include "services/SoundManager.h"
+#include "ui/AngleArrowUI.h"
+#include "ui/BallCountUI.h"
+#include "ui/PowerArrowUI.h"
+#include "ui/TouchBallStrenth.h"
+#include "ui/UIAtiveManager.h"
+#include "ui/UIFindManager.h"
+#include "world/ItemObjectPool.h"
+#include "world/ObjectCollsionManager.h"
+#include "world/ObjectLoadManager.h"
+#include "world/ObjectPool.h"
+#include "world/ObjectfindManager.h"
+
+StageContext& StageContext::Current()
+{
+    static StageContext context;
+    return context;
+}
+
+GameProcess* StageContext::Process()
+{
+    return GameProcess::m_lGameProcess;
+}
+lPlayerManager* StageContext::Player()
+{
+    return PlayerManager::instacne;
+}
+ObjectfindManager* StageContext::Registry()
+{
+    return ObjectfindManager::instance;
+}
+ObjectCollsionManager* StageContext::Contacts()
+{
+    return ObjectCollsionManager::instance;
+}
+ObjectPool* StageContext::Pool()
+{
+    return ObjectPool::Instance;
+}
+ItemObjectPool* StageContext::ItemPool()
+{
+    return ItemObjectPool::Instance;
+}
+UIFindManager* StageContext::UIRegistry()
+{
+    return UIFindManager::instance;
+}
+UIAtiveManager* StageContext::UIActive()
+{
+    return UIAtiveManager::Instance;
+}
+AdManagerClass* StageContext::Ads()
+{
+    return AdManagerClass::instacne;
+}
+SoundManager* StageContext::Sound()
+{
+    return SoundManager::Instance;
+}
+PetManager* StageContext::Pets()
+{
+    return PetManager::instance;
+}
+
+ObjectLoadManager* StageContext::Loader()
+{
+    return Process() != nullptr ? Process()->objectLoadManager() : nullptr;
+}
+
+SuccessManager* StageContext::Success()
+{
+    return Process() != nullptr ? Process()->successManager() : nullptr;
+}
+
+UIManager* StageContext::UI(UIType group, std::string_view name)
+{
+    return UIRegistry() != nullptr ? UIRegistry()->OnFindUIObject(group, name) : nullptr;
+}
+
+AngleArrowUI* StageContext::AngleArrow() const
+{
+    return m_AngleArrow.Get();
+}
+
+PowerArrowUI* StageContext::PowerArrow() const
+{
+    return m_PowerArrow.Get();
+}
+
+TouchBallStrenth* StageContext::TouchCenter() const
+{
+    return m_TouchCenter.Get();
+}
+
+BallCountUI* StageContext::BallCount() const
+{
+    return m_BallCount.Get();
+}
+
+template <class T> void StageContext::Need(T* part, const char* field)
+{
+    if (part == nullptr)
+    {
+        m_Missing.emplace_back(field);
+        Debug::LogError(m_SceneName + ": " + field + " is missing");
+    }
+}
+
+template <class T> Handle<T> StageContext::NeedUI(UIType group, const std::string& name, const char* field)
+{
+    T* part = dynamic_cast<T*>(UI(group, name));
+    if (part == nullptr)
+    {
+        m_Missing.push_back(std::string(field) + " \"" + name + "\"");
+        Debug::LogError(m_SceneName + ": " + field + " \"" + name + "\" is missing");
+    }
+    return Handle<T>(part);
+}
+
+bool StageContext::Fill(std::string_view sceneName)
+{
+    Clear();
+    m_SceneName = sceneName;
+    Need(Process(), "GameProcess");
+    Need(Player(), "PlayerManager");
+    Need(Registry(), "ObjectfindManager");
+    Need(Contacts(), "ObjectCollsionManager");
+    Need(Pool(), "ObjectPool");
+    Need(ItemPool(), "ItemObjectPool");
+    Need(UIRegistry(), "UIFindManager");
+    Need(UIActive(), "UIAtiveManager");
+    Need(Ads(), "AdManagerClass");
+    Need(Sound(), "SoundManager");
+    Need(Pets(), "PetManager");
+    if (Process() != nullptr)
+    {
+        Need(Loader(), "GameProcess.m_ObjectLoadManager");
+        Need(Success(), "GameProcess.m_SuccessManager");
+    }
+    if (ObjectLoadManager* loader = Loader())
+    {
+        Need(loader->m_PlayerManager, "ObjectLoadManager.m_PlayerManager");
+        Need(loader->m_Parent, "ObjectLoadManager.m_Parent");
+    }
+    const PlayerInputManager* input = nullptr;
+    if (Player() != nullptr)
+    {
+        Need(Player()->lPlayerBallManager(), "PlayerManager.PlayerBallManager");
+        Need(Player()->lPlayerInputManager(), "PlayerManager.PlayerInputManager");
+        Need(Player()->lPlayerLoadManager(), "PlayerManager.PlayerLoadManager");
+        input = dynamic_cast<const PlayerInputManager*>(Player()->lPlayerInputManager());
+    }
+    if (input != nullptr && UIRegistry() != nullptr)
+    {
+        m_AngleArrow = NeedUI<AngleArrowUI>(UIType::BallUIType, input->m_BallAngleUI, "AngleArrowUI");
+        m_PowerArrow = NeedUI<PowerArrowUI>(UIType::BallUIType, input->m_BallPowerUI, "PowerArrowUI");
+        m_TouchCenter =
+            NeedUI<TouchBallStrenth>(UIType::BallUIType, input->m_TouchCenter, "TouchBallStrenth");
+        m_BallCount = NeedUI<BallCountUI>(UIType::InGameWindowUIType, input->m_BallCount, "BallCountUI");
+    }
+    m_bFilled = m_Missing.empty();
+    return m_bFilled;
+}
+
+void StageContext::Clear()
+{
+    m_SceneName.clear();
+    m_Missing.clear();
+    m_bFilled = false;
+    m_AngleArrow.Reset();
+    m_PowerArrow.Reset();
+    m_TouchCenter.Reset();
+    m_BallCount.Reset();
+}

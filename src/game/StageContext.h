@@ -1,0 +1,91 @@
+#pragma once
+// The composition root of a stage: the managers and the parts wired in the main scene, resolved at
+// one known point, after the main scene is built (GameBoot::LoadMainScene) or let in by the start-up
+// screen (Loading). A part that is missing is reported there, once, with the scene template and the
+// field; code that runs after a good Fill takes its parts from here without checking them again.
+//
+// The managers' static fields (GameProcess::m_lGameProcess, ObjectPool::Instance, ...) stay, since
+// content and older code know them by name. This class is the one place that reads them; its
+// manager accessors read them live, so a scene a test builds by hand (without a Fill) works as
+// before. New code takes its managers from here.
+
+#include "data/GameEnums.h"
+#include "engine/Object.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class AdManagerClass;
+class AngleArrowUI;
+class BallCountUI;
+class GameProcess;
+class ItemObjectPool;
+class lPlayerManager;
+class Node;
+class ObjectCollsionManager;
+class ObjectfindManager;
+class ObjectLoadManager;
+class ObjectPool;
+class PetManager;
+class PlayerManager;
+class PowerArrowUI;
+class SoundManager;
+class SuccessManager;
+class TouchBallStrenth;
+class UIAtiveManager;
+class UIFindManager;
+class UIManager;
+
+class StageContext
+{
+  public:
+    // The context of the main scene being played (there is one at a time).
+    static StageContext& Current();
+
+    // Takes every part from the scene just built. Each missing part writes one log line,
+    // "<scene>: <field> is missing", and makes the result false.
+    bool Fill(std::string_view sceneName);
+    void Clear();
+    bool Filled() const { return m_bFilled; }
+    // The fields the last Fill found missing, in the order it checked them.
+    const std::vector<std::string>& Missing() const { return m_Missing; }
+
+    // The managers, one per static field.
+    static GameProcess* Process();
+    static lPlayerManager* Player();
+    static ObjectfindManager* Registry();
+    static ObjectCollsionManager* Contacts();
+    static ObjectPool* Pool();
+    static ItemObjectPool* ItemPool();
+    static UIFindManager* UIRegistry();
+    static UIAtiveManager* UIActive();
+    static AdManagerClass* Ads();
+    static SoundManager* Sound();
+    static PetManager* Pets();
+
+    // The stage process's scene wiring.
+    static ObjectLoadManager* Loader();
+    static SuccessManager* Success();
+
+    // A UI part by group and name through the registry; null when there is none.
+    static UIManager* UI(UIType group, std::string_view name);
+
+    // The launch input's UI parts, found once by the names authored on the input.
+    AngleArrowUI* AngleArrow() const;
+    PowerArrowUI* PowerArrow() const;
+    TouchBallStrenth* TouchCenter() const;
+    BallCountUI* BallCount() const;
+
+  private:
+    template <class T> void Need(T* part, const char* field);
+    template <class T> Handle<T> NeedUI(UIType group, const std::string& name, const char* field);
+
+    std::string m_SceneName;
+    std::vector<std::string> m_Missing;
+    bool m_bFilled = false;
+    Handle<AngleArrowUI> m_AngleArrow;
+    Handle<PowerArrowUI> m_PowerArrow;
+    Handle<TouchBallStrenth> m_TouchCenter;
+    Handle<BallCountUI> m_BallCount;
+};
