@@ -151,7 +151,9 @@ void ProjectileThrower::OnThrowOne()
         return;
     }
     Node* node = banana->GetNode();
-    node->SetParent(GetNode(), true);
+    // Loose beside the thrower rather than under it: a child cannot leave a node while that node is
+    // being switched off, and the thrower calls its projectiles home at exactly that moment.
+    node->SetParent(GetNode()->Parent() != nullptr ? GetNode()->Parent() : GetNode(), true);
     node->SetPosition(m_ShotBananaPos != nullptr ? m_ShotBananaPos->Position() : GetNode()->Position());
     node->SetActive(true);
 }

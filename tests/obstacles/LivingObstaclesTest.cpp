@@ -296,7 +296,7 @@ TEST_F(LivingObstaclesTest, TheMonkeyThrowsSpinningBananasThatHitBallsAndGoHomeA
     BananaObject* first = monkey->m_BananaObjectList[0];
     const int throwAt = StepUntil([&] { return first->GetNode()->ActiveSelf(); }, 120);
     ASSERT_LT(throwAt, 120);
-    EXPECT_EQ(first->GetNode()->Parent(), monkey->GetNode());
+    EXPECT_EQ(first->GetNode()->Parent(), monkey->GetNode()->Parent());
     Steps(1);
     const Vector2 v = first->m_PhysicsBody->Velocity();
     EXPECT_LT(v.x, 0.0f); // up and to the left
