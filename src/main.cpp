@@ -15,7 +15,6 @@
 #include "game/GameBoot.h"
 #include "game/GameProcess.h"
 #include "game/StageSolver.h"
-#include "world/ObjectfindManager.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -242,15 +241,11 @@ int RunSolve(const Options& options)
     return r.cleared ? 0 : 1;
 }
 
-// Plays a script against a stage and prints the report; with --screenshot, draws where it ends.
+// Plays a script, from a stage or (without --stage) from the theme map, and prints the report; with
+// --screenshot, draws where it ends.
 int RunScript(const Options& options)
 {
     SdlApp shotApp;
-    if (options.theme < 0)
-    {
-        std::fprintf(stderr, "tumbleshot: --script needs --stage THEME-STAGE\n");
-        return 2;
-    }
     auto text = Storage::ReadFile(options.script);
     if (!text)
     {
@@ -317,11 +312,13 @@ int RunHeadless(const Options& options)
     return 0;
 }
 
-// Headless drawing: the stage straight away, exactly N frames of 1/60 s, then the picture.
+// Headless drawing: exactly N frames of 1/60 s, then the picture; of the stage with --stage, else of
+// the theme map, where the game starts.
 int DrawStill(const Options& options, Scene& scene, SdlApp& app, int theme, int stage)
 {
     std::string error;
-    if (GameBoot::LoadMainScene(scene, error) == nullptr || !GameBoot::StartStage(theme, stage, error))
+    if (GameBoot::LoadMainScene(scene, error) == nullptr ||
+        (options.theme >= 0 && !GameBoot::StartStage(theme, stage, error)))
     {
         std::fprintf(stderr, "tumbleshot: %s\n", error.c_str());
         return 2;
@@ -330,7 +327,7 @@ int DrawStill(const Options& options, Scene& scene, SdlApp& app, int theme, int 
     return app.SaveScreenshot(options.screenshot) ? 0 : 1;
 }
 
-// The start-up screen, then (until the menus exist) straight into the stage, at the display's pace.
+// The start-up screen, then the theme map (or the stage of --stage), at the display's pace.
 int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, int stage)
 {
     const NodeTemplate* loading = Templates::Load("Scenes/Loading");
@@ -360,21 +357,10 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
         last = now;
         scene.Frame(static_cast<float>(elapsed));
         ++frame;
-        // Until the menus exist, a return to the menu comes back into the stage being played.
-        if (started && ObjectfindManager::instance != nullptr &&
-            ObjectfindManager::instance->OnGetCannonObjects() != nullptr &&
-            ObjectfindManager::instance->OnGetCannonObjects()->empty())
-        {
-            StageStuct at = GameProcess::m_lGameProcess->StageInStage();
-            if (!GameBoot::StartStage(at.iThema, at.iStageInStage, error))
-            {
-                std::fprintf(stderr, "tumbleshot: %s\n", error.c_str());
-                return 2;
-            }
-        }
-        // One frame after the main scene comes in, so its parts have started and registered.
-        if (!started && GameProcess::m_lGameProcess != nullptr && scene.FindRoot("Loading") == nullptr &&
-            ++settledFrames > 1)
+        // The main scene opens on the theme map; --stage goes straight into a stage, one frame after
+        // the main scene comes in, so its parts have started and registered.
+        if (!started && options.theme >= 0 && GameProcess::m_lGameProcess != nullptr &&
+            scene.FindRoot("Loading") == nullptr && ++settledFrames > 1)
         {
             started = true;
             if (!GameBoot::ResolveMainScene(GameBoot::kMainScene, error) ||

@@ -128,13 +128,27 @@ std::optional<std::vector<ScriptCommand>> Parse(std::string_view text, std::stri
             }
             c.kind = ScriptCommand::Kind::Shoot;
         }
-        else if (verb == "continue" || verb == "decline")
+        else if (verb == "continue" || verb == "decline" || verb == "next" || verb == "retry" ||
+                 verb == "menu")
         {
             if (w.size() != 1)
             {
                 return fail(verb + " takes nothing after it");
             }
-            c.kind = verb == "continue" ? ScriptCommand::Kind::Continue : ScriptCommand::Kind::Decline;
+            c.kind = verb == "continue"  ? ScriptCommand::Kind::Continue
+                     : verb == "decline" ? ScriptCommand::Kind::Decline
+                     : verb == "next"    ? ScriptCommand::Kind::Next
+                     : verb == "retry"   ? ScriptCommand::Kind::Retry
+                                         : ScriptCommand::Kind::Menu;
+        }
+        else if (verb == "click")
+        {
+            if (w.size() != 2)
+            {
+                return fail("click takes the NAME of one UI part");
+            }
+            c.kind = ScriptCommand::Kind::Click;
+            c.name = w[1];
         }
         else
         {

@@ -5,6 +5,8 @@
 //                       bottom-left origin
 //   shoot ANGLE POWER   aim at ANGLE degrees (0..90) and launch at POWER (0..1)
 //   continue / decline  answer the continue window
+//   next / retry / menu the success or fail window's buttons
+//   click NAME          presses the registered UI part NAME at its centre
 //   # ...               a comment; blank lines are skipped
 // A script with a bad line is refused as a whole, naming the line.
 
@@ -24,6 +26,10 @@ struct ScriptCommand
         Shoot,
         Continue,
         Decline,
+        Next,
+        Retry,
+        Menu,
+        Click,
     };
     Kind kind = Kind::Wait;
     int frames = 0;
@@ -32,6 +38,7 @@ struct ScriptCommand
     float y = 0.0f;
     float angle = 0.0f;
     float power = 0.0f;
+    std::string name;
     int line = 0;
 };
 
