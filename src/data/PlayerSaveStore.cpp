@@ -156,7 +156,10 @@ bool PlayerSaveStore::OnFileSave()
     }
     if (m_bSaveBlocked)
     {
-        Debug::LogError("progress not saved: " + OnSetLoadPath() + " is unreadable and still in the way");
+        const std::string why =
+            "progress not saved: " + OnSetLoadPath() + " is unreadable and still in the way";
+        Debug::LogError(why);
+        Storage::NoteWriteFailure(why);
         return false;
     }
     if (m_Renew)
@@ -167,6 +170,7 @@ bool PlayerSaveStore::OnFileSave()
     if (!text)
     {
         Debug::LogError("progress not saved: the cipher failed");
+        Storage::NoteWriteFailure("progress not saved: the cipher failed");
         return false;
     }
     if (!m_strLastGoodText.empty() && m_strLastGoodText != *text)
