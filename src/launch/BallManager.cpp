@@ -7,7 +7,6 @@
 #include "launch/BallStateManager.h"
 #include "world/ObjectfindManager.h"
 #include "world/StaticObject.h"
-#include "world/StaticObject.h"
 
 TS_REGISTER(BallManager, DynamicObject,
             [](TypeBuilder<BallManager>& t) { t.Field("m_BallRender", &BallManager::m_BallRender); })
