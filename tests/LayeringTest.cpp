@@ -3,8 +3,9 @@
 // then the game flow, then the UI. Calls go down through the small interfaces (`l...`, `I...`);
 // news goes up through the delegate lists, so no include needs to point up.
 //
-// A few includes still point up; they are listed below. A new one fails this test, and so does a
-// listed one that is gone (take it off the list), so the list only shrinks.
+// Some folders still include a folder above them; those pairs are listed below. An include that
+// points up between any other two folders fails this test (it would start a new cycle), and so
+// does a listed pair that no longer has one (take it off the list), so the list only shrinks.
 
 #include <algorithm>
 #include <filesystem>
@@ -21,8 +22,8 @@ namespace
 {
 namespace fs = std::filesystem;
 
-// Lower rank, lower layer. Folders of equal purpose still get distinct ranks, so that two of them
-// can never include each other.
+// Lower rank, lower layer. A folder may include only folders of a lower rank, so two folders of
+// the same rank never include each other.
 const std::map<std::string, int> kRank = {
     {"engine", 0}, {"data", 1},   {"services", 2},  {"camera", 3}, {"pets", 3}, {"world", 4},
     {"buffs", 5},  {"launch", 6}, {"obstacles", 7}, {"game", 8},   {"ui", 9},   {"editor", 10},
@@ -32,9 +33,19 @@ const std::map<std::string, int> kRank = {
 // game through its UI like a person) know every layer by nature.
 const std::set<std::string> kRoots = {"game/StageContext.cpp", "game/AutomationRunner.cpp"};
 
-// Upward includes that are still there: "file -> header".
+// Folder pairs that still have upward includes ("from -> to"), and what they are for.
 const std::set<std::string> kKnownUpward = {
-#include "LayeringKnownUpward.inc"
+    "game -> ui",          // the process opens result windows by name; the inventory pauses
+    "launch -> game",      // the input and balls ask the player facade and the judgement
+    "launch -> obstacles", // the ball's flight checks the barrels
+    "launch -> ui",        // the input drives its arrows and counters itself
+    "obstacles -> game",   // targets ask for the judgement when they break
+    "services -> ui",      // the sound switch repaints the option and pause windows
+    "world -> buffs",      // the item pool makes the buff items
+    "world -> game",       // the loader and registry tell the progress manager
+    "world -> launch",     // the loader readies the launcher and input
+    "world -> obstacles",  // the loader fills moving floors and pots with bats
+    "world -> ui",         // the loader shows the in-game display
 };
 
 struct Include
@@ -101,15 +112,16 @@ TEST(Layering, IncludesPointDownExceptTheKnownOnes)
         {
             continue;
         }
-        const std::string key = inc.file + " -> " + inc.header;
-        seenUpward.insert(key);
-        EXPECT_EQ(kKnownUpward.count(key), 1u)
-            << key << ": " << from << " may not include " << to
+        const std::string pair = from + " -> " + to;
+        seenUpward.insert(pair);
+        EXPECT_EQ(kKnownUpward.count(pair), 1u)
+            << inc.file << " includes " << inc.header << ": " << from << " may not include " << to
             << " (call down through an interface, send news up through a delegate list)";
     }
     for (const std::string& known : kKnownUpward)
     {
-        EXPECT_EQ(seenUpward.count(known), 1u) << known << " is gone: take it off LayeringKnownUpward.inc";
+        EXPECT_EQ(seenUpward.count(known), 1u)
+            << known << " has no upward include left: take it off kKnownUpward";
     }
 }
 
@@ -123,7 +135,7 @@ TEST(Layering, NoIncludeCycleBetweenFoldersBesideTheKnownOnes)
         const std::string from = FolderOf(inc.file);
         const std::string to = FolderOf(inc.header);
         if (kRank.count(from) != 0 && from != to && kRoots.count(inc.file) == 0 &&
-            kKnownUpward.count(inc.file + " -> " + inc.header) == 0)
+            kKnownUpward.count(from + " -> " + to) == 0)
         {
             edges[from].insert(to);
         }
