@@ -745,6 +745,183 @@ def loading_background():
     return svg(W, H, body, defs)
 
 
+# ---------------------------------------------------------------- theme map and stage screen
+
+def stage_locked():
+    """A stage badge that is not open yet: the same badge in dull wood with a padlock on its face."""
+    defs = lin("lockedRim", [(0, "#8c7a68"), (1, "#5e5044")])
+    defs += rad("lockedFace", [(0, "#c7b8a4"), (0.7, "#a8977f"), (1, "#8a7a66")], 0.45, 0.35, 0.7)
+    defs += lin("lockBody", [(0, "#ffe07a"), (0.5, "#f4b52c"), (1, "#c9861a")])
+    body = circle(120, 128, 108, SHADOW, extra=' opacity="0.32"')
+    body += circle(120, 118, 108, "url(#lockedRim)", INK, 6)
+    body += circle(120, 118, 84, "url(#lockedFace)", INK, 5)
+    body += ellipse(120, 62, 60, 22, "#ffffff", extra=' opacity="0.2"')
+    shackle = "M92,118 V98 C92,80 104,70 120,70 C136,70 148,80 148,98 V118"
+    body += path(shackle, stroke=INK, sw=22) + path(shackle, stroke="#b7b2a8", sw=11)
+    b = rrect(78, 110, 84, 64, 16, "url(#lockBody)", INK, LINE)
+    body += shadow(b, 0, 5, 0.3) + b
+    body += rrect(88, 116, 64, 10, 5, "#ffffff", extra=' opacity="0.4"')
+    body += path("M120,134 m-8,0 a8,8 0 1,0 16,0 a8,8 0 1,0 -16,0 M117,140 L114,158 H126 L123,140 Z", "#4a2c17")
+    return svg(240, 240, body, defs)
+
+
+def star_row(full):
+    """Three small stars under a stage badge, the first `full` of them earned."""
+    defs = lin("rowStar", [(0, "#fff7a0"), (0.45, "#ffd21f"), (1, "#ff9d00")])
+    body = ""
+    for i, (cx, cy) in enumerate([(50, 62), (130, 48), (210, 62)]):
+        d = star_d(cx, cy, 40, 19)
+        if i < full:
+            body += shadow(path(d, "x", "x", 6), 0, 4, 0.3)
+            body += path(d, "url(#rowStar)", INK, 6)
+            body += ellipse(cx - 9, cy - 14, 8, 5, "#ffffff", extra=f' opacity="0.6" transform="rotate(-35 {cx - 9} {cy - 14})"')
+        else:
+            body += path(d, "#5a4433", INK, 6, ' fill-opacity="0.55"')
+    return svg(260, 110, body, defs)
+
+
+def arrow_button(right):
+    d = "M62,46 L104,80 L62,114" if right else "M98,46 L56,80 L98,114"
+    inner = path(d, stroke=SHADOW, sw=26, extra=' opacity="0.3" transform="translate(0,4)"')
+    inner += path(d, stroke=INK, sw=26) + path(d, stroke=CREAM, sw=14)
+    return round_button(160, 4, ("#8de05a", "#3f9a2a", "#2d7a1d"), inner, "arrowFace")
+
+
+def back_button():
+    d = "M52,76 L84,46 M52,76 L84,106 M54,76 H112"
+    inner = path(d, stroke=SHADOW, sw=24, extra=' opacity="0.3" transform="translate(0,4)"')
+    inner += path(d, stroke=INK, sw=24) + path(d, stroke=CREAM, sw=12)
+    return round_button(160, 4, ("#ffd06a", "#ff8d22", "#c2560c"), inner, "backFace")
+
+
+def link_button():
+    """The map's link button: a globe."""
+    g = circle(80, 76, 40, "#8fd6f0", INK, LINE)
+    g += path("M40,76 H120 M80,36 C60,56 60,96 80,116 M80,36 C100,56 100,96 80,116 M48,56 H112 M48,96 H112",
+              stroke=INK, sw=4)
+    g += path("M62,52 C70,58 66,66 74,70 C82,74 80,84 70,88 M96,62 C102,70 98,78 104,84", stroke="#4fb332", sw=8)
+    return round_button(160, 4, ("#fff8e4", "#f3dcaa", "#c9a46a"), g, "linkFace")
+
+
+def card_temple():
+    """The third theme: sandy ruins at dusk with a pyramid, a tomb door and a bat."""
+    defs = lin("tSky", [(0, "#f7a35c"), (0.55, "#ffd9a0"), (1, "#fff2c4")])
+    defs += lin("tSand", [(0, "#f4d28a"), (1, "#d9a556")])
+    defs += rad("tBall", [(0, "#ffd08a"), (0.45, "#ff7a2e"), (1, "#c9400f")], 0.38, 0.35, 0.65)
+    s = rrect(30, 30, 640, 660, 0, "url(#tSky)")
+    s += circle(180, 190, 60, "#fff3a0", "#ffc02a", 5)
+    s += path("M250,520 L430,250 L610,520 Z", "#e2b466", INK, LINE)
+    s += path("M430,250 L610,520 L520,520 Z", "#b98640", extra=' opacity="0.6"')
+    for y in range(300, 520, 44):
+        k = (y - 250) / 270
+        s += path(f"M{430 - 180 * k:.0f},{y} H{430 + 180 * k:.0f}", stroke="#9a6a2e", sw=3, extra=' opacity="0.5"')
+    s += hill([(30, 560), (260, 520), (460, 570), (670, 530)], 700, "url(#tSand)")
+    s += rrect(90, 430, 130, 170, 14, "#c59a5a", INK, LINE)
+    s += path("M120,600 V500 C120,470 190,470 190,500 V600 Z", "#4a2c17", INK, 4)
+    s += path("M500,140 C520,120 540,130 550,150 C560,130 580,120 600,140 C585,145 575,160 550,170 "
+              "C525,160 515,145 500,140 Z", "#5a3a6a", INK, 4)
+    s += circle(542, 148, 3, "#fff3a0") + circle(558, 148, 3, "#fff3a0")
+    s += hill([(30, 640), (330, 620), (670, 650)], 700, "#c98a4b")
+    s += path("M110,600 Q280,330 420,470", stroke="#ffffff", sw=8, extra=' stroke-dasharray="2 22" opacity="0.9"')
+    s += flying_ball(420, 470, 22, "tBall")
+    return card(s, defs, [(0, "#ffe07a"), (1, "#e0a030")])
+
+
+def card_locked():
+    """An open theme the player has not reached yet: a dim card under a big padlock."""
+    defs = lin("lSky", [(0, "#7d8b96"), (1, "#b7bfc4")])
+    defs += lin("lockBody", [(0, "#ffe07a"), (0.5, "#f4b52c"), (1, "#c9861a")])
+    s = rrect(30, 30, 640, 660, 0, "url(#lSky)")
+    s += hill([(30, 520), (250, 470), (450, 530), (670, 480)], 700, "#7f8c78")
+    s += hill([(30, 620), (300, 590), (670, 630)], 700, "#6e6a5e")
+    shackle = "M270,380 V300 C270,240 300,210 350,210 C400,210 430,240 430,300 V380"
+    s += path(shackle, stroke=INK, sw=44) + path(shackle, stroke="#b7b2a8", sw=24)
+    b = rrect(230, 360, 240, 190, 36, "url(#lockBody)", INK, 7)
+    s += shadow(b, 0, 10, 0.3) + b
+    s += rrect(252, 376, 196, 26, 13, "#ffffff", extra=' opacity="0.4"')
+    s += path("M350,440 m-22,0 a22,22 0 1,0 44,0 a22,22 0 1,0 -44,0 M342,456 L334,510 H366 L358,456 Z", "#4a2c17")
+    return card(s, defs, [(0, "#c9c2b4"), (1, "#948b7a")])
+
+
+def card_soon():
+    """A theme still to come: a curtain over the window and a big question mark."""
+    defs = lin("curtain", [(0, "#b5483a"), (1, "#7a2a22")], 0, 0, 1, 0)
+    s = rrect(30, 30, 640, 660, 0, "#3d2413")
+    for i in range(8):
+        x = 30 + i * 80
+        s += path(f"M{x},30 C{x + 20},250 {x - 10},480 {x + 10},690 L{x + 80},690 C{x + 60},480 {x + 90},250 {x + 80},30 Z",
+                  "url(#curtain)", "#5e1f18", 3)
+    q = "M270,300 C270,230 320,200 360,200 C410,200 440,235 440,280 C440,340 360,350 360,420 M360,500 L360,502"
+    s += path(q, stroke=SHADOW, sw=60, extra=' opacity="0.35" transform="translate(0,8)"')
+    s += path(q, stroke=INK, sw=60) + path(q, stroke="#ffe45c", sw=36)
+    return card(s, defs, [(0, "#d8d2c4"), (1, "#a59c8a")])
+
+
+def title_banner(colours, emblem):
+    """The stage screen's theme title: a ribbon banner with the theme's emblem at its left end."""
+    defs = lin("bannerFace", [(0, colours[0]), (1, colours[1])])
+    tail = "M40,60 L120,60 L120,170 L40,170 L70,115 Z M1160,60 L1080,60 L1080,170 L1160,170 L1130,115 Z"
+    body = path(tail, colours[2], INK, LINE)
+    face = rrect(100, 30, 1000, 150, 40, "url(#bannerFace)", INK, 6)
+    body += shadow(face, 0, 10, 0.3) + face
+    body += rrect(130, 42, 940, 34, 17, "#ffffff", extra=' opacity="0.35"')
+    body += circle(190, 105, 58, "#fff6dc", INK, LINE) + emblem
+    return svg(1200, 200, body, defs)
+
+
+def emblem_palm():
+    return (path("M186,150 C184,125 188,105 194,84", stroke=INK, sw=12) + path("M186,150 C184,125 188,105 194,84", stroke="#9a6232", sw=6)
+            + "".join(path(f"M194,84 Q{194 + dx},{84 + dy - 14} {194 + dx * 1.8:.0f},{84 + dy + 10}", stroke="#3f9a2a", sw=10)
+                      for dx, dy in [(-26, -6), (-16, -20), (14, -20), (26, -6)]))
+
+
+def emblem_tree():
+    return (rrect(184, 110, 12, 42, 4, "#9a6232", INK, 3) + circle(190, 92, 32, "#5cbf3a", INK, 4)
+            + ellipse(180, 80, 12, 7, "#ffffff", extra=' opacity="0.35"'))
+
+
+def emblem_pyramid():
+    return path("M146,144 L190,70 L234,144 Z", "#e2b466", INK, 4) + path("M190,70 L234,144 L212,144 Z", "#b98640")
+
+
+def menu_background():
+    """Behind the theme map and the stage screen: the morning jungle, calm and without a title."""
+    W, H = 2560, 1440
+    defs = lin("mSky", [(0, "#6ec3ee"), (0.6, "#bfe6f2"), (1, "#ffe3b0")])
+    body = rrect(0, 0, W, H, 0, "url(#mSky)")
+    body += cloud(380, 260, 1.5) + cloud(1500, 180, 1.1) + cloud(2260, 320, 1.3)
+    body += hill([(-10, 1000), (420, 880), (1000, 960), (1600, 860), (2100, 950), (2570, 870)], 1450, "#9fd67a")
+    body += palm(240, 1080, 320, 1.3, 10) + palm(2330, 1060, 340, 1.4, -10)
+    body += hill([(-10, 1180), (640, 1120), (1280, 1160), (1920, 1110), (2570, 1170)], 1450, "#62b545")
+    body += bush(150, 1200, 1.6, "#3f9a2a") + bush(2440, 1190, 1.8, "#3f9a2a")
+    body += hill([(-10, 1330), (700, 1300), (1280, 1320), (1900, 1300), (2570, 1330)], 1450, "#8a5a34")
+    return svg(W, H, body, defs)
+
+
+def menu_sprites():
+    ui = "Sprites/UI/"
+    out = {
+        "StageImg/StageBox": stage_button(),
+        "StageImg/UnLock": stage_locked(),
+        ui + "ArrowRight": arrow_button(True),
+        ui + "ArrowLeft": arrow_button(False),
+        ui + "BackButton": back_button(),
+        ui + "LinkButton": link_button(),
+        ui + "ThemeCardTemple": card_temple(),
+        ui + "ThemeCardLocked": card_locked(),
+        ui + "ThemeCardSoon": card_soon(),
+        ui + "ThemaTitle0": title_banner(("#a6ec6e", "#4fb332", "#2e7c1c"), emblem_palm()),
+        ui + "ThemaTitle1": title_banner(("#ffd06a", "#ff8d22", "#c2560c"), emblem_tree()),
+        ui + "ThemaTitle2": title_banner(("#ffe07a", "#e0a030", "#a8700f"), emblem_pyramid()),
+        ui + "MenuBackground": menu_background(),
+    }
+    for n in range(10):
+        out[f"StageImg/{n}"] = number(str(n))
+    for n in range(4):
+        out[f"Star/{n}"] = star_row(n)
+    return out
+
+
 # ---------------------------------------------------------------- main
 
 def sprites():
@@ -780,6 +957,7 @@ def sprites():
     }
     for n in range(16):
         out[f"BallCount/{n}"] = number(str(n))
+    out.update(menu_sprites())
     return out
 
 

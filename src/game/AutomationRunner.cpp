@@ -8,12 +8,19 @@
 #include "engine/Scene.h"
 #include "engine/Storage.h"
 #include "engine/Template.h"
+#include "engine/Tween.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIRect.h"
 #include "game/GameBoot.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
 #include "game/lPlayerResource.h"
 #include "launch/PlayerInputManager.h"
+#include "ui/ContinueWindowUI.h"
+#include "ui/FailWindowUI.h"
+#include "ui/SuccessWindowUI.h"
 #include "ui/UIFindManager.h"
 #include "ui/UIManager.h"
 #include "world/BrokenObject.h"
@@ -53,7 +60,13 @@ struct ClearWatch
     int fails = 0;
     int continues = 0;
     bool declined = false;
+    bool started = false;
     void OnFail() { ++fails; }
+    void OnStageStart()
+    {
+        *this = ClearWatch{};
+        started = true;
+    }
     // Without the result windows' own parts, the judgement alone tells where the stage stands.
     const char* Result() const
     {
@@ -87,9 +100,16 @@ class Session
     }
 
     long long frames = 0;
+    // Set once the run has taken the most frames one run may: every wait then ends at once.
+    bool over = false;
 
     void Step()
     {
+        if (frames >= AutomationScript::kMaxRunFrames)
+        {
+            over = true;
+            return;
+        }
         m_scene.StepFrame();
         ++frames;
     }
@@ -146,7 +166,7 @@ class Session
             {
                 return true;
             }
-            if (Judged() || ContinueWaiting())
+            if (Judged() || ContinueWaiting() || over)
             {
                 return false;
             }
@@ -179,7 +199,7 @@ class Session
         }
         Touch(TouchPhase::Began, centre);
         Touch(TouchPhase::Moved, {centre.x, centre.y + delta * ppu});
-        while (in->ClickTimer() <= PlayerInputManager::kReleaseGuardSeconds + 0.02f)
+        while (in->ClickTimer() <= PlayerInputManager::kReleaseGuardSeconds + 0.02f && !over)
         {
             Step();
         }
@@ -196,14 +216,19 @@ class Session
         return true;
     }
 
+    // The continue window's buttons, pressed like a finger does: [0] pay one gold, [1] decline.
     bool Answer(bool takeContinue)
     {
         if (!WaitFor([&] { return ContinueWaiting(); }) && !ContinueWaiting())
         {
             return false;
         }
-        UIManager* window = Window("ContinueWindow");
-        const char* op = takeContinue ? "OnContinue" : "OnDecline";
+        auto* window = dynamic_cast<ContinueWindowUI*>(Window("ContinueWindow"));
+        const size_t idx = takeContinue ? 0 : 1;
+        if (window == nullptr || window->m_ContinueWindowUI.size() <= idx)
+        {
+            return false;
+        }
         if (takeContinue)
         {
             ++m_watch.continues;
@@ -212,35 +237,136 @@ class Session
         {
             m_watch.declined = true;
         }
-        if (window != nullptr && window->HasOperation(op))
+        return Press(window->m_ContinueWindowUI[idx]);
+    }
+
+    // The result windows' buttons: next, retry or menu on the success window; retry or menu on the
+    // fail window.
+    bool ResultButton(ScriptCommand::Kind kind)
+    {
+        const bool shown = WaitUntil([&] { return Shown("SuccessWindow") || Shown("FailWindow"); });
+        if (!shown)
         {
-            window->CallOperation(op);
+            return false;
         }
-        else
+        UIButton* button = nullptr;
+        if (auto* success = dynamic_cast<SuccessWindowUI*>(Window("SuccessWindow"));
+            success != nullptr && Shown("SuccessWindow"))
         {
-            // The window's own buttons come with the result windows; do what they do.
-            if (window != nullptr)
+            const size_t idx =
+                kind == ScriptCommand::Kind::Next ? 0 : (kind == ScriptCommand::Kind::Retry ? 1 : 2);
+            button =
+                idx < success->m_SuccessWindowButton.size() ? success->m_SuccessWindowButton[idx] : nullptr;
+        }
+        else if (auto* fail = dynamic_cast<FailWindowUI*>(Window("FailWindow")))
+        {
+            const size_t idx = kind == ScriptCommand::Kind::Retry ? 0 : 1;
+            if (kind != ScriptCommand::Kind::Next && idx < fail->m_FailWindowButton.size())
             {
-                window->Show(false);
-            }
-            if (takeContinue)
-            {
-                GameProcess::m_lGameProcess->objectLoadManager()->OnReTryGame();
-            }
-            else
-            {
-                GameProcess::m_lGameProcess->SetbEnableReTryGame(false); // no continue: the fail window
-                GameProcess::m_lGameProcess->OnGameStageisFail();
+                button = fail->m_FailWindowButton[idx];
             }
         }
+        return button != nullptr && Press(button);
+    }
+
+    // The registered UI part NAME, of any group, pressed at its centre.
+    bool Click(const std::string& name)
+    {
+        UIManager* part = nullptr;
+        if (UIFindManager::instance != nullptr)
+        {
+            for (int g = 0; g <= static_cast<int>(UIType::InGameWindowUIType) && part == nullptr; ++g)
+            {
+                part = UIFindManager::instance->OnFindUIObject(static_cast<UIType>(g), name);
+            }
+        }
+        if (part == nullptr)
+        {
+            Debug::LogWarning("automation: no UI part is registered as " + name);
+            return false;
+        }
+        return PressNode(part->GetNode());
+    }
+
+    // Waits until the button shows and nothing covers its centre, then presses and releases there.
+    bool Press(UIButton* button) { return button != nullptr && PressNode(button->GetNode()); }
+    bool PressNode(Node* node)
+    {
+        Vector2 at;
+        auto reachable = [&]
+        {
+            auto* rect = node->GetComponent<UIRect>();
+            if (!node->ActiveInHierarchy() || rect == nullptr || Scene::Current()->Tweens().IsTweening(node))
+            {
+                return false;
+            }
+            at = rect->ScreenRect().Center();
+            Node* hit = UIEventSystem::HitTest(at);
+            return hit != nullptr && (hit == node || hit->IsChildOf(node));
+        };
+        if (!WaitUntil(reachable))
+        {
+            Debug::LogWarning("automation: " + node->Name() +
+                              " cannot be pressed (hidden, covered or off screen)");
+            return false;
+        }
+        Touch(TouchPhase::Began, at);
+        Touch(TouchPhase::Ended, at);
         Step();
         return true;
+    }
+
+    template <class F> bool WaitUntil(F&& ready)
+    {
+        for (int i = 0; i < m_options.patienceFrames; ++i)
+        {
+            if (ready())
+            {
+                return true;
+            }
+            Step();
+        }
+        return ready();
+    }
+
+    bool InStage() const
+    {
+        return UIFindManager::instance != nullptr && UIFindManager::instance->m_bInGameUI;
+    }
+
+    // The registered name of the window or menu on top.
+    std::string ScreenName() const
+    {
+        for (const char* window : {"SuccessWindow", "FailWindow", "ContinueWindow", "PauseWindow"})
+        {
+            if (Shown(window))
+            {
+                return window;
+            }
+        }
+        if (InStage())
+        {
+            return "InGame";
+        }
+        if (UIFindManager::instance != nullptr)
+        {
+            for (auto [group, name] :
+                 {std::pair{UIType::StageUIType, "StagePanel"}, std::pair{UIType::MenuUIType, "ThemaButton"}})
+            {
+                UIManager* part = UIFindManager::instance->OnFindUIObject(group, name);
+                if (part != nullptr && part->GetNode()->ActiveInHierarchy())
+                {
+                    return name;
+                }
+            }
+        }
+        return "";
     }
 
     // After the script: let the ball in flight finish, until the stage waits for the player.
     void Settle()
     {
-        for (int i = 0; i < m_options.patienceFrames; ++i)
+        for (int i = 0; i < m_options.patienceFrames && InStage(); ++i)
         {
             if (Judged() || ContinueWaiting() || ReadyToAim())
             {
@@ -285,7 +411,13 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
             judge->SuccessDelegate().Add(&watch, &ClearWatch::OnClear);
             judge->FailDelegate().Add(&watch, &ClearWatch::OnFail);
         }
-        if (!GameBoot::StartStage(options.theme, options.stage, error))
+        // Every stage load starts a new judgement.
+        if (ObjectLoadManager* loader = GameProcess::m_lGameProcess->objectLoadManager())
+        {
+            loader->GameStartDelegate().Add(&watch, &ClearWatch::OnStageStart);
+        }
+        // Without a stage the run starts where the window does: on the theme map.
+        if (options.theme >= 0 && !GameBoot::StartStage(options.theme, options.stage, error))
         {
             return {};
         }
@@ -310,11 +442,25 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
             case ScriptCommand::Kind::Decline:
                 played = session.Answer(c.kind == ScriptCommand::Kind::Continue);
                 break;
+            case ScriptCommand::Kind::Next:
+            case ScriptCommand::Kind::Retry:
+            case ScriptCommand::Kind::Menu:
+                played = session.ResultButton(c.kind);
+                break;
+            case ScriptCommand::Kind::Click:
+                played = session.Click(c.name);
+                break;
             }
-            if (!played)
+            if (!played || session.over)
             {
                 break; // the stage no longer asks for this: report where it stands
             }
+        }
+        if (session.over)
+        {
+            error = "the run took the " + std::to_string(AutomationScript::kMaxRunFrames) +
+                    " frames one run may take, and was stopped";
+            return {};
         }
         if (options.settle)
         {
@@ -360,7 +506,10 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
             }
         }
         report["targets_left"] = whole;
-        report["stage"] = std::to_string(options.theme) + "-" + std::to_string(options.stage);
+        const StageStuct at = GameProcess::m_lGameProcess->StageInStage();
+        report["stage"] =
+            watch.started ? std::to_string(at.iThema) + "-" + std::to_string(at.iStageInStage) : "";
+        report["screen"] = session.ScreenName();
         if (!options.replayOut.empty())
         {
             Storage::WriteFileAtomic(

@@ -5,11 +5,15 @@
 //                       bottom-left origin
 //   shoot ANGLE POWER   aim at ANGLE degrees (0..90) and launch at POWER (0..1)
 //   continue / decline  answer the continue window
+//   next / retry / menu the success or fail window's buttons
+//   click NAME          presses the registered UI part NAME at its centre
 //   # ...               a comment; blank lines are skipped
-// A script with a bad line is refused as a whole, naming the line.
+// A script with a bad line is refused as a whole, naming the line; a line holding a control byte
+// (a NUL would hide the rest of it) is a bad line, and the shown bytes are escaped.
 
 #include "engine/Input.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +28,10 @@ struct ScriptCommand
         Shoot,
         Continue,
         Decline,
+        Next,
+        Retry,
+        Menu,
+        Click,
     };
     Kind kind = Kind::Wait;
     int frames = 0;
@@ -32,11 +40,17 @@ struct ScriptCommand
     float y = 0.0f;
     float angle = 0.0f;
     float power = 0.0f;
+    std::string name;
     int line = 0;
 };
 
 namespace AutomationScript
 {
+// A script file of more than this is not one a person or a tool wrote for a stage.
+inline constexpr std::size_t kMaxScriptBytes = 1u << 20;
+// Frames one run may take, waits and the game's own steps together: an hour at 60 frames a second.
+inline constexpr long long kMaxRunFrames = 216000;
+
 // The commands of a script, or nullopt with "line N: reason" in `error`.
 std::optional<std::vector<ScriptCommand>> Parse(std::string_view text, std::string& error);
 } // namespace AutomationScript

@@ -1,6 +1,7 @@
 #include "game/GameBoot.h"
 
 #include "engine/Debug.h"
+#include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
@@ -64,6 +65,11 @@ bool StartStage(int theme, int stage, std::string& error)
     {
         error = "the main scene is not loaded";
         return false;
+    }
+    // Straight into a stage, as a stage button does: the menus go.
+    if (GameProcess::m_lGameProcess->m_GameStartMenu != nullptr)
+    {
+        GameProcess::m_lGameProcess->m_GameStartMenu->SetActive(false);
     }
     GameProcess::m_lGameProcess->SetStageInStage({theme, stage});
     ObjectPool::Instance->OnStageObjectPool(theme);

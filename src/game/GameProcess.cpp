@@ -6,6 +6,8 @@
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
 #include "launch/lPlayerInputManager.h"
+#include "ui/MapThemaManager.h"
+#include "ui/StagePanelManager.h"
 #include "ui/UIFindManager.h"
 #include "ui/UIManager.h"
 #include "world/ObjectLoadManager.h"
@@ -69,7 +71,7 @@ void GameProcess::OnGameStageisFail()
     m_bEnableReTryGame = true;
 }
 
-void GameProcess::OnMenuReturn(bool bThemaAtivce, bool /*bReturn1Page*/)
+void GameProcess::OnMenuReturn(bool bThemaAtivce, bool bReturn1Page)
 {
     if (m_GameQuit.HasTargets())
     {
@@ -97,8 +99,33 @@ void GameProcess::OnMenuReturn(bool bThemaAtivce, bool /*bReturn1Page*/)
         cam->SetOrthographicSize(7.2f);
         cam->GetNode()->SetPosition({0.0f, 0.0f, -10.0f});
     }
-    // The theme and stage screens come with the menus.
-    (void)bThemaAtivce;
+    UIFindManager* ui = UIFindManager::instance;
+    if (ui == nullptr)
+    {
+        return;
+    }
+    UIManager* map = ui->OnFindUIObject(UIType::MenuUIType, "ThemaButton");
+    UIManager* stages = ui->OnFindUIObject(UIType::StageUIType, "StagePanel");
+    if (map != nullptr)
+    {
+        map->Show(bThemaAtivce);
+    }
+    if (stages != nullptr)
+    {
+        stages->Show(!bThemaAtivce);
+    }
+    if (bThemaAtivce)
+    {
+        if (auto* themes = dynamic_cast<MapThemaManager*>(map))
+        {
+            themes->OnRenewThemaButton();
+        }
+    }
+    else if (auto* panel =
+                 dynamic_cast<StagePanelManager*>(ui->OnFindUIObject(UIType::MenuUIType, "StageMask")))
+    {
+        panel->OnRenewStageButton(bReturn1Page);
+    }
 }
 
 void GameProcess::OnGameInit()

@@ -1,5 +1,6 @@
 #include "ui/SuccessWindowUI.h"
 
+#include "data/PlayerSaveData.h"
 #include "engine/Node.h"
 #include "engine/ui/UIButton.h"
 #include "game/GameProcess.h"
@@ -18,7 +19,9 @@ TS_REGISTER(SuccessWindowUI, UIManager,
                     .Field("m_StarObject", &SuccessWindowUI::m_StarObject)
                     .Operation("OnSucceessWindowOpen", &SuccessWindowUI::OnSucceessWindowOpen)
                     .Operation("OnGotoNextStage", &SuccessWindowUI::OnGotoNextStage)
-                    .Operation("OnGameReStart", &SuccessWindowUI::OnGameReStart);
+                    .Field("m_iLimitThema", &SuccessWindowUI::m_iLimitThema)
+                    .Operation("OnGameReStart", &SuccessWindowUI::OnGameReStart)
+                    .Operation("GotoMenu", &SuccessWindowUI::GotoMenu);
             })
 
 void SuccessWindowUI::OnInitUI()
@@ -43,6 +46,10 @@ void SuccessWindowUI::OnInitUI()
         else if (i == 1)
         {
             button->OnClick().Add(this, &SuccessWindowUI::OnGameReStart);
+        }
+        else if (i == 2)
+        {
+            button->OnClick().Add(this, &SuccessWindowUI::GotoMenu);
         }
     }
 }
@@ -120,12 +127,60 @@ void SuccessWindowUI::OnGotoNextStage()
         process->SetStageInStage(stage);
         return;
     }
-    // The theme has no further stage: back to the theme map.
-    process->OnMenuReturn(true, true);
-    if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerLoadManager() != nullptr)
+    // The theme has no further stage: the next theme opens, and back to the theme map.
+    lPlayerLoadManager* progress =
+        PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerLoadManager() : nullptr;
+    if (progress != nullptr)
     {
-        PlayerManager::instacne->lPlayerLoadManager()->OnFileSave();
+        JsonDataType::PlayerSaveData& record = progress->SaveData();
+        if (record.HadThema() == stage.iThema && stage.iThema < m_iLimitThema)
+        {
+            record.SetHadThema(record.HadThema() + 1);
+        }
     }
+    UIFindManager* ui = UIFindManager::instance;
+    if (ui != nullptr)
+    {
+        if (UIManager* map = ui->OnFindUIObject(UIType::MenuUIType, m_ThemaKey))
+        {
+            map->CallOperation("OnRenewThemaButton");
+        }
+    }
+    process->OnMenuReturn(true, true);
+    if (ui != nullptr)
+    {
+        if (UIManager* review = ui->OnFindUIObject(UIType::WindowUIType, "ReviewWindow"))
+        {
+            review->CallOperation("OnAtiveReviewWindow");
+        }
+    }
+    if (progress != nullptr)
+    {
+        progress->OnFileSave();
+    }
+}
+
+void SuccessWindowUI::GotoMenu()
+{
+    lPlayerLoadManager* progress =
+        PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerLoadManager() : nullptr;
+    if (progress != nullptr)
+    {
+        progress->OnFileSave();
+    }
+    LeaveWindow();
+    GameProcess* process = GameProcess::m_lGameProcess;
+    if (process == nullptr)
+    {
+        return;
+    }
+    const StageStuct stage = process->StageInStage();
+    // The last of the three pages' stages also opens the next theme on this path.
+    if (progress != nullptr && stage.iStageInStage == 53 && progress->SaveData().HadThema() == stage.iThema)
+    {
+        progress->SaveData().SetHadThema(stage.iThema + 1);
+    }
+    process->OnMenuReturn(false, false);
 }
 
 void SuccessWindowUI::OnGameReStart()

@@ -145,8 +145,10 @@ bool ObjectLoadManager::OnLoadStageObject(int ThemaIdx, int iStageIdx)
     int stageCount = -1;
     if (UIFindManager::instance != nullptr)
     {
-        if (auto* panel = dynamic_cast<StagePanelManager*>(
-                UIFindManager::instance->OnFindUIObject(UIType::MenuUIType, "StageMask")))
+        auto* panel = dynamic_cast<StagePanelManager*>(
+            UIFindManager::instance->OnFindUIObject(UIType::MenuUIType, "StageMask"));
+        // Only once it has been built for this theme (a stage started by --stage never opened it).
+        if (panel != nullptr && panel->iThemaIdx() == ThemaIdx && panel->StageIdxLength() > 0)
         {
             stageCount = panel->StageIdxLength();
         }

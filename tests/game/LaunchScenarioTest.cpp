@@ -50,10 +50,19 @@ TEST(LaunchScenario, LastBallMissingGivesTheContinueOnceThenTheFailWindow)
     EXPECT_EQ(waiting["result"], "continue");
     EXPECT_EQ(waiting["balls_left"], 0);
 
-    nlohmann::json failed = Play(std::string(kMiss) + kMiss + kMiss + "continue\n" + kMiss);
-    EXPECT_EQ(failed["result"], "failed");
+    // A first start has no gold: the continue window's pay button opens the fail window, as it does
+    // for a person.
+    nlohmann::json broke = Play(std::string(kMiss) + kMiss + kMiss + "continue\n");
+    EXPECT_EQ(broke["result"], "failed");
+    EXPECT_EQ(broke["gold"], 0);
 
-    nlohmann::json saved = Play(std::string(kMiss) + kMiss + kMiss + "continue\n" + kHit);
+    // A clear and a retry earn the five gold a continue can spend.
+    const std::string earn = std::string(kHit) + "retry\n" + kMiss + kMiss + kMiss + "continue\n";
+    nlohmann::json failed = Play(earn + kMiss);
+    EXPECT_EQ(failed["result"], "failed");
+    EXPECT_EQ(failed["gold"], 4);
+
+    nlohmann::json saved = Play(earn + kHit);
     EXPECT_EQ(saved["result"], "cleared");
 
     nlohmann::json declined = Play(std::string(kMiss) + kMiss + kMiss + "decline\n");

@@ -145,7 +145,7 @@ TEST_F(PlayerProgressTest, FirstStartWritesOneBallOneLauncherAndTheThirteenGifte
     EXPECT_EQ(record->BallInventoryList(), std::vector<BallType>{BallType::NormalBall});
     EXPECT_EQ(record->LauncherList(), std::vector<LauncherType>{LauncherType::NormalLauncher});
     EXPECT_EQ(record->BuffList(), kGift);
-    EXPECT_EQ(record->ThemaList().size(), 2u); // the scene's theme count
+    EXPECT_EQ(record->ThemaList().size(), 3u); // the scene's theme count
     EXPECT_EQ(Counts(), (std::vector<int>{5, 5, 2, 1}));
 
     // The second start reads that file and gives no second gift.

@@ -49,8 +49,9 @@ TEST_P(StageRenderTest, BackgroundLauncherAndBarrelAreWhereTheStageSays)
     ASSERT_NE(cam, nullptr);
     EXPECT_FLOAT_EQ(cam->OrthographicSize(), 7.2f); // the full stage height shows on both shapes
 
-    // The background covers the screen: the sky at the top centre is its pale morning yellow.
-    const Color sky = app.PixelAt(shape.width / 2, shape.height - 40);
+    // The background covers the screen: the sky at the top, beside the stage label in the middle, is
+    // its pale morning yellow.
+    const Color sky = app.PixelAt(shape.width * 62 / 100, shape.height - 40);
     EXPECT_GT(sky.r, 0.85f);
     EXPECT_GT(sky.g, 0.8f);
     EXPECT_LT(sky.b, 0.9f);

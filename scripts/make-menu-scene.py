@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Writes the menu screens' scene, content/Scenes/UI/Menu.json: the theme map and the stage screen.
+
+Standard library only; running it again writes the same file byte for byte. The stage screen has
+three pages of 18 stage buttons, which is too many to keep in step by hand.
+Usage: scripts/make-menu-scene.py [content folder]
+
+Sizes and positions are canvas units on the 2560 x 1440 reference canvas, y up, from the centre
+of the parent unless a node's anchors say otherwise.
+"""
+
+import json
+import os
+import sys
+
+THEMES = [  # (card sprite when open, title banner, name on the card) for the themes that exist
+    ("Sprites/UI/ThemeCardJungle", "Sprites/UI/ThemaTitle0", "Jungle"),
+    ("Sprites/UI/ThemeCardPark", "Sprites/UI/ThemaTitle1", "Park"),
+    ("Sprites/UI/ThemeCardTemple", "Sprites/UI/ThemaTitle2", "Temple"),
+]
+PLACEHOLDERS = 1          # theme buttons for themes still to come
+CARD = (540, 694)         # 700 x 900 card art at 0.77
+COLUMNS, ROWS = 6, 3      # stage buttons per page
+PAGES = 3
+BUTTON = 220
+CREAM = "#fff8e4"
+INK = "#3b2314"
+
+
+def rect(size, anchor=(0.5, 0.5), pivot=None, amax=None):
+    r = {"type": "UIRect", "anchorMin": list(anchor), "anchorMax": list(amax or anchor), "size": list(size)}
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def stretch():
+    return rect((0, 0), (0, 0), None, (1, 1))
+
+
+def image(sprite, hits=True):
+    i = {"type": "UIImage", "sprite": sprite}
+    if not hits:
+        i["raycastTarget"] = False
+    return i
+
+
+def text(words, size, colour=CREAM, shadow=3):
+    return {"type": "UIText", "text": words, "fontSize": size, "color": colour, "bold": True, "shadow": shadow}
+
+
+def node(name, components, children=None, position=None, active=None):
+    n = {"name": name}
+    if active is not None:
+        n["active"] = active
+    if position is not None:
+        n["position"] = list(position)
+    n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def theme_button(i, placeholder):
+    sx = CARD[0] / 700
+    plaque_y = (450 - 770) * sx
+    name = "Coming soon" if placeholder else THEMES[i][2]
+    behaviour = {
+        "type": "ThemaButtonManager",
+        "m_ThemaType": 1 if placeholder else 0,
+        "m_LimitThema": "Sprites/UI/ThemeCardSoon",
+        "m_SumStarWindowObject": {"ref": f"ThemaMap/Mask/Content/Thema{i}/SumStar"},
+        "m_StagePanel": {"ref": "StagePanel"},
+        "m_ThemaParentObject": {"ref": "ThemaMap"},
+    }
+    if not placeholder:
+        behaviour["m_UnLockSprite"] = THEMES[i][0]
+    stars = node("SumStar", [rect((336, 88)), image("Sprites/UI/GoldPanel", False)], [
+        node("Star", [rect((92, 92)), image("Sprites/UI/StarFull", False)], position=(-122, 4)),
+        node("Count", [rect((230, 80)), text("0/0", 54)], position=(34, 0)),
+    ], position=(0, -CARD[1] / 2 - 70), active=False)
+    return node(f"Thema{i}", [rect(CARD), image("Sprites/UI/ThemeCardLocked"), {"type": "UIButton"}, behaviour], [
+        node("Name", [rect((400, 100)), text(name, 60 if not placeholder else 50)], position=(0, plaque_y)),
+        stars,
+    ])
+
+
+def stage_button(page, k):
+    col, row = k % COLUMNS, k // COLUMNS
+    x = (col - (COLUMNS - 1) / 2) * 300
+    y = 250 - row * 330
+    n = page * COLUMNS * ROWS + k + 1
+    base = f"StagePanel/StageMask/Strip/Page{page}/Stage{n}"
+    behaviour = {
+        "type": "StageButtonManager",
+        "m_StageStarImg": {"ref": base + "/Stars"},
+        "m_StageNumberImg": [{"ref": base + "/Digit0"}, {"ref": base + "/Digit1"}],
+        "OneNumbersPos": [[-30, 4, 0], [30, 4, 0]],
+        "m_MainScreenCanvas": [{"ref": ""}],
+    }
+    return node(f"Stage{n}", [rect((BUTTON, BUTTON)), image("StageImg/UnLock"), {"type": "UIButton"}, behaviour], [
+        node("Digit0", [rect((80, 94)), image("StageImg/1", False)], position=(0, 4)),
+        node("Digit1", [rect((80, 94)), image("StageImg/0", False)], position=(30, 4), active=False),
+        node("Stars", [rect((200, 85)), image("Star/0", False)], position=(0, -140), active=False),
+    ], position=(x, y))
+
+
+def stage_screen():
+    pages = []
+    for p in range(PAGES):
+        buttons = [stage_button(p, k) for k in range(COLUMNS * ROWS)]
+        pages.append(node(f"Page{p}", [rect((2560, 1440))], buttons, position=(2560 * p, 0)))
+    mask = node("StageMask", [stretch(), {
+        "type": "StagePanelManager",
+        "m_StagePanel": [{"ref": f"StagePanel/StageMask/Strip/Page{p}"} for p in range(PAGES)],
+        "m_ButtonObjects": [{"ref": "StagePanel/PrevArrow"}, {"ref": "StagePanel/NextArrow"}],
+        "m_ThemaTitleImg": {"ref": "StagePanel/Title"},
+        "m_ThemaTitleText": {"ref": "StagePanel/Title/Name"},
+        "m_TitleSprite": [t[1] for t in THEMES],
+        "m_TitleText": [t[2] for t in THEMES],
+    }], [node("Strip", [stretch()], pages)])
+    title = node("Title", [rect((1200, 200), (0.5, 1)), image(THEMES[0][1], False)], [
+        node("Name", [rect((860, 130)), text(THEMES[0][2], 84, INK, 0)], position=(60, 10)),
+    ], position=(0, -200))
+    arrows = [
+        node("PrevArrow", [rect((160, 160), (0, 0.5)), image("Sprites/UI/ArrowLeft"), {"type": "UIButton"}],
+             position=(130, -40)),
+        node("NextArrow", [rect((160, 160), (1, 0.5)), image("Sprites/UI/ArrowRight"), {"type": "UIButton"}],
+             position=(-130, -40)),
+    ]
+    back = node("ThemaReturn", [rect((160, 160), (0, 1)), image("Sprites/UI/BackButton"), {"type": "UIButton"},
+                                {"type": "ThemaReturnButton", "m_UIType": 0}], position=(130, -130))
+    return node("StagePanel", [stretch(), {"type": "MenuScreenUI", "m_UIType": 1}], [mask, title] + arrows + [back])
+
+
+def theme_map():
+    buttons = [theme_button(i, False) for i in range(len(THEMES))]
+    buttons += [theme_button(len(THEMES) + j, True) for j in range(PLACEHOLDERS)]
+    content = node("Content", [rect((2540, 794)), {"type": "UIGridLayout", "cellSize": list(CARD),
+                                                     "spacing": [60, 0], "padding": [100, 50]}], buttons)
+    return node("ThemaMap", [stretch(), {
+        "type": "MapThemaManager",
+        "m_ThemaTransform": {"ref": "ThemaMap/Mask/Content"},
+        "m_ThemaMask": {"ref": "ThemaMap/Mask"},
+        "m_StageInStageObject": {"ref": "StagePanel/StageMask"},
+    }], [
+        node("Mask", [stretch()], [content], position=(0, 70)),
+    ])
+
+
+def scene():
+    return {
+        "components": [stretch()],
+        "children": [
+            node("Background", [stretch(), image("Sprites/UI/MenuBackground", False)]),
+            theme_map(),
+            stage_screen(),
+        ],
+    }
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content")
+    target = os.path.join(root, "Scenes", "UI", "Menu.json")
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    with open(target, "w", encoding="utf-8") as f:
+        f.write(json.dumps(scene(), indent=2, ensure_ascii=False) + "\n")
+    print(f"wrote {target}")
+
+
+if __name__ == "__main__":
+    main()
