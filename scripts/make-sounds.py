@@ -471,6 +471,68 @@ def park(r):
     return render_loop(len(chords), 4, bpm, events)
 
 
+def gulp(r):
+    # A flower swallowing: a low wet bubble sweeping down.
+    n = int(RATE * 0.35)
+    body = osc(lambda t: 260 * math.exp(-t * 6) + 70, n)
+    wet = filtered(noise(r, n), "lowpass", 900)
+    return normalise(fade_edges(add(mul(body, env_ad(n, 0.01, 9)), scale(mul(wet, env_ad(n, 0.002, 30)), 0.4))))
+
+
+def web_tear(r):
+    # Silk giving way: a quick bright noise rip that falls in pitch.
+    n = int(RATE * 0.3)
+    rip = swept(noise(r, n), "bandpass", lambda t: 4200 - 9000 * t, q=2.5)
+    return normalise(fade_edges(mul(rip, env_ad(n, 0.004, 12))))
+
+
+def throw_whoosh(r):
+    # Something small thrown past: an airy whoosh rising then falling.
+    n = int(RATE * 0.28)
+    air = swept(noise(r, n), "bandpass", lambda t: 600 + 2400 * math.sin(math.pi * min(t / 0.28, 1.0)), q=1.2)
+    return normalise(fade_edges(mul(air, env_ad(n, 0.08, 10))))
+
+
+def candy_pop(r):
+    # A sweet landing: a short high blip with a soft tick.
+    n = int(RATE * 0.16)
+    blip = osc(lambda t: 1400 + 900 * math.exp(-t * 40), n)
+    tick = filtered(noise(r, n), "highpass", 3000)
+    return normalise(fade_edges(add(mul(blip, env_ad(n, 0.002, 28)), scale(mul(tick, env_ad(n, 0.001, 120)), 0.3))))
+
+
+def tomb(r):
+    # A slow, dusky desert tune in D Phrygian dominant: log drums, a plucked bass and a hollow lead.
+    bpm = 88
+    chords = [
+        ("D2", ["D3", "F#3", "A3"]),
+        ("Eb2", ["Eb3", "G3", "Bb3"]),
+        ("C2", ["C3", "Eb3", "G3"]),
+        ("D2", ["D3", "F#3", "A3"]),
+    ]
+    melody = [
+        [(0, "A4", 1), (1, "Bb4", 0.5), (1.5, "A4", 0.5), (2, "G4", 1), (3, "F#4", 1)],
+        [(0, "G4", 1.5), (1.5, "Bb4", 0.5), (2, "A4", 1), (3, "G4", 1)],
+        [(0, "F#4", 1), (1, "G4", 1), (2, "Eb4", 1), (3, "D4", 1)],
+        [(0, "D4", 2), (2, "F#4", 1), (3, "A4", 1)],
+    ]
+    beat = 60.0 / bpm
+    events = []
+    for bar, (bass, triad) in enumerate(chords):
+        b0 = bar * 4
+        events.append((b0, pad([note(n) for n in triad], 4 * beat + 0.6), 0.4))
+        events.append((b0, pluck_bass(note(bass) * 2, 1.5 * beat), 0.55))
+        events.append((b0 + 1.5, pluck_bass(note(bass) * 2, beat), 0.4))
+        events.append((b0 + 3, pluck_bass(note(bass) * 3, beat), 0.35))
+        for at, name, length in melody[bar]:
+            events.append((b0 + at, marimba(note(name), length * beat + 0.4), 0.3))
+        for step, pitch in ((0, 110), (1.5, 146), (2, 110), (3, 165), (3.5, 146)):
+            events.append((b0 + step, log_drum(pitch, 0.28), 0.3))
+        for step in range(8):
+            events.append((b0 + step * 0.5 + 0.25, shaker(r, 0.04, 0.6), 0.025))
+    return render_loop(len(chords), 4, bpm, events)
+
+
 # ---------------------------------------------------------------- main
 
 EFFECTS = {
@@ -486,10 +548,15 @@ EFFECTS = {
     "Success": success,
     "Fail": fail,
     "Coin": coin,
+    "FlowerGulp": gulp,
+    "WebTear": web_tear,
+    "ThrowWhoosh": throw_whoosh,
+    "CandyPop": candy_pop,
 }
 MUSIC = {
     "Music/Jungle": jungle,
     "Music/Park": park,
+    "Music/Tomb": tomb,
 }
 
 

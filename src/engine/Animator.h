@@ -28,6 +28,7 @@
 class Animator : public Behaviour
 {
     TS_BEHAVIOUR(Animator)
+    TS_ENGINE_SLOT(Animator)
   public:
     // By resource name ("Animations/Spring"); a refused or missing controller leaves the animator idle.
     void SetControllerName(std::string name);

@@ -35,6 +35,34 @@ struct PointerEvent
     Vector2 pressPosition;
 };
 
+// Engine components that are looked up all the time (by the UI, drawing and physics each frame):
+// a node keeps its first one of each kind in a slot, so GetComponent needs no scan with casts.
+enum class EngineSlot : signed char
+{
+    None = -1,
+    UIRect,
+    Canvas,
+    UIImage,
+    UIText,
+    UIScrollView,
+    Rigidbody2D,
+    SpriteRenderer,
+    Animator,
+    Count,
+};
+
+// In the class body of such a component: its slot, for it and the classes derived from it.
+#define TS_ENGINE_SLOT(Class)                                                                                \
+  public:                                                                                                    \
+    using EngineSlotOwner = Class;                                                                           \
+    static constexpr EngineSlot kEngineSlot = EngineSlot::Class;                                             \
+    EngineSlot SlotKind() const override                                                                     \
+    {                                                                                                        \
+        return EngineSlot::Class;                                                                            \
+    }                                                                                                        \
+                                                                                                             \
+  private:
+
 class Behaviour : public Object
 {
   public:
@@ -101,6 +129,7 @@ class Behaviour : public Object
     // Engine-side hooks for built-in components (animator, sprite, physics), kept apart from the
     // game's lifecycle calls.
     virtual void OnAttached() {}
+    virtual EngineSlot SlotKind() const { return EngineSlot::None; }
 
   private:
     friend class Node;
@@ -115,4 +144,5 @@ class Behaviour : public Object
     bool m_enabledState = false; // OnEnable ran and OnDisable has not
     int m_activeIndex = -1;      // slot in the scene's update list
     int m_routineCount = 0;
+    EngineSlot m_engineSlot = EngineSlot::None; // SlotKind(), noted when attached
 };

@@ -184,9 +184,14 @@ void Node::RefreshWorld() const
         m_world.euler = p.euler + m_localRotation;
         m_world.scale = Vector3::Scale(p.scale, m_localScale);
     }
-    const float radians = m_world.euler.z * Mathf::Deg2Rad;
-    m_world.cos = std::cos(radians);
-    m_world.sin = std::sin(radians);
+    // Most moves keep the angle: the cosine and sine are only worked out again when it changed.
+    if (std::memcmp(&m_world.euler.z, &m_sinCosAngle, sizeof(float)) != 0)
+    {
+        const float radians = m_world.euler.z * Mathf::Deg2Rad;
+        m_world.cos = std::cos(radians);
+        m_world.sin = std::sin(radians);
+        m_sinCosAngle = m_world.euler.z;
+    }
     m_worldDirty = false;
 }
 
@@ -254,12 +259,35 @@ Behaviour* Node::AddComponent(const TypeInfo& type)
 void Node::AttachBehaviour(std::unique_ptr<Behaviour> b)
 {
     b->m_node = this;
+    b->m_engineSlot = b->SlotKind();
+    if (b->m_engineSlot != EngineSlot::None && m_slots[static_cast<int>(b->m_engineSlot)] == nullptr)
+    {
+        m_slots[static_cast<int>(b->m_engineSlot)] = b.get();
+    }
     Behaviour& ref = *b;
     m_behaviours.push_back(std::move(b));
     ref.OnAttached();
     if (m_activeInHierarchy && !IsDestroyed())
     {
         m_scene->OnBehaviourActivated(ref);
+    }
+}
+
+void Node::ForgetSlot(const Behaviour* b)
+{
+    if (b->m_engineSlot == EngineSlot::None || m_slots[static_cast<int>(b->m_engineSlot)] != b)
+    {
+        return;
+    }
+    Behaviour*& slot = m_slots[static_cast<int>(b->m_engineSlot)];
+    slot = nullptr;
+    for (const auto& other : m_behaviours)
+    {
+        if (other.get() != b && other->m_engineSlot == b->m_engineSlot)
+        {
+            slot = other.get();
+            break;
+        }
     }
 }
 

@@ -12,9 +12,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 class Scene;
+
+// Only the class that declared the slot: one derived from it is found by the scan.
+template <class T>
+concept OwnsEngineSlot = std::is_same_v<typename T::EngineSlotOwner, T>;
 
 class Node : public Object
 {
@@ -85,6 +90,19 @@ class Node : public Object
     Behaviour* AddComponent(const TypeInfo& type);
     template <class T> T* GetComponent() const
     {
+        if constexpr (OwnsEngineSlot<T>)
+        {
+            Behaviour* first = m_slots[static_cast<int>(T::kEngineSlot)];
+            if (first == nullptr)
+            {
+                return nullptr;
+            }
+            if (!first->IsDestroyed())
+            {
+                return static_cast<T*>(first);
+            }
+            // The first one is being destroyed: a later one may stand in.
+        }
         for (const auto& b : m_behaviours)
         {
             if (auto* t = dynamic_cast<T*>(b.get()); t != nullptr && !b->IsDestroyed())
@@ -162,6 +180,8 @@ class Node : public Object
     friend class Scene;
     friend class Behaviour;
 
+    void ForgetSlot(const Behaviour* b);
+
     // The world transform, with the cosine and sine of the world rotation about z.
     struct WorldTransform
     {
@@ -186,7 +206,7 @@ class Node : public Object
     void SetLocal(Vector3& field, Vector3 value)
     {
         // Bitwise, so -0 and NaN are stored as given, exactly as before the cache.
-        if (std::memcmp(&field, &value, sizeof value) != 0)
+        if (std::memcmp(&field, &value, sizeof value) != 0) // NOLINT(bugprone-suspicious-memory-comparison)
         {
             field = value;
             MarkTransformDirty();
@@ -206,11 +226,13 @@ class Node : public Object
     Node* m_parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;
     std::vector<std::unique_ptr<Behaviour>> m_behaviours;
+    Behaviour* m_slots[static_cast<int>(EngineSlot::Count)] = {};
     Vector3 m_localPosition;
     Vector3 m_localRotation;
     Vector3 m_localScale{1.0f, 1.0f, 1.0f};
     // Invariant: a dirty node's descendants are dirty too, so marking stops at a dirty node.
     mutable WorldTransform m_world;
+    mutable float m_sinCosAngle = 0.0f; // the world z angle m_world.cos and sin belong to
     mutable bool m_worldDirty = true;
     unsigned m_transformVersion = 0;
 };

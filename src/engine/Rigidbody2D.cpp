@@ -79,6 +79,8 @@ b2Body* Rigidbody2D::EnsureBody()
     m_body = world->World().CreateBody(&def);
     m_lastPosition = {p.x, p.y};
     m_lastAngle = angle;
+    m_poseKnown = false;
+    m_pulled = false;
     return m_body;
 }
 
@@ -93,6 +95,8 @@ void Rigidbody2D::OnEnable()
     m_body->SetTransform({p.x, p.y}, angle * Mathf::Deg2Rad);
     m_lastPosition = {p.x, p.y};
     m_lastAngle = angle;
+    m_poseKnown = false;
+    m_pulled = false;
     m_body->SetEnabled(true);
     m_body->SetAwake(true);
     PhysicsWorld::Current()->Register(this);
@@ -267,6 +271,13 @@ bool Rigidbody2D::IsInWorld() const
 
 void Rigidbody2D::PushPose(float dt)
 {
+    // A static or dynamic body is only placed when its node moved; kinematic ones get their
+    // velocity every step.
+    if (m_poseKnown && GetNode()->TransformVersion() == m_pushedVersion &&
+        m_body->GetType() != b2_kinematicBody)
+    {
+        return;
+    }
     const Vector3 p3 = GetNode()->Position();
     const Vector2 p{p3.x, p3.y};
     const float angle = GetNode()->EulerAngles().z;
@@ -283,11 +294,6 @@ void Rigidbody2D::PushPose(float dt)
         break;
     }
     case b2_staticBody:
-        if (moved)
-        {
-            m_body->SetTransform({p.x, p.y}, angle * Mathf::Deg2Rad);
-        }
-        break;
     case b2_dynamicBody:
         if (moved)
         {
@@ -297,6 +303,8 @@ void Rigidbody2D::PushPose(float dt)
     }
     m_lastPosition = p;
     m_lastAngle = angle;
+    m_pushedVersion = GetNode()->TransformVersion();
+    m_poseKnown = true;
 }
 
 void Rigidbody2D::PullPose()
@@ -312,11 +320,19 @@ void Rigidbody2D::PullPose()
         return;
     }
     const b2Vec2 bp = m_body->GetPosition();
+    const float radians = m_body->GetAngle();
     Node* node = GetNode();
+    // The same body pose into the same untouched node gives the same result: a body at rest
+    // costs nothing.
+    if (m_pulled && node->TransformVersion() == m_pulledVersion && bp.x == m_pulledPosition.x &&
+        bp.y == m_pulledPosition.y && radians == m_pulledAngle)
+    {
+        return;
+    }
     Vector3 p = node->Position();
     node->SetPosition({bp.x, bp.y, p.z});
     Vector3 r = node->EulerAngles();
-    const float angle = m_body->GetAngle() * Mathf::Rad2Deg;
+    const float angle = radians * Mathf::Rad2Deg;
     node->SetEulerAngles({r.x, r.y, angle});
     m_lastPosition = {bp.x, bp.y};
     m_lastAngle = angle;
@@ -324,4 +340,9 @@ void Rigidbody2D::PullPose()
     const Vector3 np = node->Position();
     m_lastPosition = {np.x, np.y};
     m_lastAngle = node->EulerAngles().z;
+    m_pulled = true;
+    m_pulledVersion = node->TransformVersion();
+    m_pulledPosition = {bp.x, bp.y};
+    m_pulledAngle = radians;
+    m_pushedVersion = m_pulledVersion;
 }

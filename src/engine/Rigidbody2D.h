@@ -24,6 +24,7 @@ enum class ForceMode : int
 class Rigidbody2D : public Behaviour
 {
     TS_BEHAVIOUR(Rigidbody2D)
+    TS_ENGINE_SLOT(Rigidbody2D)
   public:
     ~Rigidbody2D() override;
 
@@ -75,4 +76,11 @@ class Rigidbody2D : public Behaviour
     b2Body* m_body = nullptr;
     Vector2 m_lastPosition;
     float m_lastAngle = 0.0f;
+    // What the last push and pull saw, so that what did not move is skipped.
+    unsigned m_pushedVersion = 0;
+    bool m_poseKnown = false;
+    bool m_pulled = false;
+    unsigned m_pulledVersion = 0;
+    Vector2 m_pulledPosition;
+    float m_pulledAngle = 0.0f;
 };

@@ -215,6 +215,7 @@ void Scene::FlushDestroyed()
                 continue;
             }
             TearDownBehaviour(*b);
+            node->ForgetSlot(b);
             std::erase_if(node->m_behaviours,
                           [b](const std::unique_ptr<Behaviour>& p) { return p.get() == b; });
         }

@@ -10,6 +10,7 @@
 class SpriteRenderer : public Behaviour
 {
     TS_BEHAVIOUR(SpriteRenderer)
+    TS_ENGINE_SLOT(SpriteRenderer)
   public:
     const std::string& Sprite() const { return m_sprite; }
     void SetSprite(std::string sprite) { m_sprite = std::move(sprite); }

@@ -4,6 +4,8 @@
 
 #include "engine/Debug.h"
 #include "engine/Delegate.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -433,5 +435,25 @@ TEST_F(SceneTest, CachedWorldTransformFollowsAncestorsAndReparenting)
     EXPECT_NEAR(leaf->Position().y, 1.0f, 1e-5f);
     top->SetLocalPosition({0, 0, 0}); // its old parent's moves no longer reach it
     EXPECT_NEAR(leaf->Position().x, -5.0f, 1e-5f);
+}
+// Engine components are found through a slot on their node; it must follow removals.
+TEST_F(SceneTest, EngineComponentLookupFollowsDestruction)
+{
+    Node* n = scene.CreateNode("ui");
+    n->AddComponent<Recorder>();
+    UIRect* first = n->AddComponent<UIRect>();
+    UIRect* second = n->AddComponent<UIRect>();
+    EXPECT_EQ(n->GetComponent<UIRect>(), first);
+    EXPECT_EQ(n->GetComponent<UIImage>(), nullptr);
+    scene.Destroy(first);
+    EXPECT_EQ(n->GetComponent<UIRect>(), second); // before the removal is carried out
+    scene.StepFrame();
+    EXPECT_EQ(n->GetComponent<UIRect>(), second);
+    scene.Destroy(second);
+    scene.StepFrame();
+    EXPECT_EQ(n->GetComponent<UIRect>(), nullptr);
+    UIRect* third = n->AddComponent<UIRect>();
+    EXPECT_EQ(n->GetComponent<UIRect>(), third);
+    EXPECT_EQ(n->GetComponentInParent<UIRect>(), third);
 }
 } // namespace

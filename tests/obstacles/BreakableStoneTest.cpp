@@ -286,8 +286,9 @@ TEST_F(BreakableStoneTest, APotLetsItsBatFlyItsPath)
     EXPECT_TRUE(bat->ActiveSelf());
     EXPECT_NEAR(bat->EulerAngles().z, 0.0f, 1e-3f); // upright in a tilted pot
     EXPECT_EQ(bat->Position(), path[0]);
-    Steps(30); // half a second at two units a second
-    EXPECT_NEAR(bat->Position().x, 3.0f, 0.1f);
+    Steps(150); // half of its five-second leg, on a curve bent up towards its control point
+    EXPECT_NEAR(bat->Position().x, 3.0f, 0.05f);
+    EXPECT_NEAR(bat->Position().y, 3.5f, 0.05f);
     EXPECT_EQ(pot->m_HasMummyBat->m_MovingPointList, path);
 }
 

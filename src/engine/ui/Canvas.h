@@ -11,6 +11,7 @@
 class Canvas : public Behaviour
 {
     TS_BEHAVIOUR(Canvas)
+    TS_ENGINE_SLOT(Canvas)
   public:
     static const std::vector<Canvas*>& All();
 

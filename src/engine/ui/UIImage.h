@@ -10,6 +10,7 @@
 class UIImage : public Behaviour
 {
     TS_BEHAVIOUR(UIImage)
+    TS_ENGINE_SLOT(UIImage)
   public:
     enum class FillMethod : int
     {

@@ -21,6 +21,7 @@ struct CanvasRect
 class UIRect : public Behaviour
 {
     TS_BEHAVIOUR(UIRect)
+    TS_ENGINE_SLOT(UIRect)
   public:
     // Where the node lies on its canvas, in canvas units (bottom-left origin).
     CanvasRect Rect() const;

@@ -9,6 +9,7 @@ class UIRect;
 class UIScrollView : public Behaviour
 {
     TS_BEHAVIOUR(UIScrollView)
+    TS_ENGINE_SLOT(UIScrollView)
   public:
     // 0: content's left edge at the view's left; 1: right edges together.
     float NormalizedPosition() const;

@@ -9,6 +9,7 @@
 class UIText : public Behaviour
 {
     TS_BEHAVIOUR(UIText)
+    TS_ENGINE_SLOT(UIText)
   public:
     enum class Align : int
     {
