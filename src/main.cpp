@@ -2,6 +2,7 @@
 //
 // Sections: [options] the flags and their readers, [modes] one function per mode, [main].
 
+#include "data/PlayerSaveStore.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -53,11 +55,28 @@ void Usage(std::FILE* to)
                      "                  [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n");
 }
 
-bool ParseNumber(const char* text, long long lo, long long hi, long long& out)
+// Digits only, within [lo, hi]: no sign, no spaces, no overflow ("4294967296-0" is not stage 0-0).
+bool ReadWhole(std::string_view text, unsigned long long lo, unsigned long long hi, unsigned long long& out)
 {
-    char* end = nullptr;
-    long long v = std::strtoll(text, &end, 10);
-    if (end == text || *end != '\0' || v < lo || v > hi)
+    if (text.empty())
+    {
+        return false;
+    }
+    unsigned long long v = 0;
+    for (char c : text)
+    {
+        if (c < '0' || c > '9')
+        {
+            return false;
+        }
+        const unsigned d = static_cast<unsigned>(c - '0');
+        if (v > (hi - d) / 10)
+        {
+            return false;
+        }
+        v = v * 10 + d;
+    }
+    if (v < lo)
     {
         return false;
     }
@@ -65,10 +84,22 @@ bool ParseNumber(const char* text, long long lo, long long hi, long long& out)
     return true;
 }
 
+// Two whole numbers joined by `sep`, each within its range.
+bool ReadPair(std::string_view text, char sep, unsigned long long lo, unsigned long long hiA,
+              unsigned long long hiB, unsigned long long& a, unsigned long long& b)
+{
+    const size_t at = text.find(sep);
+    return at != std::string_view::npos && ReadWhole(text.substr(0, at), lo, hiA, a) &&
+           ReadWhole(text.substr(at + 1), lo, hiB, b);
+}
+
+constexpr unsigned long long kMaxTheme = 99;
+constexpr unsigned long long kMaxStage = 999;
+
 bool ReadFrames(Options& o, const char* v)
 {
-    long long n = 0;
-    if (!ParseNumber(v, 0, 100000000, n))
+    unsigned long long n = 0;
+    if (!ReadWhole(v, 0, 100000000, n))
     {
         return false;
     }
@@ -78,41 +109,33 @@ bool ReadFrames(Options& o, const char* v)
 
 bool ReadStage(Options& o, const char* v)
 {
-    int t = -1;
-    int st = -1;
-    char tail = 0;
-    if (std::sscanf(v, "%d-%d%c", &t, &st, &tail) != 2 || t < 0 || st < 0)
+    unsigned long long t = 0;
+    unsigned long long st = 0;
+    if (!ReadPair(v, '-', 0, kMaxTheme, kMaxStage, t, st))
     {
         return false;
     }
-    o.theme = t;
-    o.stage = st;
+    o.theme = static_cast<int>(t);
+    o.stage = static_cast<int>(st);
     return true;
 }
 
 bool ReadSize(Options& o, const char* v)
 {
-    int w = 0;
-    int h = 0;
-    char tail = 0;
-    if (std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192)
+    unsigned long long w = 0;
+    unsigned long long h = 0;
+    if (!ReadPair(v, 'x', 64, 8192, 8192, w, h))
     {
         return false;
     }
-    o.width = w;
-    o.height = h;
+    o.width = static_cast<int>(w);
+    o.height = static_cast<int>(h);
     return true;
 }
 
 bool ReadSeed(Options& o, const char* v)
 {
-    long long n = 0;
-    if (!ParseNumber(v, 0, INT64_MAX, n))
-    {
-        return false;
-    }
-    o.seed = static_cast<unsigned long long>(n);
-    return true;
+    return ReadWhole(v, 0, INT64_MAX, o.seed);
 }
 
 bool ShowHelp(Options&, const char*)
@@ -142,15 +165,16 @@ Flag Switch(std::string_view name, bool Options::*field)
             nullptr};
 }
 
-Flag Text(std::string_view name, std::string Options::*field)
+// A path: anything but empty (an empty one would quietly mean "none").
+Flag Text(std::string_view name, std::string Options::*field, const char* hint)
 {
     return {name, true,
             [field](Options& o, const char* v)
             {
                 o.*field = v;
-                return true;
+                return v[0] != '\0';
             },
-            nullptr};
+            hint};
 }
 
 const std::vector<Flag>& Flags()
@@ -161,15 +185,17 @@ const std::vector<Flag>& Flags()
         Switch("--fullscreen", &Options::fullscreen),
         {"--help", false, ShowHelp, nullptr},
         {"-h", false, ShowHelp, nullptr},
-        Text("--data-dir", &Options::dataDir),
-        Text("--content-dir", &Options::contentDir),
-        Text("--script", &Options::script),
-        Text("--replay-out", &Options::replayOut),
-        Text("--screenshot", &Options::screenshot),
-        {"--frames", true, ReadFrames, "--frames takes a whole number of frames"},
-        {"--stage", true, ReadStage, "--stage takes THEME-STAGE, for example 0-3"},
-        {"--size", true, ReadSize, "--size takes WIDTHxHEIGHT, for example 1920x1080"},
-        {"--seed", true, ReadSeed, "--seed takes a whole number"},
+        Text("--data-dir", &Options::dataDir, "--data-dir takes a folder"),
+        Text("--content-dir", &Options::contentDir, "--content-dir takes a folder"),
+        Text("--script", &Options::script, "--script takes a script file"),
+        Text("--replay-out", &Options::replayOut, "--replay-out takes a file to write"),
+        Text("--screenshot", &Options::screenshot, "--screenshot takes a PNG file to write"),
+        {"--frames", true, ReadFrames, "--frames takes a whole number of frames (digits, at most 100000000)"},
+        {"--stage", true, ReadStage,
+         "--stage takes THEME-STAGE in digits, for example 0-3 (themes 0 to 99, stages 0 to 999)"},
+        {"--size", true, ReadSize,
+         "--size takes WIDTHxHEIGHT in digits, for example 1920x1080 (64 to 8192 each)"},
+        {"--seed", true, ReadSeed, "--seed takes a whole number (digits, at most 9223372036854775807)"},
     };
     return flags;
 }
@@ -191,7 +217,7 @@ bool Parse(int argc, char** argv, Options& o)
         }
         if (flag == nullptr)
         {
-            std::fprintf(stderr, "tumbleshot: unknown argument %s\n", argv[i]);
+            std::fprintf(stderr, "tumbleshot: unknown argument %s\n", Storage::Printable(a).c_str());
             Usage(stderr);
             return false;
         }
@@ -246,18 +272,33 @@ int RunSolve(const Options& options)
 int RunScript(const Options& options)
 {
     SdlApp shotApp;
-    auto text = Storage::ReadFile(options.script);
+    std::string error;
+    auto text = Storage::ReadFile(options.script, AutomationScript::kMaxScriptBytes, error);
     if (!text)
     {
-        std::fprintf(stderr, "tumbleshot: cannot read script %s\n", options.script.c_str());
+        std::fprintf(stderr, "tumbleshot: cannot read script %s: %s\n",
+                     Storage::Printable(options.script).c_str(), error.c_str());
         return 2;
     }
-    std::string error;
     auto commands = AutomationScript::Parse(*text, error);
     if (!commands)
     {
-        std::fprintf(stderr, "tumbleshot: script %s: %s\n", options.script.c_str(), error.c_str());
+        std::fprintf(stderr, "tumbleshot: script %s: %s\n", Storage::Printable(options.script).c_str(),
+                     error.c_str());
         return 2;
+    }
+    if (!options.replayOut.empty())
+    {
+        // Written at the end: a slip in its folder is better told before the run than after it.
+        const std::filesystem::path out = std::filesystem::absolute(options.replayOut);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(out.parent_path(), ec) || std::filesystem::is_directory(out, ec))
+        {
+            std::fprintf(
+                stderr, "tumbleshot: --replay-out %s: %s\n", Storage::Printable(options.replayOut).c_str(),
+                std::filesystem::is_directory(out, ec) ? "is a folder" : "its folder does not exist");
+            return 2;
+        }
     }
     Debug::SetEcho(false);
     AutomationOptions run;
@@ -292,7 +333,12 @@ int RunScript(const Options& options)
         return 2;
     }
     std::printf("%s\n", report.dump().c_str());
-    return 0;
+    // The report is there, but a progress or replay file that was not written is a failed run.
+    for (const std::string& failure : Storage::WriteFailures())
+    {
+        std::fprintf(stderr, "tumbleshot: not saved: %s\n", failure.c_str());
+    }
+    return Storage::WriteFailures().empty() ? 0 : 1;
 }
 
 void LogFolders()
@@ -405,6 +451,7 @@ int RunWindow(const Options& options)
 
 int main(int argc, char** argv)
 {
+    PlayerSaveStore::s_bWriteBehind = true; // saves never hold up a frame
     Options options;
     if (!Parse(argc, argv, options))
     {
@@ -419,6 +466,34 @@ int main(int argc, char** argv)
         Resources::SetRoot(options.contentDir);
     }
     Random::Seed(options.seed);
+
+    std::string error;
+    if (!Storage::EnsureDataDir(error))
+    {
+        std::fprintf(stderr, "tumbleshot: %s%s\n", error.c_str(),
+                     options.dataDir.empty() ? "; start with --data-dir DIR to choose a folder" : "");
+        return 2;
+    }
+    // One running game per data folder: two would overwrite each other's progress.
+    Storage::DataDirLock lock;
+    switch (lock.Take(Storage::DataDir(), error))
+    {
+    case Storage::DataDirLock::Result::Taken:
+        break;
+    case Storage::DataDirLock::Result::Busy:
+        std::fprintf(stderr, "tumbleshot: the game is already running: %s\n", error.c_str());
+        if (options.script.empty() && !options.headless && options.screenshot.empty() && !options.solve)
+        {
+            // The player started it from a menu, not a terminal: say it where they look.
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tumbleshot",
+                                     "Tumbleshot is already running with this progress folder.", nullptr);
+            return 1;
+        }
+        return 2;
+    case Storage::DataDirLock::Result::Failed:
+        std::fprintf(stderr, "tumbleshot: %s\n", error.c_str());
+        return 2;
+    }
 
     if (options.solve)
     {

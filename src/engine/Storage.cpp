@@ -23,6 +23,18 @@ std::string g_dataDirError; // why the data folder could not be made, for the wr
 
 constexpr const char* kTempMark = ".tmp-";
 
+std::vector<std::string>& Failures()
+{
+    static std::vector<std::string> failures;
+    return failures;
+}
+
+void Fail(const std::string& message)
+{
+    Debug::LogError(message);
+    Storage::NoteWriteFailure(message);
+}
+
 bool WriteAll(int fd, std::string_view data)
 {
     while (!data.empty())
@@ -229,6 +241,25 @@ std::optional<std::string> ReadFile(const fs::path& path, std::size_t maxBytes, 
     return out;
 }
 
+const std::vector<std::string>& WriteFailures()
+{
+    return Failures();
+}
+
+void NoteWriteFailure(std::string message)
+{
+    // Bounded: a game that cannot write for hours must not grow without end.
+    if (Failures().size() < 100)
+    {
+        Failures().push_back(std::move(message));
+    }
+}
+
+void ClearWriteFailures()
+{
+    Failures().clear();
+}
+
 bool IsTempFor(const fs::path& file, const fs::path& candidate)
 {
     if (candidate.parent_path() != file.parent_path())
@@ -287,7 +318,7 @@ bool WriteFileAtomic(const fs::path& path, std::string_view contents)
                       ? g_dataDirError
                       : "the folder " + folder.string() + " does not exist";
         }
-        Debug::LogError("cannot write " + path.string() + ": " + why);
+        Fail("cannot write " + path.string() + ": " + why);
         return false;
     }
     bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
@@ -296,13 +327,13 @@ bool WriteFileAtomic(const fs::path& path, std::string_view contents)
     std::error_code ec;
     if (!ok)
     {
-        Debug::LogError("cannot write " + tmp + ": " + std::strerror(savedErrno));
+        Fail("cannot write " + tmp + ": " + std::strerror(savedErrno));
         fs::remove(tmp, ec);
         return false;
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0)
     {
-        Debug::LogError("cannot replace " + path.string() + ": " + std::strerror(errno));
+        Fail("cannot replace " + path.string() + ": " + std::strerror(errno));
         fs::remove(tmp, ec);
         return false;
     }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Storage
 {
@@ -35,6 +36,12 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size
 // link), flushes it to disk, renames it over `path` and syncs the folder. The folder must exist.
 // Returns false (and logs why) if any step fails; the old file is then untouched.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents);
+
+// Every write that failed since the start (one line each, as logged), so a run that must not end
+// quietly after a lost save can say so. Saves refused above this layer are noted here too.
+const std::vector<std::string>& WriteFailures();
+void NoteWriteFailure(std::string message);
+void ClearWriteFailures();
 
 // Whether `candidate` is a temporary file of a write to `file` ("file.tmp-XXXXXX", or the fixed
 // "file.tmp" older builds used).

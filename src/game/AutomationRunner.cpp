@@ -100,9 +100,16 @@ class Session
     }
 
     long long frames = 0;
+    // Set once the run has taken the most frames one run may: every wait then ends at once.
+    bool over = false;
 
     void Step()
     {
+        if (frames >= AutomationScript::kMaxRunFrames)
+        {
+            over = true;
+            return;
+        }
         m_scene.StepFrame();
         ++frames;
     }
@@ -159,7 +166,7 @@ class Session
             {
                 return true;
             }
-            if (Judged() || ContinueWaiting())
+            if (Judged() || ContinueWaiting() || over)
             {
                 return false;
             }
@@ -192,7 +199,7 @@ class Session
         }
         Touch(TouchPhase::Began, centre);
         Touch(TouchPhase::Moved, {centre.x, centre.y + delta * ppu});
-        while (in->ClickTimer() <= PlayerInputManager::kReleaseGuardSeconds + 0.02f)
+        while (in->ClickTimer() <= PlayerInputManager::kReleaseGuardSeconds + 0.02f && !over)
         {
             Step();
         }
@@ -444,10 +451,16 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
                 played = session.Click(c.name);
                 break;
             }
-            if (!played)
+            if (!played || session.over)
             {
                 break; // the stage no longer asks for this: report where it stands
             }
+        }
+        if (session.over)
+        {
+            error = "the run took the " + std::to_string(AutomationScript::kMaxRunFrames) +
+                    " frames one run may take, and was stopped";
+            return {};
         }
         if (options.settle)
         {

@@ -1,5 +1,7 @@
 #include "game/AutomationScript.h"
 
+#include "engine/Storage.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -73,12 +75,24 @@ std::optional<std::vector<ScriptCommand>> Parse(std::string_view text, std::stri
     std::istringstream in{std::string(text)};
     std::string raw;
     int lineNo = 0;
+    long long waited = 0;
     while (std::getline(in, raw))
     {
         ++lineNo;
         if (!raw.empty() && raw.back() == '\r')
         {
             raw.pop_back();
+        }
+        for (char ch : raw)
+        {
+            const auto byte = static_cast<unsigned char>(ch);
+            if ((byte < 0x20 && ch != '\t') || byte == 0x7f)
+            {
+                error = "line " + std::to_string(lineNo) + ": control byte " +
+                        Storage::Printable(std::string_view(&ch, 1)) + " in \"" +
+                        Storage::Printable(raw, 60) + "\"";
+                return std::nullopt;
+            }
         }
         const size_t hash = raw.find('#');
         std::string line = hash == std::string::npos ? raw : raw.substr(0, hash);
@@ -105,6 +119,12 @@ std::optional<std::vector<ScriptCommand>> Parse(std::string_view text, std::stri
             if (w.size() != 2 || !ReadFrames(w[1], c.frames))
             {
                 return fail("wait takes a whole number of frames");
+            }
+            waited += c.frames;
+            if (waited > kMaxRunFrames)
+            {
+                return fail("the script waits more than the " + std::to_string(kMaxRunFrames) +
+                            " frames one run may take");
             }
             c.kind = ScriptCommand::Kind::Wait;
         }
@@ -152,7 +172,7 @@ std::optional<std::vector<ScriptCommand>> Parse(std::string_view text, std::stri
         }
         else
         {
-            return fail("unknown command " + verb);
+            return fail("unknown command " + Storage::Printable(verb, 60));
         }
         commands.push_back(c);
     }

@@ -8,10 +8,12 @@
 //   next / retry / menu the success or fail window's buttons
 //   click NAME          presses the registered UI part NAME at its centre
 //   # ...               a comment; blank lines are skipped
-// A script with a bad line is refused as a whole, naming the line.
+// A script with a bad line is refused as a whole, naming the line; a line holding a control byte
+// (a NUL would hide the rest of it) is a bad line, and the shown bytes are escaped.
 
 #include "engine/Input.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +46,11 @@ struct ScriptCommand
 
 namespace AutomationScript
 {
+// A script file of more than this is not one a person or a tool wrote for a stage.
+inline constexpr std::size_t kMaxScriptBytes = 1u << 20;
+// Frames one run may take, waits and the game's own steps together: an hour at 60 frames a second.
+inline constexpr long long kMaxRunFrames = 216000;
+
 // The commands of a script, or nullopt with "line N: reason" in `error`.
 std::optional<std::vector<ScriptCommand>> Parse(std::string_view text, std::string& error);
 } // namespace AutomationScript
