@@ -5,8 +5,13 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_TYPE ?= RelWithDebInfo
+# WERROR=ON turns warnings into errors (CI does).
+WERROR     ?= OFF
+# What `make tidy` gates; `make tidy TIDY_DIRS=src` lists the whole game's findings.
+TIDY_DIRS  ?= src/engine bench
+FORMAT_DIRS = src tests bench fuzz
 
-.PHONY: all deps configure build play test test-asan fuzz bench format clean
+.PHONY: all deps configure build play test test-asan fuzz bench format format-check tidy clean
 
 all: build
 
@@ -14,7 +19,7 @@ deps:
 	@./scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(CMAKE_TYPE) > /dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(CMAKE_TYPE) -DTUMBLESHOT_WERROR=$(WERROR) > /dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -26,7 +31,8 @@ test: build
 	@ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $(JOBS)
 
 test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTUMBLESHOT_SANITIZE=ON > /dev/null
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTUMBLESHOT_SANITIZE=ON -DTUMBLESHOT_BUILD_BENCH=OFF \
+		-DTUMBLESHOT_WERROR=$(WERROR) > /dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure --no-tests=error -j $(JOBS)
 
@@ -41,7 +47,18 @@ bench: build
 	@./scripts/run-benchmarks $(BUILD)
 
 format:
-	@find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@find $(FORMAT_DIRS) -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+# Fails, naming the files, when clang-format would change anything.
+format-check:
+	@find $(FORMAT_DIRS) -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
+
+# clang-tidy with the root .clang-tidy over TIDY_DIRS; any finding fails. Reads the build's
+# compile_commands.json (configuring once if there is none yet).
+tidy:
+	@test -f $(BUILD)/compile_commands.json || $(MAKE) --no-print-directory configure
+	@find $(TIDY_DIRS) -name '*.cpp' | sort | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet \
+		--warnings-as-errors='*' 2>/dev/null
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
