@@ -385,10 +385,11 @@ std::shared_ptr<const Controller> Build(const nlohmann::json& j, std::string_vie
         error = "expected an object";
         return nullptr;
     }
-    for (const auto& [key, value] : j.items())
+    for (const auto& item : j.items())
     {
+        const std::string& key = item.key();
         if (std::none_of(std::begin(kSections), std::end(kSections),
-                         [&](const Section& section) { return section.key == key; }))
+                         [&key](const Section& section) { return section.key == key; }))
         {
             error = "unknown key \"" + key + "\"";
             return nullptr;
