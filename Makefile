@@ -6,8 +6,13 @@ FUZZ_SECONDS ?= 60
 FUZZ_CORES ?= 4
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_TYPE ?= RelWithDebInfo
+# WERROR=ON turns warnings into errors (CI does).
+WERROR     ?= OFF
+# What `make tidy` gates; `make tidy TIDY_DIRS=src` lists the whole game's findings.
+TIDY_DIRS  ?= src/engine bench
+FORMAT_DIRS = src tests bench fuzz
 
-.PHONY: all deps configure build play test test-asan test-kill fuzz bench format clean
+.PHONY: all deps configure build play test test-asan test-kill fuzz bench format format-check tidy clean
 
 all: build
 
@@ -15,7 +20,7 @@ deps:
 	@./scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(CMAKE_TYPE) > /dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(CMAKE_TYPE) -DTUMBLESHOT_WERROR=$(WERROR) > /dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -27,7 +32,8 @@ test: build
 	@ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $(JOBS)
 
 test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTUMBLESHOT_SANITIZE=ON > /dev/null
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTUMBLESHOT_SANITIZE=ON -DTUMBLESHOT_BUILD_BENCH=OFF \
+		-DTUMBLESHOT_WERROR=$(WERROR) > /dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure --no-tests=error -j $(JOBS)
 
@@ -47,7 +53,18 @@ bench: build
 	@./scripts/run-benchmarks $(BUILD)
 
 format:
-	@find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@find $(FORMAT_DIRS) -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+# Fails, naming the files, when clang-format would change anything.
+format-check:
+	@find $(FORMAT_DIRS) -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
+
+# clang-tidy with the root .clang-tidy over TIDY_DIRS; any finding fails. Reads the build's
+# compile_commands.json (configuring once if there is none yet).
+tidy:
+	@test -f $(BUILD)/compile_commands.json || $(MAKE) --no-print-directory configure
+	@find $(TIDY_DIRS) -name '*.cpp' | sort | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet \
+		--warnings-as-errors='*' 2>/dev/null
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -11,6 +11,7 @@
 
 #include "AllocationCounter.h"
 #include "Figures.h"
+#include "data/PlayerSaveStore.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
 #include "engine/PhysicsWorld.h"
@@ -250,6 +251,7 @@ int main(int argc, char** argv)
         callgrind = callgrind || std::strcmp(argv[i], "--callgrind") == 0;
     }
     Debug::SetEcho(false);
+    PlayerSaveStore::s_bWriteBehind = true; // as the game plays
     std::error_code ec;
     g_dataDir = (std::filesystem::exists("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
                                                          : std::filesystem::temp_directory_path()) /

@@ -2,6 +2,7 @@
 //
 // Sections: [options] the flags and their readers, [modes] one function per mode, [main].
 
+#include "data/PlayerSaveStore.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -450,6 +451,7 @@ int RunWindow(const Options& options)
 
 int main(int argc, char** argv)
 {
+    PlayerSaveStore::s_bWriteBehind = true; // saves never hold up a frame
     Options options;
     if (!Parse(argc, argv, options))
     {

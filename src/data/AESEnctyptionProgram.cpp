@@ -32,7 +32,7 @@ std::optional<std::string> Run(bool encrypt, std::string_view input, std::string
     {
         return std::nullopt;
     }
-    out.resize(static_cast<std::size_t>(written + last));
+    out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return out;
 }
 

@@ -6,8 +6,11 @@
 #include "engine/Storage.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 namespace fs = std::filesystem;
 using JsonDataType::PlayerSaveData;
@@ -36,9 +39,85 @@ std::string FileName(const std::string& path)
 }
 } // namespace
 
+struct PlayerSaveStore::Writer
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    PlayerSaveData pending; // the latest record handed over; later saves replace it
+    bool hasPending = false;
+    bool busy = false;
+    bool stop = false;
+    std::thread thread;
+};
+
 PlayerSaveStore::PlayerSaveStore(std::string FolderPath, std::string keyText)
     : m_strFolderPath(std::move(FolderPath)), m_strPasswardKey(std::move(keyText))
 {
+}
+
+PlayerSaveStore::PlayerSaveStore(PlayerSaveStore&&) noexcept = default;
+PlayerSaveStore& PlayerSaveStore::operator=(PlayerSaveStore&&) noexcept = default;
+
+PlayerSaveStore::~PlayerSaveStore()
+{
+    if (m_writer)
+    {
+        {
+            std::lock_guard lock(m_writer->mutex);
+            m_writer->stop = true;
+        }
+        m_writer->wake.notify_one();
+        m_writer->thread.join(); // it writes what is pending first
+    }
+}
+
+void PlayerSaveStore::BeginWriteBehind()
+{
+    if (m_writer)
+    {
+        return;
+    }
+    m_writer = std::make_unique<Writer>();
+    // Room for the record to grow a little (items bought, stages opened) without a new buffer.
+    m_writer->pending = m_PlayerSaveData;
+    m_writer->pending.BuffList().reserve(m_PlayerSaveData.BuffList().size() + 64);
+    m_writer->pending.BallInventoryList().reserve(m_PlayerSaveData.BallInventoryList().size() + 32);
+    m_writer->pending.LauncherList().reserve(m_PlayerSaveData.LauncherList().size() + 32);
+    m_writer->thread = std::thread([this] { RunWriter(); });
+}
+
+void PlayerSaveStore::Flush()
+{
+    if (!m_writer)
+    {
+        return;
+    }
+    std::unique_lock lock(m_writer->mutex);
+    m_writer->idle.wait(lock, [this] { return !m_writer->hasPending && !m_writer->busy; });
+}
+
+void PlayerSaveStore::RunWriter()
+{
+    Writer& w = *m_writer;
+    std::unique_lock lock(w.mutex);
+    PlayerSaveData record;
+    while (true)
+    {
+        w.wake.wait(lock, [&w] { return w.hasPending || w.stop; });
+        if (!w.hasPending)
+        {
+            break; // stopped with nothing left to write
+        }
+        record = w.pending;
+        w.hasPending = false;
+        w.busy = true;
+        lock.unlock();
+        WriteRecord(record);
+        lock.lock();
+        w.busy = false;
+        w.idle.notify_all();
+    }
 }
 
 std::string PlayerSaveStore::DefaultFolderPath()
@@ -166,7 +245,22 @@ bool PlayerSaveStore::OnFileSave()
     {
         m_Renew(m_PlayerSaveData);
     }
-    auto text = AESEnctyption::Program::Encrypt(m_PlayerSaveData.ToJsonText(true), m_strPasswardKey);
+    if (m_writer)
+    {
+        {
+            std::lock_guard lock(m_writer->mutex);
+            m_writer->pending = m_PlayerSaveData;
+            m_writer->hasPending = true;
+        }
+        m_writer->wake.notify_one();
+        return true;
+    }
+    return WriteRecord(m_PlayerSaveData);
+}
+
+bool PlayerSaveStore::WriteRecord(const PlayerSaveData& record)
+{
+    auto text = AESEnctyption::Program::Encrypt(record.ToJsonText(true), m_strPasswardKey);
     if (!text)
     {
         Debug::LogError("progress not saved: the cipher failed");

@@ -11,6 +11,7 @@
 #include "data/SaveKey.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,19 @@ class PlayerSaveStore
     // FolderPath is joined to the file names as it is, so it normally ends in a separator.
     explicit PlayerSaveStore(std::string FolderPath = DefaultFolderPath(),
                              std::string keyText = SaveKey::SaveKeyText());
+    ~PlayerSaveStore();
+    // Moved only before BeginWriteBehind: the writer thread works on this very object.
+    PlayerSaveStore(PlayerSaveStore&&) noexcept;
+    PlayerSaveStore& operator=(PlayerSaveStore&&) noexcept;
+
+    // Saves written behind the frame: once BeginWriteBehind ran, a save only copies the record
+    // (into a buffer kept from the copy before, so nothing is allocated on the frame) and a writer
+    // thread does the rest, one save after the other, with the same backup and atomic write. The
+    // game turns this on; tests write at once unless they ask for it.
+    static inline bool s_bWriteBehind = false;
+    void BeginWriteBehind();
+    // Waits until every save handed to the writer is on disk or has failed (and was logged).
+    void Flush();
 
     // The data folder with a trailing separator.
     static std::string DefaultFolderPath();
@@ -79,6 +93,11 @@ class PlayerSaveStore
     std::optional<JsonDataType::PlayerSaveData> ReadRecord(const std::string& path, std::string& text,
                                                            std::string& reason) const;
     void MoveAside(const std::string& path, const std::string& reason);
+    bool WriteRecord(const JsonDataType::PlayerSaveData& record);
+    void RunWriter();
+
+    struct Writer;
+    std::unique_ptr<Writer> m_writer;
 
     std::string m_strFolderPath;
     std::string m_strPasswardKey;

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace
 {
 std::vector<std::string> g_captured;
 bool g_echo = true;
+// The progress writer thread may log a failed save while the frame logs too.
+std::mutex g_mutex;
 
 void Write(const char* prefix, std::string_view line)
 {
+    std::lock_guard lock(g_mutex);
     g_captured.emplace_back(line);
     if (g_echo)
     {
@@ -39,6 +43,7 @@ const std::vector<std::string>& Captured()
 }
 void ClearCapture()
 {
+    std::lock_guard lock(g_mutex);
     g_captured.clear();
 }
 

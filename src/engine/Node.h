@@ -206,7 +206,7 @@ class Node : public Object
     void SetLocal(Vector3& field, Vector3 value)
     {
         // Bitwise, so -0 and NaN are stored as given, exactly as before the cache.
-        if (std::memcmp(&field, &value, sizeof value) != 0)
+        if (std::memcmp(&field, &value, sizeof value) != 0) // NOLINT(bugprone-suspicious-memory-comparison)
         {
             field = value;
             MarkTransformDirty();

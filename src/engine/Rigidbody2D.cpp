@@ -294,11 +294,6 @@ void Rigidbody2D::PushPose(float dt)
         break;
     }
     case b2_staticBody:
-        if (moved)
-        {
-            m_body->SetTransform({p.x, p.y}, angle * Mathf::Deg2Rad);
-        }
-        break;
     case b2_dynamicBody:
         if (moved)
         {

@@ -338,9 +338,9 @@ const NodeTemplate* Refuse(std::string_view name, const std::string& why)
 std::unique_ptr<NodeTemplate> NodeTemplate::FromJson(const json& j, std::string name, std::string& error)
 {
     auto t = std::make_unique<NodeTemplate>();
-    t->m_resourceName = name;
-    size_t slash = name.rfind('/');
+    const size_t slash = name.rfind('/');
     t->m_root.name = slash == std::string::npos ? name : name.substr(slash + 1);
+    t->m_resourceName = std::move(name);
     Parser p;
     if (!p.ParseNode(j, t->m_root, "", true))
     {

@@ -68,6 +68,10 @@ void PlayerLoadManager::Start()
     {
         OnAlloctionPlayerData();
     }
+    if (PlayerSaveStore::s_bWriteBehind)
+    {
+        m_Store.BeginWriteBehind(); // from here on a save costs the frame only a copy of the record
+    }
 }
 
 lPlayerManager* PlayerLoadManager::Facade() const

@@ -6,6 +6,7 @@
 #include "launch/BallMoveManager.h"
 #include "launch/BallStateManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/StaticObject.h"
 
 TS_REGISTER(BallManager, DynamicObject,
             [](TypeBuilder<BallManager>& t) { t.Field("m_BallRender", &BallManager::m_BallRender); })
@@ -43,6 +44,16 @@ void BallManager::OnRemoveObject()
     {
         ObjectfindManager::instance->OnRemoveObject(this, ObjectType::Ball);
     }
+}
+
+void BallManager::OnRouteCollsion(StaticObject& obstacle)
+{
+    if (objectType() == ObjectType::Ball)
+    {
+        obstacle.OnBallCollsion(this);
+        return;
+    }
+    DynamicObject::OnRouteCollsion(obstacle);
 }
 
 lBallMoveManager* BallManager::lBallMove() const

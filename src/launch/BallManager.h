@@ -20,6 +20,7 @@ class BallManager : public DynamicObject, public lBallManager
     SpriteRenderer* BallRender() const override { return m_BallRender; }
     Rigidbody2D* PhysicsBody() const override { return m_PhysicsBody; }
     bool Initialized() const { return m_bInitialized; }
+    void OnRouteCollsion(StaticObject& obstacle) override;
 
     // Behaviours and components of this node: they live as long as the ball.
     BallMoveManager* m_lBallMoveManager = nullptr;

@@ -13,6 +13,9 @@ class DynamicObject : public GameObjectParent
     Rigidbody2D* PhysicsBody() const { return m_PhysicsBody; }
     virtual void OnBallCollsion(BallManager*) {}
     virtual void OnObjectCollsion(DynamicObject*) {}
+    // Puzzle balls and multiple missiles reach the obstacle as objects, homing missiles as
+    // missiles; balls route themselves (BallManager).
+    void OnRouteCollsion(StaticObject& obstacle) override;
 
     // Each subclass fills it itself; a component of this node.
     Rigidbody2D* m_PhysicsBody = nullptr;

@@ -1,7 +1,6 @@
 #include "world/ObjectCollsionManager.h"
 
 #include "engine/Debug.h"
-#include "launch/BallManager.h"
 #include "world/ObjectfindManager.h"
 #include "world/StaticObject.h"
 
@@ -21,29 +20,5 @@ void ObjectCollsionManager::OnFindCollsionObjects(StaticObject* ObstructionObjec
         Debug::Log("볼을 찾을수가 없음");
         return;
     }
-    switch (found->objectType())
-    {
-    case ObjectType::Ball:
-        // Registered as a ball but not one (a template fault): nothing to hand over.
-        if (auto* ball = dynamic_cast<BallManager*>(found))
-        {
-            ObstructionObject->OnBallCollsion(ball);
-        }
-        break;
-    case ObjectType::PuzzleObject:
-    case ObjectType::Multiplemissile:
-        if (auto* obj = dynamic_cast<DynamicObject*>(found))
-        {
-            ObstructionObject->OnObjectCollsion(obj);
-        }
-        break;
-    case ObjectType::Homingmissile:
-        if (auto* obj = dynamic_cast<DynamicObject*>(found))
-        {
-            ObstructionObject->OnHomingmissleCollsion(obj);
-        }
-        break;
-    default:
-        break;
-    }
+    found->OnRouteCollsion(*ObstructionObject);
 }

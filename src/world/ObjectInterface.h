@@ -7,6 +7,7 @@ class AudioSource;
 class GameObjectParent;
 class Node;
 class SpriteRenderer;
+class StaticObject;
 
 class ObjectInterface
 {
@@ -19,4 +20,7 @@ class ObjectInterface
     virtual GameObjectParent* GameObjectClass() = 0;
     virtual AudioSource* ObjectSound() const = 0;
     virtual ObjectType objectType() const = 0;
+    // Contact routing: a mover that hit `obstacle` calls the obstacle's handler for its own kind.
+    // Things that do not move (floors, obstacles) route nothing.
+    virtual void OnRouteCollsion(StaticObject& obstacle) { (void)obstacle; }
 };

@@ -246,6 +246,38 @@ TEST_F(PlayerSaveStoreTest, SaveKeepsThePreviousGoodFileAsBackup)
     }
 }
 
+// Written behind the frame: the saves land in order with the same backup, the writer takes the
+// newest record of a burst, and nothing handed over is lost when the store goes away.
+TEST_F(PlayerSaveStoreTest, SavesWrittenBehindLandInOrderWithTheirBackup)
+{
+    {
+        PlayerSaveStore store = FirstStart();
+        const std::string first = ReadText(MainFile());
+        store.BeginWriteBehind();
+        store.SaveData().SetPlayerGold(100);
+        ASSERT_TRUE(store.OnFileSave());
+        store.Flush();
+        EXPECT_EQ(Decode(MainFile())->PlayerGold(), 100);
+        EXPECT_EQ(ReadText(BackupFile()), first);
+
+        for (int gold = 200; gold <= 2000; gold += 200)
+        {
+            store.SaveData().SetPlayerGold(gold);
+            ASSERT_TRUE(store.OnFileSave());
+        }
+        store.Flush();
+        EXPECT_EQ(Decode(MainFile())->PlayerGold(), 2000);
+        EXPECT_LT(Decode(BackupFile())->PlayerGold(), 2000); // an earlier good file
+
+        store.SaveData().SetPlayerGold(7);
+        store.OnFileSave(); // no flush: the store's end writes it
+    }
+    EXPECT_EQ(Decode(MainFile())->PlayerGold(), 7);
+    PlayerSaveStore next = MakeStore();
+    EXPECT_EQ(next.OnLoadPlayerData(2, 0), PlayerSaveStore::LoadOutcome::Loaded);
+    EXPECT_EQ(next.SaveData().PlayerGold(), 7);
+}
+
 TEST_F(PlayerSaveStoreTest, SaveTakesGoldAndSelectionFromThePlayerFirst)
 {
     PlayerSaveStore store = FirstStart();

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace fs = std::filesystem;
 
@@ -78,7 +79,7 @@ bool IsNeutral(char32_t c)
 
 SDL_Color ToSdl(Color c)
 {
-    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
