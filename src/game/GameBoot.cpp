@@ -67,9 +67,9 @@ bool StartStage(int theme, int stage, std::string& error)
         return false;
     }
     // Straight into a stage, as a stage button does: the menus go.
-    if (GameProcess::m_lGameProcess->m_GameStartMenu != nullptr)
+    if (Node* menu = GameProcess::m_lGameProcess->m_GameStartMenu.Get())
     {
-        GameProcess::m_lGameProcess->m_GameStartMenu->SetActive(false);
+        menu->SetActive(false);
     }
     GameProcess::m_lGameProcess->SetStageInStage({theme, stage});
     ObjectPool::Instance->OnStageObjectPool(theme);
