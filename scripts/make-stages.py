@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes theme 0's stage texts from the compact layouts below (stages 5 and up; 0-4 were drawn
-by hand). Each layout: (ball count, tall view?, [(template, kind, x, y, rotation, rides a moving floor, moving points)]).
-Run it, then `tumbleshot --headless --stage 0-S --solve` to check each stage can be won with three
-stars, and keep the printed script in content/Data/Stage0Scripts/."""
+"""Writes the stage texts of themes 0 and 1 from the compact layouts below (theme 0's stages 5 and
+up, 0-4 were drawn by hand; theme 1's 1 and up, 1-0 was drawn by hand). Each layout: (ball count, tall view?, [(template, kind, x, y, rotation, rides a moving floor, moving points)]).
+Run it, then `tumbleshot --headless --stage T-S --solve` to check each stage can be won with three
+stars by shots that a one-degree or 0.02-power slip does not break, and keep the printed script in
+content/Data/Stage<T>Scripts/."""
 
 import json
 import os
@@ -55,37 +56,89 @@ STAGES = {
     7: (3, False, [obstacle("AngryJelly", 2.0, GROUND + 0.4), obstacle("AngryJelly", 6.0, GROUND + 0.4), *on_shelf(6.0, 2.5)]),
     8: (4, False, [ramp(0.0), *on_shelf(8.5, 0.0)]),
     9: (4, False, [obstacle("BrokenStone", 0.0, GROUND + 0.6), mover(4.0, -1.0, (2.0, -1.0, 0), (7.0, -1.0, 0)), barrel(4.0, 0.0, True)]),
-    10: (4, False, [*on_shelf(2.0, -1.5), obstacle("Murshroom", 4.5, GROUND + 0.25), wall(6.0), barrel(10.0, -5.5)]),
+    10: (5, False, [*on_shelf(2.0, -1.5), obstacle("Murshroom", 4.5, GROUND + 0.25), wall(6.0, -4.5), barrel(10.0, -5.5)]),
     11: (3, False, [wall(1.0, -2.0), obstacle("UnpleasantJelly", 4.0, GROUND + 0.3), obstacle("RotationWall", 10.5, GROUND + 1.2), *on_shelf(7.0, -3.0)]),
     12: (5, False, [barrel(2.0, -5.5), obstacle("BrokenLollipop", 3.8, GROUND + 0.6), barrel(5.5, -5.5), barrel(9.0, -5.5)]),
     13: (4, False, [*on_shelf(4.0, -2.5), obstacle("Stage3BrokenRock", 1.0, GROUND + 0.7), *on_shelf(9.0, 1.5)]),
-    14: (4, True, [wall(2.0), obstacle("WindmillObject", 6.0, 0.5), *on_shelf(6.0, 4.0), *on_shelf(10.0, -1.0)]),
+    14: (5, True, [obstacle("WindmillObject", 2.0, 2.5), *on_shelf(6.0, 1.0), *on_shelf(10.0, -2.0)]),
     15: (5, False, [obstacle("PhysicsWindmillObject", -4.0, 3.5), mover(0.0, 1.0, (-2.0, 1.0, 0), (3.0, 1.0, 0)), barrel(0.0, 2.0, True),
                     mover(8.0, -2.0, (8.0, -4.0, 0), (8.0, 1.0, 0)), barrel(8.0, -1.0, True)]),
     16: (4, False, [shelf(1.0, -2.0), puzzle(1.0, -1.1), barrel(4.5, -5.5), obstacle("BrokenCraker", 7.0, GROUND + 0.5), *on_shelf(9.5, -2.5)]),
     17: (3, False, [shelf(6.0, -3.0, 0.0), barrel(6.0, -5.5), obstacle("WallSpring", 2.0, GROUND + 0.3), wall(9.0)]),
-    18: (4, False, [ramp(-2.0), obstacle("RotationObject", 6.0, 3.5), ramp(5.0, -5.2), *on_shelf(10.5, 1.0)]),
+    18: (4, False, [ramp(-2.0), obstacle("RotationObject", 6.0, 3.5), ramp(5.0, -5.2), *on_shelf(9.5, -1.0)]),
     19: (4, False, [shelf(3.0, 0.0, -15.0), barrel(3.2, 1.2), shelf(8.5, -2.0, 10.0), barrel(8.3, -0.8),
                     obstacle("Thorn", 4.0, GROUND + 0.25), obstacle("Thorn", 8.0, GROUND + 0.25)]),
     20: (4, False, [wall(3.0), obstacle("BrokenStoneBig", 9.5, GROUND + 0.9), mover(7.5, 0.0, (6.0, 0.0, 0), (10.0, 0.0, 0)), barrel(7.5, 1.0, True)]),
     21: (5, False, [barrel(-2.0, -5.5), obstacle("ForkSpring", 7.5, GROUND + 0.8), *on_shelf(4.0, 0.5), *on_shelf(10.5, -2.5)]),
-    22: (5, True, [wall(-1.0, -4.5), *on_shelf(2.0, -2.5), *on_shelf(5.5, -0.5), *on_shelf(9.8, 2.0)]),
+    22: (5, True, [wall(-1.0, -4.5), *on_shelf(2.0, -2.5), *on_shelf(5.5, -0.5), *on_shelf(9.8, 0.5)]),
     23: (4, False, [wall(-2.0, -1.0), wall(5.0, -1.0), barrel(1.5, -5.5), obstacle("MoleObject", 8.0, GROUND - 0.5), *on_shelf(10.0, -1.5)]),
     24: (5, False, [ramp(-1.0), obstacle("TreeObstruction", 5.5, GROUND + 1.6), obstacle("AngryJelly", 9.5, GROUND + 0.4),
                     *on_shelf(3.0, 2.0), mover(8.0, -1.0, (6.5, -1.0, 0), (10.5, -1.0, 0)),
                     barrel(8.0, 0.0, True), barrel(11.0, -5.5)]),
 }
 
+def spider(x, y, kind="Spider", ball=True):
+    """A spider hanging at (x, y); with `ball`, a puzzle ball in its web 1.3 below."""
+    out = [obstacle(kind, x, y)]
+    if ball:
+        out.insert(0, entry("WebPuzzleBall", PUZZLE, x, y - 1.3))
+    return out
+
+def carrier(x, y, a, b, ball=True):
+    """A moving floor with a climbing spider 1.3 below it (its web 2.6 below, with a puzzle ball)."""
+    out = [entry("MovingFloorHasSpider", OBJECT, x, y, 0.0, False, [a, b])]
+    if ball:
+        out.insert(0, entry("WebPuzzleBall", PUZZLE, a[0], a[1] - 2.6))
+    return out
+
+def candy_mover(x, y, a, b):
+    return entry("MovingCandyDropObject", OBJECT, x, y, 0.0, False, [a, b])
+
+# Theme 1, the park: one new thing at a time, then mixes with the park's older pieces.
+STAGES1 = {
+    1: (3, False, [wall(2.0, -4.2), barrel(6.0, -5.5)]),
+    2: (3, False, [obstacle("FlowerHunter", 0.0, -4.0), barrel(6.0, -5.5)]),
+    3: (4, False, [obstacle("FlowerHunter", -1.0, 2.5), obstacle("FlowerHunter", 4.0, -4.0), *on_shelf(8.0, -2.0)]),
+    4: (4, False, [*spider(-2.0, 2.0, ball=False), *on_shelf(6.0, -2.0)]),
+    5: (3, False, [*spider(6.0, 2.5), barrel(6.0, -5.5), wall(9.5, -4.2)]),
+    6: (4, False, [*spider(4.0, 3.0, "ClimbupSpider"), barrel(4.0, -5.5), *on_shelf(9.0, -2.5)]),
+    7: (4, False, [obstacle("BananaMonkey", 10.5, -5.5), *on_shelf(5.0, -2.0)]),
+    8: (4, False, [obstacle("CandyCloudDropObject", 2.0, 3.5), barrel(4.0, -5.5), *on_shelf(9.0, -1.0)]),
+    9: (4, False, [candy_mover(3.0, 3.0, (0.0, 3.0, 0), (6.0, 3.0, 0)), *on_shelf(7.0, -2.0), barrel(10.0, -5.5)]),
+    10: (4, False, [*carrier(5.0, 4.0, (3.0, 4.0, 0), (7.0, 4.0, 0)), barrel(5.0, -5.5), barrel(9.0, -5.5)]),
+    11: (4, False, [obstacle("FlowerHunter", 0.0, -3.5), *spider(6.0, 2.5), barrel(6.0, -5.5), *on_shelf(10.0, -2.0)]),
+    12: (4, False, [obstacle("BananaMonkey", 11.0, -5.5), obstacle("CandyCloudDropObject", 0.0, 4.0), *on_shelf(6.0, -1.5), barrel(3.0, -5.5)]),
+    13: (4, False, [obstacle("Thorn", 0.0, GROUND + 0.25), obstacle("Thorn", 1.2, GROUND + 0.25), *spider(5.0, 2.0), barrel(5.0, -5.5), *on_shelf(9.5, -2.0)]),
+    14: (4, False, [ramp(0.0), obstacle("FlowerHunter", 5.0, 1.5), *on_shelf(8.5, 0.0)]),
+    15: (4, False, [obstacle("Murshroom", 0.0, GROUND + 0.25), wall(3.0), *spider(7.0, 3.0, "ClimbupSpider"), barrel(7.0, -5.5)]),
+    16: (5, False, [mover(2.0, -1.0, (0.0, -1.0, 0), (4.0, -1.0, 0)), barrel(2.0, 0.0, True), obstacle("BananaMonkey", 11.0, -5.5), barrel(8.0, -5.5)]),
+    17: (4, False, [obstacle("AngryJelly", 2.0, GROUND + 0.4), obstacle("CandyCloudDropObject", 5.0, 4.0), *on_shelf(5.0, -1.5), barrel(10.0, -5.5)]),
+    18: (5, False, [obstacle("RotationObject", 3.0, 2.0), *spider(8.0, 3.0), barrel(8.0, -5.5), *on_shelf(4.0, -2.5)]),
+    19: (5, False, [*carrier(4.0, 4.0, (2.0, 4.0, 0), (6.0, 4.0, 0)), barrel(4.0, -5.5), obstacle("FlowerHunter", 8.0, -1.0), barrel(10.5, -5.5)]),
+    20: (4, False, [obstacle("UnpleasantJelly", 1.0, GROUND + 0.3), candy_mover(5.0, 3.5, (3.0, 3.5, 0), (8.0, 3.5, 0)), *on_shelf(6.0, -2.5), barrel(10.0, -5.5)]),
+    21: (5, False, [obstacle("BrokenStone", 0.0, GROUND + 0.6), *spider(4.0, 2.5), barrel(4.0, -5.5), obstacle("BananaMonkey", 11.0, -5.5), *on_shelf(8.0, -1.5)]),
+    22: (5, False, [obstacle("FlowerHunter", -3.0, 3.0), *spider(3.0, 2.5, "ClimbupSpider"), barrel(3.0, -5.5), obstacle("CandyCloudDropObject", 8.0, 4.0), barrel(8.0, -5.5)]),
+    23: (5, False, [*spider(3.0, 2.5), barrel(3.0, -5.5), obstacle("BananaMonkey", 11.0, -5.5), *on_shelf(8.0, -1.5)]),
+    24: (5, False, [obstacle("FlowerHunter", 0.0, 3.5), *carrier(5.0, 4.0, (4.0, 4.0, 0), (7.0, 4.0, 0)), barrel(5.0, -5.5),
+                    *on_shelf(10.0, -2.0)]),
+}
+
+THEMES = {0: STAGES, 1: STAGES1}
+
 def main():
-    root = os.path.join(os.path.dirname(__file__), "..", "content", "Data", "Stage0")
-    for number, (balls, tall, extra) in sorted(STAGES.items()):
+    for theme, stages in THEMES.items():
+        write_theme(theme, stages)
+
+def write_theme(theme, stages):
+    root = os.path.join(os.path.dirname(__file__), "..", "content", "Data", "Stage%d" % theme)
+    for number, (balls, tall, extra) in sorted(stages.items()):
         stage = {
             "m_ObjectParentList": ground() + extra,
-            "iStageLevel": 0, "iInStageLevel": number,
+            "iStageLevel": theme, "iInStageLevel": number,
             "fCameraSizeX": 4440.0 if tall else 2560.0, "fCameraSizeY": 2160.0 if tall else 1440.0,
             "strMapTextureName": None, "iBallCount": balls,
         }
-        path = os.path.join(root, "StageData0-%d.json" % number)
+        path = os.path.join(root, "StageData%d-%d.json" % (theme, number))
         with open(path, "w") as out:
             json.dump(stage, out, indent=2)
             out.write("\n")

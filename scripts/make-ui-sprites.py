@@ -922,6 +922,81 @@ def menu_sprites():
     return out
 
 
+# ---------------------------------------------------------------- success window entrance
+
+RIBBON = [(0, "#ff7a5c"), (0.5, "#e2381f"), (1, "#a8220f")]
+
+
+def ribbon(open_):
+    """The ribbon across the top of the success window: bunched up at first, then unrolled."""
+    defs = lin("ribbonFace", RIBBON)
+    if open_:
+        d = "M20,40 Q550,0 1080,40 L1080,150 Q550,110 20,150 Z"
+        body = path(d, SHADOW, extra=' opacity="0.3" transform="translate(0,10)"')
+        body += path(d, "url(#ribbonFace)", INK, 6)
+        body += path("M40,52 Q550,14 1060,52", stroke="#ffffff", sw=8, extra=' opacity="0.35"')
+        body += path("M30,138 Q550,98 1070,138", stroke="#7a1a0c", sw=5, extra=' opacity="0.35"')
+        return svg(1100, 170, body, defs)
+    body = ""
+    for i in range(6):
+        x = 820 + i * 40
+        d = f"M{x},30 L{x + 60},40 L{x + 60},150 L{x},140 Z"
+        body += path(d, "url(#ribbonFace)", INK, 5)
+        body += path(f"M{x + 8},44 L{x + 52},50", stroke="#ffffff", sw=6, extra=' opacity="0.35"')
+    return svg(1100, 170, body, defs)
+
+
+def ribbon_end(right):
+    """A forked ribbon tail that hangs behind the strip's end."""
+    defs = lin("ribbonEnd", RIBBON)
+    d = "M10,20 L190,20 L190,150 L100,110 L10,150 Z" if not right else "M10,20 L190,20 L190,150 L100,110 L10,150 Z"
+    body = path(d, "#7a1a0c", extra=' opacity="0.5" transform="translate(0,8)"')
+    body += path(d, "url(#ribbonEnd)", INK, 6)
+    body += path("M24,36 H176", stroke="#ffffff", sw=6, extra=' opacity="0.3"')
+    return svg(200, 170, body, defs)
+
+
+def sparkle():
+    defs = rad("sparkGlow", [(0, "#fffbe0", 0.9), (1, "#fff3a0", 0)])
+    body = circle(130, 130, 120, "url(#sparkGlow)")
+    body += path(sparkle_d(130, 130, 118, 16), "#fffbe0", "#ffb02a", 4)
+    body += path(sparkle_d(130, 130, 60, 8), "#ffffff", extra=' transform="rotate(45 130 130)" opacity="0.9"')
+    return svg(260, 260, body, defs)
+
+
+def star_shine():
+    """The gleam that sweeps across a won star."""
+    defs = rad("shine", [(0, "#ffffff", 0.95), (0.5, "#ffffff", 0.5), (1, "#ffffff", 0)])
+    body = ellipse(40, 40, 38, 14, "url(#shine)", extra=' transform="rotate(-45 40 40)"')
+    body += path(sparkle_d(40, 40, 16, 3), "#ffffff", extra=' opacity="0.9"')
+    return svg(80, 80, body, defs)
+
+
+def window_glow():
+    defs = rad("glow", [(0, "#fff6c0", 0.85), (0.55, "#ffe27a", 0.35), (1, "#ffd24a", 0)])
+    body = ellipse(950, 650, 940, 640, "url(#glow)")
+    for a in range(0, 360, 30):
+        x = 950 + 900 * math.cos(math.radians(a))
+        y = 650 + 620 * math.sin(math.radians(a))
+        body += path(f"M950,650 L{x:.0f},{y:.0f}", stroke="#fff3a0", sw=60, extra=' opacity="0.18"')
+    return svg(1900, 1300, body, defs)
+
+
+def success_sprites():
+    ui = "Sprites/UI/"
+    out = {
+        ui + "RibbonFolded": ribbon(False),
+        ui + "RibbonOpen": ribbon(True),
+        ui + "RibbonEnd": ribbon_end(False),
+        ui + "Sparkle": sparkle(),
+        ui + "StarShine": star_shine(),
+        ui + "WindowGlow": window_glow(),
+    }
+    for n in (1, 3, 5):
+        out[f"ScoreNumber/{n}"] = number(str(n))
+    return out
+
+
 # ---------------------------------------------------------------- main
 
 def sprites():
@@ -958,6 +1033,7 @@ def sprites():
     for n in range(16):
         out[f"BallCount/{n}"] = number(str(n))
     out.update(menu_sprites())
+    out.update(success_sprites())
     return out
 
 

@@ -2,13 +2,16 @@
 
 #include "game/AutomationRunner.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 namespace StageSolver
 {
 namespace
 {
+bool SlipsDoAsMuch(int theme, int stage, const std::string& script, int targetsLeft);
 struct Trial
 {
     bool ok = false;
@@ -49,7 +52,108 @@ std::string Shot(int angle, int powerPercent)
     std::snprintf(line, sizeof line, "shoot %d %.2f\n", angle, powerPercent / 100.0);
     return line;
 }
+
+struct Slip
+{
+    float angle;
+    float power;
+};
+constexpr Slip kSlips[] = {{1.0f, 0.0f}, {-1.0f, 0.0f}, {0.0f, 0.02f}, {0.0f, -0.02f}};
+
+int ShotCount(const std::string& script)
+{
+    int n = 0;
+    std::istringstream in(script);
+    std::string line;
+    while (std::getline(in, line))
+    {
+        n += line.rfind("shoot ", 0) == 0 ? 1 : 0;
+    }
+    return n;
+}
+
+bool Clears(const Trial& t, int wantedStars)
+{
+    return t.ok && t.result == "cleared" && t.stars >= wantedStars;
+}
+
+// The last shot of `script` and its four slips all clear.
+bool LastShotIsFair(int theme, int stage, const std::string& script, int wantedStars)
+{
+    const int last = ShotCount(script) - 1;
+    for (const Slip& slip : kSlips)
+    {
+        if (!Clears(Play(theme, stage, WithSlip(script, last, slip.angle, slip.power)), wantedStars))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+bool SlipsDoAsMuch(int theme, int stage, const std::string& script, int targetsLeft)
+{
+    const int last = ShotCount(script) - 1;
+    for (const Slip& slip : kSlips)
+    {
+        Trial t = Play(theme, stage, WithSlip(script, last, slip.angle, slip.power));
+        if (!t.ok || t.result == "failed" || t.targetsLeft > targetsLeft)
+        {
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
+
+std::string WithSlip(const std::string& script, int index, float dAngle, float dPower)
+{
+    std::istringstream in(script);
+    std::string line;
+    std::string out;
+    int shot = 0;
+    while (std::getline(in, line))
+    {
+        if (line.rfind("shoot ", 0) == 0)
+        {
+            if (shot == index)
+            {
+                float angle = 0.0f;
+                float power = 0.0f;
+                if (std::sscanf(line.c_str(), "shoot %f %f", &angle, &power) == 2)
+                {
+                    char buf[48];
+                    std::snprintf(buf, sizeof buf, "shoot %.2f %.2f", std::clamp(angle + dAngle, 0.0f, 90.0f),
+                                  std::clamp(power + dPower, 0.0f, 1.0f));
+                    line = buf;
+                }
+            }
+            ++shot;
+        }
+        out += line;
+        out += '\n';
+    }
+    return out;
+}
+
+bool IsFair(int theme, int stage, const std::string& script, int wantedStars, std::string& failure)
+{
+    const int shots = ShotCount(script);
+    for (int i = 0; i < shots; ++i)
+    {
+        for (const Slip& slip : kSlips)
+        {
+            if (!Clears(Play(theme, stage, WithSlip(script, i, slip.angle, slip.power)), wantedStars))
+            {
+                char buf[96];
+                std::snprintf(buf, sizeof buf, "shot %d off by %+.0f degrees and %+.2f power", i + 1,
+                              slip.angle, slip.power);
+                failure = buf;
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 Result Solve(int theme, int stage, int wantedStars, int maxShots, std::string& error)
 {
@@ -78,9 +182,22 @@ Result Solve(int theme, int stage, int wantedStars, int maxShots, std::string& e
                 {
                     continue;
                 }
-                const bool better =
+                // A winning line that a small slip breaks is no line for a person: look on.
+                std::string unused;
+                if (t.result == "cleared" && (!LastShotIsFair(theme, stage, prefix + line, wantedStars) ||
+                                              !IsFair(theme, stage, prefix + line, wantedStars, unused)))
+                {
+                    continue;
+                }
+                bool better =
                     (t.result == "cleared" && (bestTrial.result != "cleared" || t.stars > bestTrial.stars)) ||
                     (bestTrial.result != "cleared" && t.targetsLeft < bestTrial.targetsLeft);
+                // A shot that leaves work for later must do as much when it slips.
+                if (better && t.result != "cleared" &&
+                    !SlipsDoAsMuch(theme, stage, prefix + line, t.targetsLeft))
+                {
+                    better = false;
+                }
                 if (better)
                 {
                     bestTrial = t;

@@ -15,7 +15,15 @@ struct Result
     bool cleared = false;
 };
 
-// Tries up to `maxShots` shots; `stars` is the rating wanted (a clear with fewer stars is still
-// returned when nothing better is found).
+// True when the script still clears with `wantedStars` when any one of its shots is off by one
+// degree or by 0.02 of power either way (clamped to what a player can aim). `failure` names the
+// first slip that does not.
+bool IsFair(int theme, int stage, const std::string& script, int wantedStars, std::string& failure);
+
+// The script with shot `index` (0-based among its shots) moved by the given slip.
+std::string WithSlip(const std::string& script, int index, float dAngle, float dPower);
+
+// Tries up to `maxShots` shots; a last shot is taken only when it is fair (see IsFair); `stars` is the rating
+// wanted (a clear with fewer stars is still returned when nothing better is found).
 Result Solve(int theme, int stage, int wantedStars, int maxShots, std::string& error);
 } // namespace StageSolver

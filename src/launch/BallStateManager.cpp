@@ -9,7 +9,7 @@
 #include "launch/BallManager.h"
 #include "launch/BallMoveManager.h"
 #include "launch/lPlayerInputManager.h"
-#include "obstacles/IBeerbarrel.h"
+#include "world/IBeerbarrel.h"
 #include "world/ObjectfindManager.h"
 
 TS_REGISTER(BallStateManager, Behaviour, [](TypeBuilder<BallStateManager>&) {})

@@ -219,6 +219,12 @@ Routine PlayerInputManager::BallInput()
         {
             OnTwoBallInput();
         }
+        else
+        {
+            // A press made on a window (its continue button, say) is not the launch input's, even when
+            // it is released after the window went.
+            m_bTouchSeen = false;
+        }
         co_await NextFrame{};
     }
 }
@@ -234,7 +240,20 @@ void PlayerInputManager::OnTwoBallInput()
     {
         return;
     }
-    switch (Input::GetTouch(0).phase)
+    const TouchPhase phase = Input::GetTouch(0).phase;
+    if (phase == TouchPhase::Began)
+    {
+        m_bTouchSeen = true;
+    }
+    else if (!m_bTouchSeen)
+    {
+        return;
+    }
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled)
+    {
+        m_bTouchSeen = false;
+    }
+    switch (phase)
     {
     case TouchPhase::Began:
         OnFisrtMouseClickPos();

@@ -76,6 +76,8 @@ class PlayerInputManager : public Behaviour, public lPlayerInputManager
     float m_Forceratio = 0.5f;
     float m_fDefalutAngle = 45.0f;
     bool m_bGameQuit = true;
+    // The touch in progress began while this input was listening.
+    bool m_bTouchSeen = false;
 
     // Named operations (delayed calls).
     void OnRenewInput();

@@ -4,8 +4,8 @@
 // whenever it is deactivated, so a barrel taken from the pool always starts whole.
 
 #include "engine/Math.h"
-#include "obstacles/IBeerbarrel.h"
 #include "world/BrokenObject.h"
+#include "world/IBeerbarrel.h"
 
 #include <vector>
 

@@ -4,8 +4,8 @@
 // rider standing on it is carried. Every leg lasts its distance x 0.5 x m_fSpeed seconds.
 
 #include "engine/Object.h"
-#include "obstacles/IMovingfloorObject.h"
 #include "world/DynamicObject.h"
+#include "world/IMovingfloorObject.h"
 
 #include <vector>
 

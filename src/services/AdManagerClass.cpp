@@ -4,9 +4,11 @@
 
 TS_REGISTER(AdManagerClass, Behaviour, [](TypeBuilder<AdManagerClass>&) {})
 
-void AdManagerClass::OnAdShow(Advertising::AdType type)
+bool AdManagerClass::OnAdShow(Advertising::AdType type)
 {
     ++m_iShowCount;
     Debug::Log(std::string("advertisement requested: ") +
-               (type == Advertising::AdType::ReelRewardVideo ? "ReelRewardVideo" : "AdMobRewardVideo"));
+               (type == Advertising::AdType::ReelRewardVideo ? "ReelRewardVideo" : "AdMobRewardVideo") +
+               "; no video provider, refused");
+    return false;
 }

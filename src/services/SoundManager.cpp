@@ -2,9 +2,6 @@
 
 #include "engine/AudioSource.h"
 #include "engine/Settings.h"
-#include "ui/OptionWindow.h"
-#include "ui/PauseWindowUI.h"
-#include "ui/UIFindManager.h"
 
 #include <algorithm>
 
@@ -104,19 +101,5 @@ bool SoundManager::OnBGMButtonClick()
 
 void SoundManager::OnChangeAudioSprite()
 {
-    // The windows may not exist in every scene: nothing to show then.
-    if (UIFindManager::instance == nullptr)
-    {
-        return;
-    }
-    if (auto* pause = dynamic_cast<PauseWindowUI*>(
-            UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, "PauseWindow")))
-    {
-        pause->OnChangeAudioSprite();
-    }
-    if (auto* option = dynamic_cast<OptionWindow*>(
-            UIFindManager::instance->OnFindUIObject(UIType::MenuUIType, "OptionWindow")))
-    {
-        option->OnChangeAudioSprite();
-    }
+    m_ChangeAudioSprite.Invoke();
 }

@@ -2,6 +2,7 @@
 // The effects and music switches: applied by volume to every registered source (never by stopping
 // it) and kept across runs as the floats 1 (on) and 0 (off) under "SoundData" and "BGMData".
 
+#include "data/GameDelegates.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/StaticInstance.h"
@@ -30,13 +31,17 @@ class SoundManager : public Behaviour
     void OnRemoveSoundList(AudioSource* source);
     bool OnSoundButtonClick();
     bool OnBGMButtonClick();
+    // Asks the windows that show the switches to repaint their icons; the UI adds itself to
+    // ChangeAudioSprite, so sound does not reach up into the windows.
     void OnChangeAudioSprite();
+    OnVoidDelegate& ChangeAudioSprite() { return m_ChangeAudioSprite; }
 
     bool m_bSoundOn = true;
     bool m_bBGMOn = true;
     // Handles: a pooled copy may be destroyed without being taken off first.
     std::vector<Handle<AudioSource>> m_SoundList;
     std::vector<Handle<AudioSource>> m_BGMList;
+    OnVoidDelegate m_ChangeAudioSprite;
 
   protected:
     void Awake() override;

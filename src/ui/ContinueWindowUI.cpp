@@ -2,9 +2,11 @@
 
 #include "engine/Debug.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
 #include "game/lPlayerResource.h"
+#include "services/AdManagerClass.h"
 #include "ui/UIAtiveManager.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectLoadManager.h"
@@ -13,6 +15,9 @@ TS_REGISTER(ContinueWindowUI, UIManager,
             [](TypeBuilder<ContinueWindowUI>& t)
             {
                 t.Field("m_ContinueWindowUI", &ContinueWindowUI::m_ContinueWindowUI)
+                    .Field("m_PriceText", &ContinueWindowUI::m_PriceText)
+                    .Field("m_BalanceText", &ContinueWindowUI::m_BalanceText)
+                    .Operation("OnRetryCurrentStageInShowAd", &ContinueWindowUI::OnRetryCurrentStageInShowAd)
                     .Operation("OnRetryCurrentStageInPayJewely",
                                &ContinueWindowUI::OnRetryCurrentStageInPayJewely)
                     .Operation("OnOpenFailWindow", &ContinueWindowUI::OnOpenFailWindow)
@@ -44,6 +49,10 @@ void ContinueWindowUI::OnInitUI()
     {
         m_ContinueWindowUI[1]->OnClick().Add(this, &ContinueWindowUI::OnOpenFailWindow);
     }
+    if (m_ContinueWindowUI.size() > 2 && m_ContinueWindowUI[2] != nullptr)
+    {
+        m_ContinueWindowUI[2]->OnClick().Add(this, &ContinueWindowUI::OnRetryCurrentStageInShowAd);
+    }
 }
 
 void ContinueWindowUI::OnEnable()
@@ -51,6 +60,42 @@ void ContinueWindowUI::OnEnable()
     if (UIAtiveManager::Instance != nullptr)
     {
         UIAtiveManager::Instance->OnInitUIObjectList(GetNode());
+    }
+    lPlayerResource* gold =
+        PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerResource() : nullptr;
+    if (m_PriceText != nullptr)
+    {
+        m_PriceText->SetText(std::to_string(kPrice));
+    }
+    if (m_BalanceText != nullptr)
+    {
+        m_BalanceText->SetText(std::to_string(gold != nullptr ? gold->PlayerGold() : 0));
+    }
+}
+
+void ContinueWindowUI::OnRetryCurrentStageInShowAd()
+{
+    AdManagerClass* ads = AdManagerClass::instacne;
+    if (ads == nullptr || !ads->OnAdShow(Advertising::AdType::ReelRewardVideo))
+    {
+        OnOpenFailWindow();
+        return;
+    }
+    ads->SetSuccessAd(
+        [handle = Handle<ContinueWindowUI>(this)](bool ok)
+        {
+            if (ContinueWindowUI* window = handle.Get())
+            {
+                window->OnSuccessAdReward(ok);
+            }
+        });
+}
+
+void ContinueWindowUI::OnSuccessAdReward(bool bSuccessAdReward)
+{
+    if (bSuccessAdReward)
+    {
+        ReTryGame();
     }
 }
 
@@ -63,7 +108,7 @@ void ContinueWindowUI::OnRetryCurrentStageInPayJewely()
         OnOpenFailWindow();
         return;
     }
-    gold->OnAddGold(-1);
+    gold->OnAddGold(-kPrice);
     ReTryGame();
 }
 

@@ -1,11 +1,15 @@
 #include "ui/FailWindowUI.h"
 
+#include "engine/AudioSource.h"
 #include "engine/Node.h"
 #include "engine/ui/UIButton.h"
 #include "game/GameProcess.h"
+#include "services/SoundManager.h"
 #include "ui/UIAtiveManager.h"
 #include "ui/UIFindManager.h"
+#include "world/ObjectInterface.h"
 #include "world/ObjectLoadManager.h"
+#include "world/ObjectfindManager.h"
 
 TS_REGISTER(FailWindowUI, UIManager,
             [](TypeBuilder<FailWindowUI>& t)
@@ -31,6 +35,11 @@ void FailWindowUI::OnInitUI()
         }
         button->OnClick().Add(this, i == 0 ? &FailWindowUI::OnGameReStart : &FailWindowUI::GotoMenu);
     }
+    m_AudioSource = GetNode()->GetComponent<AudioSource>();
+    if (m_AudioSource != nullptr && SoundManager::Instance != nullptr)
+    {
+        SoundManager::Instance->OnAddSoundList(m_AudioSource);
+    }
     bInit = true;
 }
 
@@ -40,9 +49,25 @@ void FailWindowUI::OnEnable()
     {
         UIAtiveManager::Instance->OnInitUIObjectList(GetNode());
     }
-    if (bInit)
+    if (!bInit)
     {
-        m_FailDelegate.Invoke();
+        return;
+    }
+    m_FailDelegate.Invoke();
+    // The stage music gives way to the fail jingle.
+    if (ObjectfindManager::instance != nullptr)
+    {
+        if (ObjectInterface* map = ObjectfindManager::instance->OnFindMapObject())
+        {
+            if (AudioSource* music = map->ObjectSound())
+            {
+                music->Stop();
+            }
+        }
+    }
+    if (m_AudioSource != nullptr)
+    {
+        m_AudioSource->Play();
     }
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The window of a failed stage: restart or back to the menu. Runs FailDelegate each time it opens.
-// Grows with the result windows: the fail jingle and the stage music's stop.
+// Opening it stops the stage music and plays the fail jingle.
 
 #include "data/GameDelegates.h"
 #include "ui/UIManager.h"
 
 #include <vector>
 
+class AudioSource;
 class UIButton;
 
 class FailWindowUI : public UIManager
@@ -28,4 +29,5 @@ class FailWindowUI : public UIManager
 
   private:
     OnVoidDelegate m_FailDelegate;
+    AudioSource* m_AudioSource = nullptr;
 };

@@ -29,16 +29,42 @@ void PauseUI::OnInitUI()
     }
 }
 
+bool PauseUI::ResultWindowShown() const
+{
+    if (UIFindManager::instance == nullptr)
+    {
+        return false;
+    }
+    for (const char* name : {"SuccessWindow", "FailWindow", "ContinueWindow"})
+    {
+        UIManager* window = UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, name);
+        if (window != nullptr && window->IsShown())
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+UIManager* PauseUI::PauseWindow() const
+{
+    return UIFindManager::instance != nullptr
+               ? UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, PauseWindowName)
+               : nullptr;
+}
+
 void PauseUI::OnTimePause()
 {
-    Time::SetTimeScale(0.0f);
-    if (UIFindManager::instance != nullptr)
+    // A judged stage is not paused: the pause window would push the result window away, and its
+    // continue would leave the stage with neither.
+    if (ResultWindowShown())
     {
-        if (UIManager* window =
-                UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, PauseWindowName))
-        {
-            window->Show(true);
-        }
+        return;
+    }
+    Time::SetTimeScale(0.0f);
+    if (UIManager* window = PauseWindow())
+    {
+        window->Show(true);
     }
 }
 
@@ -69,7 +95,17 @@ void PauseUI::OnPointerExit(const PointerEvent&)
 
 void PauseUI::Update()
 {
-    if (Input::GetKeyDown(KeyCode::Escape) && Time::TimeScale() > 0.0f)
+    if (!Input::GetKeyDown(KeyCode::Escape))
+    {
+        return;
+    }
+    // Escape opens the pause window and closes it again, as its continue button does.
+    UIManager* window = PauseWindow();
+    if (window != nullptr && window->IsShown())
+    {
+        window->CallOperation("OnContinueButtonClick");
+    }
+    else if (Time::TimeScale() > 0.0f)
     {
         OnTimePause();
     }

@@ -21,8 +21,12 @@ class PauseUI : public ButtonManager
     void OnPointerExit(const PointerEvent&) override;
 
   protected:
-    // Escape pauses too, while the button is shown (that is, during a stage).
+    // Escape pauses too, while the button is shown (that is, during a stage), and closes the window.
     void Update() override;
     void OnInitUI() override;
     void OnAdjustResolution() override { OnAdjustPositionbyResolutionRatio(); }
+
+  private:
+    bool ResultWindowShown() const;
+    UIManager* PauseWindow() const;
 };

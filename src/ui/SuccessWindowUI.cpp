@@ -1,12 +1,17 @@
 #include "ui/SuccessWindowUI.h"
 
 #include "data/PlayerSaveData.h"
-#include "engine/Node.h"
+#include "engine/AudioSource.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
 #include "game/lPlayerLoadManager.h"
 #include "game/lPlayerResource.h"
+#include "services/AdManagerClass.h"
+#include "services/SoundManager.h"
+#include "ui/SucessWindowAni.h"
+#include "ui/ThemaButtonManager.h"
 #include "ui/UIAtiveManager.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectLoadManager.h"
@@ -16,41 +21,50 @@ TS_REGISTER(SuccessWindowUI, UIManager,
             [](TypeBuilder<SuccessWindowUI>& t)
             {
                 t.Field("m_SuccessWindowButton", &SuccessWindowUI::m_SuccessWindowButton)
-                    .Field("m_StarObject", &SuccessWindowUI::m_StarObject)
+                    .Field("m_ScoreImg", &SuccessWindowUI::m_ScoreImg)
+                    .Field("m_iLimitThema", &SuccessWindowUI::m_iLimitThema)
                     .Operation("OnSucceessWindowOpen", &SuccessWindowUI::OnSucceessWindowOpen)
                     .Operation("OnGotoNextStage", &SuccessWindowUI::OnGotoNextStage)
-                    .Field("m_iLimitThema", &SuccessWindowUI::m_iLimitThema)
                     .Operation("OnGameReStart", &SuccessWindowUI::OnGameReStart)
-                    .Operation("GotoMenu", &SuccessWindowUI::GotoMenu);
+                    .Operation("GotoMenu", &SuccessWindowUI::GotoMenu)
+                    .Operation("OnShowReelAd", &SuccessWindowUI::OnShowReelAd);
             })
+
+namespace
+{
+lPlayerLoadManager* Progress()
+{
+    return PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerLoadManager() : nullptr;
+}
+} // namespace
 
 void SuccessWindowUI::OnInitUI()
 {
     m_strUIName = std::string(kName);
     m_UIType = UIType::InGameWindowUIType;
-    for (size_t i = 0; i < m_SuccessWindowButton.size(); ++i)
+    m_SucessWindowAni = GetNode()->GetComponent<SucessWindowAni>();
+    if (m_SucessWindowAni != nullptr)
     {
-        UIButton* button = m_SuccessWindowButton[i];
-        if (button == nullptr)
+        m_SucessWindowAni->OnInitSucessWindowValue();
+    }
+    using Handler = void (SuccessWindowUI::*)();
+    const Handler handlers[] = {&SuccessWindowUI::OnGotoNextStage, &SuccessWindowUI::OnGameReStart,
+                                &SuccessWindowUI::GotoMenu, &SuccessWindowUI::OnShowReelAd};
+    for (size_t i = 0; i < m_SuccessWindowButton.size() && i < 4; ++i)
+    {
+        if (UIButton* button = m_SuccessWindowButton[i])
         {
-            continue;
+            if (UIFindManager::instance != nullptr)
+            {
+                UIFindManager::instance->OnAddClickSound(button);
+            }
+            button->OnClick().Add(this, handlers[i]);
         }
-        if (UIFindManager::instance != nullptr)
-        {
-            UIFindManager::instance->OnAddClickSound(button);
-        }
-        if (i == 0)
-        {
-            button->OnClick().Add(this, &SuccessWindowUI::OnGotoNextStage);
-        }
-        else if (i == 1)
-        {
-            button->OnClick().Add(this, &SuccessWindowUI::OnGameReStart);
-        }
-        else if (i == 2)
-        {
-            button->OnClick().Add(this, &SuccessWindowUI::GotoMenu);
-        }
+    }
+    m_SuccessSound = GetNode()->GetComponent<AudioSource>();
+    if (m_SuccessSound != nullptr && SoundManager::Instance != nullptr)
+    {
+        SoundManager::Instance->OnAddSoundList(m_SuccessSound);
     }
 }
 
@@ -62,46 +76,57 @@ void SuccessWindowUI::OnEnable()
     }
 }
 
+int SuccessWindowUI::BallsLeft() const
+{
+    auto* balls =
+        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
+    return balls != nullptr ? static_cast<int>(balls->size()) : 0;
+}
+
 void SuccessWindowUI::OnSucceessWindowOpen()
 {
     Show(true);
-    auto* balls =
-        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
-    m_iBallsAtClear = balls != nullptr ? static_cast<int>(balls->size()) : 0;
-    m_StarIdx = StarsFor(m_iBallsAtClear);
-    for (size_t i = 0; i < m_StarObject.size(); ++i)
+    const int n = BallsLeft();
+    if (m_ScoreImg != nullptr)
     {
-        if (m_StarObject[i] != nullptr)
-        {
-            m_StarObject[i]->SetActive(static_cast<int>(i) < m_StarIdx);
-        }
+        m_ScoreImg->SetSprite(m_NumberPath + std::to_string(GoldFor(n)));
     }
+    m_StarIdx = StarsFor(n);
     if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerResource() != nullptr)
     {
-        PlayerManager::instacne->lPlayerResource()->OnCaculationScore(m_iBallsAtClear, m_StarIdx);
+        PlayerManager::instacne->lPlayerResource()->OnCaculationScore(n, m_StarIdx);
+    }
+    if (m_SucessWindowAni != nullptr)
+    {
+        m_SucessWindowAni->OnSuccessWindowAniStart(m_StarIdx);
+    }
+    if (m_SuccessSound != nullptr)
+    {
+        m_SuccessSound->Play();
     }
 }
 
 void SuccessWindowUI::OnAddPlayerGold(int Muti)
 {
+    // Counted again here: the balls still in the stage are those of the clear.
+    const int n = BallsLeft();
     if (PlayerManager::instacne == nullptr)
     {
         return;
     }
     if (auto* resource = PlayerManager::instacne->lPlayerResource())
     {
-        resource->OnAddGold(Muti * GoldFor(m_iBallsAtClear));
+        resource->OnAddGold(Muti * GoldFor(n));
     }
     if (auto* progress = PlayerManager::instacne->lPlayerLoadManager())
     {
-        progress->OnPlayerJsonDataSave(StarsFor(m_iBallsAtClear));
+        progress->OnPlayerJsonDataSave(StarsFor(n));
     }
 }
 
-void SuccessWindowUI::LeaveWindow()
+void SuccessWindowUI::OnGetGameClearRewardGold()
 {
-    Show(false);
-    // The reward and the record are made when the player leaves the window.
+    // The reward and the record are made when the player leaves the window, unless a video paid.
     if (m_bEnableRewardGold)
     {
         OnAddPlayerGold(1);
@@ -112,24 +137,91 @@ void SuccessWindowUI::LeaveWindow()
     }
 }
 
+void SuccessWindowUI::OnShowReelAd()
+{
+    AdManagerClass* ads = AdManagerClass::instacne;
+    if (ads == nullptr || !ads->OnAdShow(Advertising::AdType::ReelRewardVideo))
+    {
+        return; // no video now: the window stays as it is
+    }
+    ads->SetSuccessAd(
+        [handle = Handle<SuccessWindowUI>(this)](bool ok)
+        {
+            if (SuccessWindowUI* window = handle.Get())
+            {
+                window->OnGetGoldAboutAdVideoReward(ok);
+            }
+        });
+}
+
+void SuccessWindowUI::OnGetGoldAboutAdVideoReward(bool bSuccessAdReward)
+{
+    if (!bSuccessAdReward)
+    {
+        return;
+    }
+    OnAddPlayerGold(2);
+    m_bEnableRewardGold = false;
+}
+
+bool SuccessWindowUI::OnPlayerHasSumThemaStar()
+{
+    if (m_SucessWindowAni != nullptr)
+    {
+        m_SucessWindowAni->OnSuccessWindowInit();
+    }
+    Show(false);
+    OnGetGameClearRewardGold();
+    // The pets own the reward event; with none bound there is nothing to hand over to, and the
+    // button goes on with its own action rather than leave the player on an empty screen.
+    GameProcess* process = GameProcess::m_lGameProcess;
+    lPlayerLoadManager* progress = Progress();
+    if (!m_OnSuccessButtonClick.HasTargets() || process == nullptr || progress == nullptr ||
+        UIFindManager::instance == nullptr)
+    {
+        return false;
+    }
+    const int thema = process->StageInStage().iThema;
+    auto* button = dynamic_cast<ThemaButtonManager*>(
+        UIFindManager::instance->OnFindUIObject(UIType::MenuUIType, strThema + std::to_string(thema)));
+    const int c = button != nullptr ? button->iStageCount() : 0;
+    if (c == 0 || progress->SaveData().OnGetThemaSumStar(thema, c) < 3 * c)
+    {
+        return false;
+    }
+    m_OnSuccessButtonClick.Invoke();
+    return true;
+}
+
+void SuccessWindowUI::OnDataSave()
+{
+    if (GameProcess* process = GameProcess::m_lGameProcess)
+    {
+        StageStuct stage = process->StageInStage();
+        stage.OnAddStageIdx(0, 1);
+        process->SetStageInStage(stage);
+    }
+}
+
 void SuccessWindowUI::OnGotoNextStage()
 {
-    LeaveWindow();
+    if (OnPlayerHasSumThemaStar())
+    {
+        return;
+    }
     GameProcess* process = GameProcess::m_lGameProcess;
     if (process == nullptr || process->objectLoadManager() == nullptr)
     {
         return;
     }
-    StageStuct stage = process->StageInStage();
-    stage.OnAddStageIdx(0, 1);
+    OnDataSave();
+    const StageStuct stage = process->StageInStage();
     if (process->objectLoadManager()->OnLoadStageObject(stage.iThema, stage.iStageInStage))
     {
-        process->SetStageInStage(stage);
         return;
     }
     // The theme has no further stage: the next theme opens, and back to the theme map.
-    lPlayerLoadManager* progress =
-        PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerLoadManager() : nullptr;
+    lPlayerLoadManager* progress = Progress();
     if (progress != nullptr)
     {
         JsonDataType::PlayerSaveData& record = progress->SaveData();
@@ -160,15 +252,35 @@ void SuccessWindowUI::OnGotoNextStage()
     }
 }
 
+void SuccessWindowUI::OnGameReStart()
+{
+    if (lPlayerLoadManager* progress = Progress())
+    {
+        progress->OnFileSave();
+    }
+    if (OnPlayerHasSumThemaStar())
+    {
+        return;
+    }
+    GameProcess* process = GameProcess::m_lGameProcess;
+    if (process != nullptr && process->objectLoadManager() != nullptr)
+    {
+        const StageStuct stage = process->StageInStage();
+        process->objectLoadManager()->OnLoadStageObject(stage.iThema, stage.iStageInStage);
+    }
+}
+
 void SuccessWindowUI::GotoMenu()
 {
-    lPlayerLoadManager* progress =
-        PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerLoadManager() : nullptr;
+    lPlayerLoadManager* progress = Progress();
     if (progress != nullptr)
     {
         progress->OnFileSave();
     }
-    LeaveWindow();
+    if (OnPlayerHasSumThemaStar())
+    {
+        return;
+    }
     GameProcess* process = GameProcess::m_lGameProcess;
     if (process == nullptr)
     {
@@ -181,19 +293,4 @@ void SuccessWindowUI::GotoMenu()
         progress->SaveData().SetHadThema(stage.iThema + 1);
     }
     process->OnMenuReturn(false, false);
-}
-
-void SuccessWindowUI::OnGameReStart()
-{
-    if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerLoadManager() != nullptr)
-    {
-        PlayerManager::instacne->lPlayerLoadManager()->OnFileSave();
-    }
-    LeaveWindow();
-    GameProcess* process = GameProcess::m_lGameProcess;
-    if (process != nullptr && process->objectLoadManager() != nullptr)
-    {
-        const StageStuct stage = process->StageInStage();
-        process->objectLoadManager()->OnLoadStageObject(stage.iThema, stage.iStageInStage);
-    }
 }

@@ -1,15 +1,21 @@
 #pragma once
 // The window of a cleared stage: it rates the clear by the balls left (three or more: 3 stars, two: 2,
-// else 1), and its buttons pay the reward, record the clear and go to the next stage or restart.
-// Grows with the result windows: the entrance animation, the video for double gold and the pet reward.
-// Leaving the last stage of a theme opens the next theme and goes back to the theme map.
+// else 1), shows the reward as a picture, plays the jingle and its entrance (SucessWindowAni). Its
+// buttons pay the reward, record the clear and go to the next stage, restart or back to the stage
+// screen; a video pays double. Leaving the last stage of a theme opens the next theme and goes back
+// to the theme map.
 
+#include "data/GameDelegates.h"
+#include "engine/Node.h"
 #include "ui/UIManager.h"
 
+#include <string>
 #include <vector>
 
+class AudioSource;
+class SucessWindowAni;
 class UIButton;
-class Node;
+class UIImage;
 
 class SuccessWindowUI : public UIManager
 {
@@ -21,17 +27,29 @@ class SuccessWindowUI : public UIManager
     void OnGotoNextStage();
     void OnGameReStart();
     void GotoMenu();
+    void OnShowReelAd();
+    void OnGetGoldAboutAdVideoReward(bool bSuccessAdReward);
+    // The first step of the three leaving buttons; true when the pet reward took over.
+    bool OnPlayerHasSumThemaStar();
+    void OnGetGameClearRewardGold();
+    void OnDataSave();
 
     // Stars and base gold for the balls left when the stage was cleared.
     static int StarsFor(int ballsLeft) { return ballsLeft > 2 ? 3 : (ballsLeft == 2 ? 2 : 1); }
     static int GoldFor(int ballsLeft) { return ballsLeft > 2 ? 5 : (ballsLeft == 2 ? 3 : 1); }
     int Stars() const { return m_StarIdx; }
+    // The pet reward event (the pets add it): run instead of a leaving button's own action once
+    // every stage of the theme has three stars.
+    OnVoidDelegate& OnSuccessButtonClick() { return m_OnSuccessButtonClick; }
 
-    std::vector<UIButton*> m_SuccessWindowButton; // [0] next stage, [1] restart, [2] menu
+    // [0] next stage, [1] restart, [2] menu, [3] a video for double gold
+    std::vector<UIButton*> m_SuccessWindowButton;
+    UIImage* m_ScoreImg = nullptr;
+    std::string strThema = "Thema";
+    std::string m_NumberPath = "ScoreNumber/";
     std::string m_ThemaKey = "ThemaButton";
     // The next-stage path opens a further theme only from themes below this one.
     int m_iLimitThema = 2;
-    std::vector<Node*> m_StarObject;
     int m_StarIdx = 0;
     bool m_bEnableRewardGold = true;
 
@@ -40,8 +58,11 @@ class SuccessWindowUI : public UIManager
 
   private:
     void OnAddPlayerGold(int Muti);
-    void LeaveWindow();
-    int m_iBallsAtClear = 0;
     void OnAdjustResolution() override { OnAdjustPositionbyResolutionRatio(); }
     void OnEnable() override;
+    int BallsLeft() const;
+
+    SucessWindowAni* m_SucessWindowAni = nullptr;
+    AudioSource* m_SuccessSound = nullptr;
+    OnVoidDelegate m_OnSuccessButtonClick;
 };

@@ -4,6 +4,8 @@
 #include "engine/Node.h"
 #include "engine/ui/UIButton.h"
 #include "services/SoundManager.h"
+#include "ui/OptionWindow.h"
+#include "ui/PauseWindowUI.h"
 #include "ui/UIManager.h"
 
 TS_REGISTER(UIFindManager, Behaviour,
@@ -32,6 +34,23 @@ void UIFindManager::Start()
     if (SoundManager::Instance != nullptr && m_ButtonClickSound != nullptr)
     {
         SoundManager::Instance->OnAddSoundList(m_ButtonClickSound);
+    }
+    if (SoundManager::Instance != nullptr)
+    {
+        SoundManager::Instance->ChangeAudioSprite().Add(this, &UIFindManager::OnChangeAudioSprite);
+    }
+}
+
+void UIFindManager::OnChangeAudioSprite()
+{
+    // The windows may not exist in every scene: nothing to show then.
+    if (auto* pause = dynamic_cast<PauseWindowUI*>(OnFindUIObject(UIType::InGameWindowUIType, "PauseWindow")))
+    {
+        pause->OnChangeAudioSprite();
+    }
+    if (auto* option = dynamic_cast<OptionWindow*>(OnFindUIObject(UIType::MenuUIType, "OptionWindow")))
+    {
+        option->OnChangeAudioSprite();
     }
 }
 

@@ -36,6 +36,8 @@ class UIFindManager : public Behaviour
     UIManager* OnFindUIObject(UIType _UIType, std::string_view ObjectType) const;
     void OnInGameUIAtive(bool bAtive);
     void OnActiveWindow(Node* ActiveWindow);
+    // On the sound switches' change: the pause and option windows repaint their icons.
+    void OnChangeAudioSprite();
     // False while any touch-blocking window is shown.
     bool OnPlayerIsEnalbeTouchInput() const;
 

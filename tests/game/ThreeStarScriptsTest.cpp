@@ -1,36 +1,99 @@
-// Every theme-0 stage can be won with three stars: its kept script of shots does it. These also
-// catch a physics or template change that breaks a stage.
+// Every stage of every theme can be won with three stars: its kept script of shots does it, and
+// does it still when any one shot slips by a degree or by 0.02 of power, as a person's would. These
+// also catch a physics or template change that makes a stage harder.
 
 #include "engine/Resources.h"
 #include "game/AutomationRunner.h"
+#include "game/StageSolver.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
-class ThreeStarScripts : public ::testing::TestWithParam<int>
+using StageId = std::pair<int, int>;
+
+std::string ScriptName(StageId id)
 {
+    const std::string t = std::to_string(id.first);
+    return "Data/Stage" + t + "Scripts/StageData" + t + "-" + std::to_string(id.second);
+}
+
+// Every stage text of the three themes; each must have its script kept.
+std::vector<StageId> Stages()
+{
+    Resources::SetRoot({});
+    std::vector<StageId> ids;
+    for (int theme = 0; theme < 3; ++theme)
+    {
+        for (int stage = 0; stage < 54; ++stage)
+        {
+            const std::string t = std::to_string(theme);
+            if (Resources::LoadText("Data/Stage" + t + "/StageData" + t + "-" + std::to_string(stage)))
+            {
+                ids.emplace_back(theme, stage);
+            }
+        }
+    }
+    return ids;
+}
+
+std::string Name(const ::testing::TestParamInfo<StageId>& info)
+{
+    return "Stage" + std::to_string(info.param.first) + "_" + std::to_string(info.param.second);
+}
+
+class ThreeStarScripts : public ::testing::TestWithParam<StageId>
+{
+  protected:
+    std::string Script()
+    {
+        Resources::SetRoot({});
+        auto text = Resources::LoadText(ScriptName(GetParam()));
+        return text ? *text : std::string();
+    }
 };
 
 TEST_P(ThreeStarScripts, ClearsTheStageWithThreeStars)
 {
-    const int stage = GetParam();
-    Resources::SetRoot({});
-    auto text = Resources::LoadText("Data/Stage0Scripts/StageData0-" + std::to_string(stage));
-    ASSERT_TRUE(text.has_value()) << "no script kept for stage 0-" << stage;
+    const auto [theme, stage] = GetParam();
+    const std::string text = Script();
+    ASSERT_FALSE(text.empty()) << "no script kept for stage " << theme << "-" << stage;
     std::string error;
-    auto commands = AutomationScript::Parse(*text, error);
+    auto commands = AutomationScript::Parse(text, error);
     ASSERT_TRUE(commands.has_value()) << error;
     AutomationOptions options;
-    options.theme = 0;
+    options.theme = theme;
     options.stage = stage;
     options.script = *commands;
     nlohmann::json report = AutomationRunner::Run(options, error);
     ASSERT_TRUE(error.empty()) << error;
-    EXPECT_EQ(report["result"], "cleared") << "stage 0-" << stage;
-    EXPECT_EQ(report["stars"], 3) << "stage 0-" << stage;
+    EXPECT_EQ(report["result"], "cleared") << "stage " << theme << "-" << stage;
+    EXPECT_EQ(report["stars"], 3) << "stage " << theme << "-" << stage;
 }
 
-INSTANTIATE_TEST_SUITE_P(Theme0, ThreeStarScripts, ::testing::Range(0, 25));
+TEST_P(ThreeStarScripts, StillClearsWhenAnyShotSlipsALittle)
+{
+    const auto [theme, stage] = GetParam();
+    const std::string text = Script();
+    ASSERT_FALSE(text.empty());
+    std::string failure;
+    EXPECT_TRUE(StageSolver::IsFair(theme, stage, text, 3, failure))
+        << "stage " << theme << "-" << stage << ": " << failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllThemes, ThreeStarScripts, ::testing::ValuesIn(Stages()), Name);
+
+TEST(StageSolverTest, ASlipMovesOnlyItsShotAndStaysWithinWhatCanBeAimed)
+{
+    const std::string script = "# kept\nshoot 45 0.50\nwait 10\nshoot 90 1.00\n";
+    EXPECT_EQ(StageSolver::WithSlip(script, 0, 1.0f, 0.0f),
+              "# kept\nshoot 46.00 0.50\nwait 10\nshoot 90 1.00\n");
+    EXPECT_EQ(StageSolver::WithSlip(script, 1, 1.0f, 0.02f),
+              "# kept\nshoot 45 0.50\nwait 10\nshoot 90.00 1.00\n");
+    EXPECT_EQ(StageSolver::WithSlip(script, 1, -1.0f, -0.02f),
+              "# kept\nshoot 45 0.50\nwait 10\nshoot 89.00 0.98\n");
+}
 } // namespace

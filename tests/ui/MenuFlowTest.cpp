@@ -17,6 +17,7 @@
 #include "ui/StageButtonManager.h"
 #include "ui/StagePanelManager.h"
 #include "ui/SuccessWindowUI.h"
+#include "ui/SucessWindowAni.h"
 #include "ui/ThemaButtonManager.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectfindManager.h"
@@ -78,6 +79,16 @@ class MenuFlowTest : public ::testing::Test
         }
         scene->StepFrames(3);
     }
+    // The success window's buttons fade in at the end of its entrance.
+    void WaitForTheButtons()
+    {
+        auto* ani = Success()->GetNode()->GetComponent<SucessWindowAni>();
+        for (int i = 0; i < 600 && !ani->ButtonsShown(); ++i)
+        {
+            scene->StepFrame();
+        }
+        ASSERT_TRUE(ani->ButtonsShown());
+    }
     SuccessWindowUI* Success() const
     {
         return dynamic_cast<SuccessWindowUI*>(Part(UIType::InGameWindowUIType, "SuccessWindow"));
@@ -134,6 +145,7 @@ TEST_F(MenuFlowTest, ClearingAStageOpensTheNextAndTheMenuButtonShowsItsStars)
     EXPECT_FALSE(Shown(UIType::StageUIType, "StagePanel"));
     ClearStage();
     ASSERT_TRUE(Success()->IsShown());
+    WaitForTheButtons();
 
     Press(Success()->m_SuccessWindowButton[2]); // menu
     EXPECT_TRUE(Shown(UIType::StageUIType, "StagePanel"));
@@ -230,6 +242,7 @@ TEST_F(MenuFlowTest, ClearingTheLastStageOfAThemeOpensTheNextOnTheRefreshedMap)
         }
         ClearStage();
         ASSERT_TRUE(Success()->IsShown()) << c.theme;
+        WaitForTheButtons();
         Press(Success()->m_SuccessWindowButton[0]); // next: there is none
         EXPECT_EQ(Record().HadThema(), c.hadAfter) << c.theme;
         EXPECT_TRUE(Shown(UIType::MenuUIType, "ThemaButton")) << c.theme;
