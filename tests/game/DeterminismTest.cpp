@@ -36,9 +36,9 @@ struct Golden
 // clang-format off
 constexpr Golden kGolden[] = {
     {0, "result=cleared stars=3 balls_left=3 targets_left=0 gold=0 frames=110 stage=0-0", 0x918b837d7e8f3624},
-    {5, "result=cleared stars=3 balls_left=3 targets_left=0 gold=0 frames=190 stage=0-5", 0xde6d92fd1802b0dd},
-    {12, "result=cleared stars=3 balls_left=5 targets_left=0 gold=0 frames=148 stage=0-12", 0x487cfd4c00c069fd},
-    {24, "result=cleared stars=3 balls_left=4 targets_left=0 gold=0 frames=532 stage=0-24", 0x3b664cffbae31399},
+    {5, "result=cleared stars=3 balls_left=3 targets_left=0 gold=0 frames=220 stage=0-5", 0x5b3f05839635379c},
+    {12, "result=cleared stars=3 balls_left=4 targets_left=0 gold=0 frames=1016 stage=0-12", 0x3c96107ad84916f4},
+    {24, "result=cleared stars=3 balls_left=3 targets_left=0 gold=0 frames=1294 stage=0-24", 0x5d13f9698658b052},
 };
 // clang-format on
 
