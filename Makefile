@@ -3,6 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_CORES ?= 4
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_TYPE ?= RelWithDebInfo
 # WERROR=ON turns warnings into errors (CI does).
@@ -11,7 +12,7 @@ WERROR     ?= OFF
 TIDY_DIRS  ?= src/engine bench
 FORMAT_DIRS = src tests bench fuzz
 
-.PHONY: all deps configure build play test test-asan fuzz bench format format-check tidy clean
+.PHONY: all deps configure build play test test-asan test-kill fuzz bench format format-check tidy clean
 
 all: build
 
@@ -36,12 +37,17 @@ test-asan: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure --no-tests=error -j $(JOBS)
 
-# Not part of `make test`: libFuzzer on the progress, cipher, catalogue and stage text readers, FUZZ_SECONDS each.
+# Not part of `make test`: the executable killed at random moments while it saves, KILLS times.
+KILLS ?= 1000
+test-kill: build
+	@./$(BUILD)/tumbleshot_kill_test $(KILLS)
+
+# Not part of `make test`: libFuzzer on every reader, FUZZ_SECONDS each, FUZZ_CORES targets at a time.
 fuzz:
 	@./scripts/install-deps fuzz
 	@cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@./scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	@./scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_CORES)
 
 bench: build
 	@./scripts/run-benchmarks $(BUILD)

@@ -8,6 +8,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
+#include <execinfo.h>
+#include <unistd.h>
 
 extern "C"
 {
@@ -38,11 +41,29 @@ inline long long Count()
 {
     return g_count.load();
 }
+// With TUMBLESHOT_ALLOC_TRACE set, each counted allocation prints where it came from.
+inline void Trace()
+{
+    static const bool trace = std::getenv("TUMBLESHOT_ALLOC_TRACE") != nullptr;
+    thread_local bool inside = false;
+    if (!trace || inside)
+    {
+        return;
+    }
+    inside = true;
+    void* frames[24];
+    const int n = backtrace(frames, 24);
+    backtrace_symbols_fd(frames, n, 2);
+    static const char line[] = "--\n";
+    [[maybe_unused]] auto written = ::write(2, line, sizeof line - 1);
+    inside = false;
+}
 inline void Note()
 {
     if (t_on)
     {
         g_count.fetch_add(1, std::memory_order_relaxed);
+        Trace();
     }
 }
 } // namespace AllocationCounter

@@ -261,7 +261,7 @@ void Animator::ApplyTracks(const AnimationClip& clip)
         {
             if (const std::string* sprite = clip.SpriteAt(t))
             {
-                renderer->SetSprite(*sprite);
+                renderer->AssignSprite(*sprite);
             }
             if (!clip.color.empty())
             {

@@ -15,6 +15,12 @@ using Controller = AnimatorController;
 
 constexpr std::string_view kAnyStateName = "*";
 
+constexpr std::pair<std::string_view, Controller::ParameterKind> kParameterKinds[] = {
+    {"bool", Controller::ParameterKind::Bool},
+    {"trigger", Controller::ParameterKind::Trigger},
+    {"float", Controller::ParameterKind::Float},
+};
+
 std::string UnknownKey(const nlohmann::json& obj, std::initializer_list<std::string_view> allowed)
 {
     for (const auto& [key, value] : obj.items())
@@ -67,17 +73,11 @@ bool ReadParameters(const nlohmann::json& j, Controller& c, std::string& error)
         }
         const std::string type =
             p.contains("type") && p["type"].is_string() ? p["type"].get<std::string>() : "";
-        if (type == "bool")
+        const auto kind = std::find_if(std::begin(kParameterKinds), std::end(kParameterKinds),
+                                       [&](const auto& k) { return k.first == type; });
+        if (kind != std::end(kParameterKinds))
         {
-            param.kind = Controller::ParameterKind::Bool;
-        }
-        else if (type == "trigger")
-        {
-            param.kind = Controller::ParameterKind::Trigger;
-        }
-        else if (type == "float")
-        {
-            param.kind = Controller::ParameterKind::Float;
+            param.kind = kind->second;
         }
         else
         {
@@ -348,6 +348,36 @@ bool ReadTransitions(const nlohmann::json& j, Controller& c, std::string& error)
     return true;
 }
 
+bool ReadDefaultState(const nlohmann::json& j, Controller& c, std::string& error)
+{
+    if (!j.contains("defaultState"))
+    {
+        return true;
+    }
+    const int index = j["defaultState"].is_string() ? c.FindState(j["defaultState"].get<std::string>()) : -1;
+    if (index < 0)
+    {
+        error = "\"defaultState\" " + j["defaultState"].dump() + " is not one of the states";
+        return false;
+    }
+    c.defaultState = static_cast<size_t>(index);
+    return true;
+}
+
+// The sections of a controller file with their readers, in reading order: a section may name
+// what an earlier one declared (states name parameters, transitions name states).
+struct Section
+{
+    std::string_view key;
+    bool (*read)(const nlohmann::json& j, Controller& c, std::string& error);
+};
+constexpr Section kSections[] = {
+    {"parameters", ReadParameters},
+    {"states", ReadStates},
+    {"defaultState", ReadDefaultState},
+    {"transitions", ReadTransitions},
+};
+
 std::shared_ptr<const Controller> Build(const nlohmann::json& j, std::string_view name, std::string& error)
 {
     if (!j.is_object())
@@ -355,31 +385,24 @@ std::shared_ptr<const Controller> Build(const nlohmann::json& j, std::string_vie
         error = "expected an object";
         return nullptr;
     }
-    if (std::string e = UnknownKey(j, {"parameters", "states", "transitions", "defaultState"}); !e.empty())
+    for (const auto& item : j.items())
     {
-        error = e;
-        return nullptr;
+        const std::string& key = item.key();
+        if (std::none_of(std::begin(kSections), std::end(kSections),
+                         [&key](const Section& section) { return section.key == key; }))
+        {
+            error = "unknown key \"" + key + "\"";
+            return nullptr;
+        }
     }
     auto c = std::make_shared<Controller>();
     c->name = std::string(name);
-    if (!ReadParameters(j, *c, error) || !ReadStates(j, *c, error))
+    for (const Section& section : kSections)
     {
-        return nullptr;
-    }
-    if (j.contains("defaultState"))
-    {
-        const int index =
-            j["defaultState"].is_string() ? c->FindState(j["defaultState"].get<std::string>()) : -1;
-        if (index < 0)
+        if (!section.read(j, *c, error))
         {
-            error = "\"defaultState\" " + j["defaultState"].dump() + " is not one of the states";
             return nullptr;
         }
-        c->defaultState = static_cast<size_t>(index);
-    }
-    if (!ReadTransitions(j, *c, error))
-    {
-        return nullptr;
     }
     return c;
 }

@@ -145,4 +145,5 @@ class Behaviour : public Object
     int m_activeIndex = -1;      // slot in the scene's update list
     int m_routineCount = 0;
     EngineSlot m_engineSlot = EngineSlot::None; // SlotKind(), noted when attached
+    unsigned m_frameHooks = 0;                  // FrameHooks it overrides, noted when it joins the frame
 };

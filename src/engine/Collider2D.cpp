@@ -132,19 +132,29 @@ void Collider2D::CreateFixture()
     // The offset is in the collider node's own (scaled, rotated) frame.
     center = center + Mathf::Rotate(Vector2::Scale(m_vOffset, scale), angle);
 
-    std::vector<std::unique_ptr<b2Shape>> shapes;
-    BuildShapes(scale, center, angle, shapes);
-    for (auto& shape : shapes)
+    // Each shape becomes a fixture as it is built (Box2D keeps its own copy): nothing on the heap.
+    class ToFixtures : public ShapeSink
     {
-        b2FixtureDef fd;
-        fd.shape = shape.get();
-        fd.isSensor = m_bIsTrigger;
-        fd.friction = m_fFriction;
-        fd.restitution = m_fBounciness;
-        fd.density = m_fDensity;
-        fd.userData.pointer = PackId(GetId());
-        m_fixtures.push_back(body->CreateFixture(&fd));
-    }
+      public:
+        ToFixtures(Collider2D& collider, b2Body& body) : m_collider(collider), m_body(body) {}
+        void Add(const b2Shape& shape) override
+        {
+            b2FixtureDef fd;
+            fd.shape = &shape;
+            fd.isSensor = m_collider.m_bIsTrigger;
+            fd.friction = m_collider.m_fFriction;
+            fd.restitution = m_collider.m_fBounciness;
+            fd.density = m_collider.m_fDensity;
+            fd.userData.pointer = PackId(m_collider.GetId());
+            m_collider.m_fixtures.push_back(m_body.CreateFixture(&fd));
+        }
+
+      private:
+        Collider2D& m_collider;
+        b2Body& m_body;
+    };
+    ToFixtures sink(*this, *body);
+    BuildShapes(scale, center, angle, sink);
     if (m_attached != nullptr)
     {
         m_attached->ApplyMass();
@@ -185,13 +195,12 @@ void CircleCollider2D::SetRadius(float r)
     Refresh();
 }
 
-void CircleCollider2D::BuildShapes(Vector2 scale, Vector2 center, float,
-                                   std::vector<std::unique_ptr<b2Shape>>& out) const
+void CircleCollider2D::BuildShapes(Vector2 scale, Vector2 center, float, ShapeSink& out) const
 {
-    auto s = std::make_unique<b2CircleShape>();
-    s->m_radius = std::max(0.001f, m_fRadius * std::max(Abs(scale.x), Abs(scale.y)));
-    s->m_p = {center.x, center.y};
-    out.push_back(std::move(s));
+    b2CircleShape s;
+    s.m_radius = std::max(0.001f, m_fRadius * std::max(Abs(scale.x), Abs(scale.y)));
+    s.m_p = {center.x, center.y};
+    out.Add(s);
 }
 
 void BoxCollider2D::SetSize(Vector2 size)
@@ -200,18 +209,16 @@ void BoxCollider2D::SetSize(Vector2 size)
     Refresh();
 }
 
-void BoxCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle,
-                                std::vector<std::unique_ptr<b2Shape>>& out) const
+void BoxCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle, ShapeSink& out) const
 {
-    auto s = std::make_unique<b2PolygonShape>();
+    b2PolygonShape s;
     const float hx = std::max(0.001f, Abs(m_vSize.x * scale.x) * 0.5f);
     const float hy = std::max(0.001f, Abs(m_vSize.y * scale.y) * 0.5f);
-    s->SetAsBox(hx, hy, {center.x, center.y}, angle * Mathf::Deg2Rad);
-    out.push_back(std::move(s));
+    s.SetAsBox(hx, hy, {center.x, center.y}, angle * Mathf::Deg2Rad);
+    out.Add(s);
 }
 
-void CapsuleCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle,
-                                    std::vector<std::unique_ptr<b2Shape>>& out) const
+void CapsuleCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle, ShapeSink& out) const
 {
     float w = std::max(0.002f, Abs(m_vSize.x * scale.x));
     float h = std::max(0.002f, Abs(m_vSize.y * scale.y));
@@ -225,21 +232,20 @@ void CapsuleCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle,
     const float turn = angle + (m_bHorizontal ? 90.0f : 0.0f);
     if (straight > 0.0f)
     {
-        auto box = std::make_unique<b2PolygonShape>();
-        box->SetAsBox(r, straight * 0.5f, {center.x, center.y}, turn * Mathf::Deg2Rad);
-        out.push_back(std::move(box));
+        b2PolygonShape box;
+        box.SetAsBox(r, straight * 0.5f, {center.x, center.y}, turn * Mathf::Deg2Rad);
+        out.Add(box);
     }
     for (float sign : {1.0f, -1.0f})
     {
-        auto c = std::make_unique<b2CircleShape>();
-        c->m_radius = r;
-        c->m_p = Place({0.0f, sign * straight * 0.5f}, center, turn);
-        out.push_back(std::move(c));
+        b2CircleShape c;
+        c.m_radius = r;
+        c.m_p = Place({0.0f, sign * straight * 0.5f}, center, turn);
+        out.Add(c);
     }
 }
 
-void PolygonCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle,
-                                    std::vector<std::unique_ptr<b2Shape>>& out) const
+void PolygonCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle, ShapeSink& out) const
 {
     if (m_Points.size() < 3 || m_Points.size() > b2_maxPolygonVertices)
     {
@@ -271,19 +277,18 @@ void PolygonCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle,
         Debug::LogError("PolygonCollider2D on " + GetNode()->Name() + ": the points do not enclose an area");
         return;
     }
-    auto s = std::make_unique<b2PolygonShape>();
-    s->Set(pts, static_cast<int32>(m_Points.size()));
-    out.push_back(std::move(s));
+    b2PolygonShape s;
+    s.Set(pts, static_cast<int32>(m_Points.size()));
+    out.Add(s);
 }
 
-void EdgeCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle,
-                                 std::vector<std::unique_ptr<b2Shape>>& out) const
+void EdgeCollider2D::BuildShapes(Vector2 scale, Vector2 center, float angle, ShapeSink& out) const
 {
     for (size_t i = 0; i + 1 < m_Points.size(); ++i)
     {
-        auto e = std::make_unique<b2EdgeShape>();
-        e->SetTwoSided(Place(Vector2::Scale(m_Points[i], scale), center, angle),
-                       Place(Vector2::Scale(m_Points[i + 1], scale), center, angle));
-        out.push_back(std::move(e));
+        b2EdgeShape e;
+        e.SetTwoSided(Place(Vector2::Scale(m_Points[i], scale), center, angle),
+                      Place(Vector2::Scale(m_Points[i + 1], scale), center, angle));
+        out.Add(e);
     }
 }

@@ -18,6 +18,7 @@ class Collider2D : public Behaviour
 {
     TS_BEHAVIOUR(Collider2D)
   public:
+    Collider2D() { m_fixtures.reserve(3); } // a capsule's three, so enabling later allocates nothing here
     ~Collider2D() override;
 
     bool IsTrigger() const { return m_bIsTrigger; }
@@ -38,10 +39,18 @@ class Collider2D : public Behaviour
     void OnDisable() override;
     void OnDestroy() override;
 
+    // Receives each shape as it is built.
+    class ShapeSink
+    {
+      public:
+        virtual void Add(const b2Shape& shape) = 0;
+
+      protected:
+        ~ShapeSink() = default;
+    };
     // Builds the shape in the body's frame: `scale` is the collider node's scale, `center` and
     // `angle` (degrees) place the collider's origin relative to the body.
-    virtual void BuildShapes(Vector2 scale, Vector2 center, float angle,
-                             std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
+    virtual void BuildShapes(Vector2 scale, Vector2 center, float angle, ShapeSink& out) const = 0;
 
   private:
     friend class Rigidbody2D;
@@ -64,8 +73,7 @@ class CircleCollider2D : public Collider2D
     float m_fRadius = 0.5f;
 
   protected:
-    void BuildShapes(Vector2 scale, Vector2 center, float angle,
-                     std::vector<std::unique_ptr<b2Shape>>& out) const override;
+    void BuildShapes(Vector2 scale, Vector2 center, float angle, ShapeSink& out) const override;
 };
 
 class BoxCollider2D : public Collider2D
@@ -77,8 +85,7 @@ class BoxCollider2D : public Collider2D
     Vector2 m_vSize{1.0f, 1.0f};
 
   protected:
-    void BuildShapes(Vector2 scale, Vector2 center, float angle,
-                     std::vector<std::unique_ptr<b2Shape>>& out) const override;
+    void BuildShapes(Vector2 scale, Vector2 center, float angle, ShapeSink& out) const override;
 };
 
 class CapsuleCollider2D : public Collider2D
@@ -89,8 +96,7 @@ class CapsuleCollider2D : public Collider2D
     bool m_bHorizontal = false;
 
   protected:
-    void BuildShapes(Vector2 scale, Vector2 center, float angle,
-                     std::vector<std::unique_ptr<b2Shape>>& out) const override;
+    void BuildShapes(Vector2 scale, Vector2 center, float angle, ShapeSink& out) const override;
 };
 
 class PolygonCollider2D : public Collider2D
@@ -101,8 +107,7 @@ class PolygonCollider2D : public Collider2D
     std::vector<Vector2> m_Points;
 
   protected:
-    void BuildShapes(Vector2 scale, Vector2 center, float angle,
-                     std::vector<std::unique_ptr<b2Shape>>& out) const override;
+    void BuildShapes(Vector2 scale, Vector2 center, float angle, ShapeSink& out) const override;
 };
 
 class EdgeCollider2D : public Collider2D
@@ -113,6 +118,5 @@ class EdgeCollider2D : public Collider2D
     std::vector<Vector2> m_Points;
 
   protected:
-    void BuildShapes(Vector2 scale, Vector2 center, float angle,
-                     std::vector<std::unique_ptr<b2Shape>>& out) const override;
+    void BuildShapes(Vector2 scale, Vector2 center, float angle, ShapeSink& out) const override;
 };

@@ -18,6 +18,10 @@
 template <class... Args> class Delegate
 {
   public:
+    // A few targets' room from the start: lists that gain and lose targets at each shot do not
+    // allocate on the frame.
+    Delegate() { m_targets.reserve(4); }
+
     template <class T> void Add(T* object, void (T::*method)(Args...))
     {
         assert(object != nullptr && "callback target must not be null");

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <typeinfo>
 
 namespace
 {
@@ -34,6 +35,11 @@ Scene::Scene() : m_tweens(std::make_unique<TweenManager>())
     s_current = this;
     m_physicsWorld = std::make_unique<PhysicsWorld>();
     m_physics = m_physicsWorld.get();
+    // Room up front, so the frame does not grow these while a stage plays.
+    for (auto& list : m_hookLists)
+    {
+        list.reserve(512);
+    }
     Time::Reset();
     Input::Reset();
     UIEventSystem::Reset();
@@ -330,6 +336,39 @@ void Scene::AddToUpdateList(Behaviour& b)
     }
     b.m_activeIndex = static_cast<int>(m_updateList.size());
     m_updateList.push_back(&b);
+    ++m_updateListVersion;
+    // A class that derives from a registered one without registering itself gets every call.
+    const TypeInfo* type = b.GetTypeInfo();
+    b.m_frameHooks =
+        type->exactType != nullptr && *type->exactType == typeid(b) ? type->frameHooks : kAllFrameHooks;
+}
+
+void Scene::RunHook(int hook, void (Behaviour::*call)())
+{
+    std::vector<HookEntry>& list = m_hookLists[hook];
+    if (m_hookListVersion[hook] != m_updateListVersion)
+    {
+        list.clear();
+        const unsigned bit = 1u << hook;
+        for (size_t i = 0; i < m_updateList.size(); ++i)
+        {
+            Behaviour* b = m_updateList[i];
+            if (b != nullptr && (b->m_frameHooks & bit) != 0)
+            {
+                list.push_back({b, i});
+            }
+        }
+        m_hookListVersion[hook] = m_updateListVersion;
+    }
+    // Like walking the update list as it was when the hook began: entries added meanwhile wait for
+    // the next round, a slot emptied meanwhile is skipped.
+    for (const HookEntry& e : list)
+    {
+        if (m_updateList[e.slot] == e.behaviour && !e.behaviour->IsDestroyed())
+        {
+            (e.behaviour->*call)();
+        }
+    }
 }
 
 void Scene::RemoveFromUpdateList(Behaviour& b)
@@ -621,15 +660,7 @@ void Scene::Frame(float realDelta)
             m_accumulator -= Time::kFixedDeltaTime;
             Time::s_fixedTime += Time::kFixedDeltaTime;
             Time::s_inFixedStep = true;
-            const size_t n = m_updateList.size();
-            for (size_t i = 0; i < n; ++i)
-            {
-                Behaviour* b = m_updateList[i];
-                if (b != nullptr && !b->IsDestroyed())
-                {
-                    b->FixedUpdate();
-                }
-            }
+            RunHook(0, &Behaviour::FixedUpdate);
             if (m_physics != nullptr)
             {
                 m_physics->Step(Time::kFixedDeltaTime);
@@ -643,17 +674,7 @@ void Scene::Frame(float realDelta)
     RunStarts();
 
     // 4. update
-    {
-        const size_t n = m_updateList.size();
-        for (size_t i = 0; i < n; ++i)
-        {
-            Behaviour* b = m_updateList[i];
-            if (b != nullptr && !b->IsDestroyed())
-            {
-                b->Update();
-            }
-        }
-    }
+    RunHook(1, &Behaviour::Update);
 
     // 5. routines and delayed calls
     ResumeWaiting(WaitKind::NextFrame);
@@ -674,17 +695,7 @@ void Scene::Frame(float realDelta)
     }
 
     // 7. late update, drawing
-    {
-        const size_t n = m_updateList.size();
-        for (size_t i = 0; i < n; ++i)
-        {
-            Behaviour* b = m_updateList[i];
-            if (b != nullptr && !b->IsDestroyed())
-            {
-                b->LateUpdate();
-            }
-        }
-    }
+    RunHook(2, &Behaviour::LateUpdate);
     if (m_hooks != nullptr)
     {
         m_hooks->Draw(*this);
@@ -707,6 +718,7 @@ void Scene::Compact()
         {
             m_updateList[i]->m_activeIndex = static_cast<int>(i);
         }
+        ++m_updateListVersion;
         std::erase(m_animators, nullptr);
         m_updateListDirty = false;
     }

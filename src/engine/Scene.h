@@ -155,6 +155,8 @@ class Scene
 
   private:
     void Compact();
+    // Calls one per-frame hook on the behaviours of the update list that override it, in list order.
+    void RunHook(int hook, void (Behaviour::*call)());
     void RegisterAnimator(Animator* a);
     void UnregisterAnimator(Animator* a);
 
@@ -162,6 +164,16 @@ class Scene
 
     std::vector<std::unique_ptr<Node>> m_roots;
     std::vector<Behaviour*> m_updateList; // started, active and enabled; null slots are compacted
+    // Per hook, the update list's behaviours that override it with their slot, rebuilt when the
+    // list gained entries or was compacted (a nulled slot is simply skipped).
+    struct HookEntry
+    {
+        Behaviour* behaviour;
+        size_t slot;
+    };
+    std::vector<HookEntry> m_hookLists[3];
+    unsigned m_hookListVersion[3] = {~0u, ~0u, ~0u};
+    unsigned m_updateListVersion = 0;
     std::vector<Handle<Behaviour>> m_startQueue;
     std::vector<Handle<Behaviour>> m_startScratch;
     std::vector<RoutineEntry> m_routines;

@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 
 #include <string>
+#include <string_view>
 
 class SpriteRenderer : public Behaviour
 {
@@ -14,6 +15,14 @@ class SpriteRenderer : public Behaviour
   public:
     const std::string& Sprite() const { return m_sprite; }
     void SetSprite(std::string sprite) { m_sprite = std::move(sprite); }
+    // Same, into the text it has (animation tracks set a sprite every frame: no copy, no allocation).
+    void AssignSprite(std::string_view sprite)
+    {
+        if (m_sprite != sprite)
+        {
+            m_sprite.assign(sprite);
+        }
+    }
     const Color& GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
     bool FlipX() const { return m_flipX; }

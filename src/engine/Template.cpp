@@ -62,6 +62,80 @@ struct Parser
         return false;
     }
 
+    // One reader per key of a node; each returns what is wrong with the value, or nothing.
+    using NodeKeyReader = std::string (*)(const json& v, NodeDef& out, bool isRoot);
+    static const std::map<std::string, NodeKeyReader, std::less<>>& NodeKeys()
+    {
+        static const std::map<std::string, NodeKeyReader, std::less<>> readers = {
+            {"name",
+             [](const json& v, NodeDef& out, bool isRoot) -> std::string
+             {
+                 if (!v.is_string() || v.get<std::string>().empty() ||
+                     v.get<std::string>().find('/') != std::string::npos)
+                 {
+                     return "name must be a non-empty text without '/'";
+                 }
+                 if (!isRoot)
+                 {
+                     out.name = v.get<std::string>();
+                 }
+                 return {};
+             }},
+            {"tag",
+             [](const json& v, NodeDef& out, bool) -> std::string
+             {
+                 if (!v.is_string())
+                 {
+                     return "tag must be a text";
+                 }
+                 out.tag = v.get<std::string>();
+                 return {};
+             }},
+            {"active",
+             [](const json& v, NodeDef& out, bool) -> std::string
+             {
+                 if (!v.is_boolean())
+                 {
+                     return "active must be true or false";
+                 }
+                 out.active = v.get<bool>();
+                 return {};
+             }},
+            {"position",
+             [](const json& v, NodeDef& out, bool) -> std::string {
+                 return ReadVector(v, out.position, false, false) ? ""
+                                                                  : "position must be [x, y] or [x, y, z]";
+             }},
+            {"rotation",
+             [](const json& v, NodeDef& out, bool) -> std::string {
+                 return ReadVector(v, out.rotation, true, false)
+                            ? ""
+                            : "rotation must be degrees about z or [x, y, z]";
+             }},
+            {"scale",
+             [](const json& v, NodeDef& out, bool) -> std::string {
+                 return ReadVector(v, out.scale, false, true) ? ""
+                                                              : "scale must be a number, [x, y] or [x, y, z]";
+             }},
+            {"template",
+             [](const json& v, NodeDef& out, bool) -> std::string
+             {
+                 if (!v.is_string())
+                 {
+                     return "template must be a resource name";
+                 }
+                 const std::string name = v.get<std::string>();
+                 out.include = Templates::Load(name);
+                 if (out.include == nullptr)
+                 {
+                     return "cannot include template " + name + " (" + Templates::RefusalReason(name) + ")";
+                 }
+                 return {};
+             }},
+        };
+        return readers;
+    }
+
     bool ParseNode(const json& j, NodeDef& out, const std::string& path, bool isRoot)
     {
         if (!j.is_object())
@@ -71,73 +145,18 @@ struct Parser
         for (auto it = j.begin(); it != j.end(); ++it)
         {
             const std::string& key = it.key();
-            const json& v = it.value();
-            if (key == "name")
+            if (key == "components" || key == "children")
             {
-                if (!v.is_string() || v.get<std::string>().empty() ||
-                    v.get<std::string>().find('/') != std::string::npos)
-                {
-                    return Fail(path, "name must be a non-empty text without '/'");
-                }
-                if (!isRoot)
-                {
-                    out.name = v.get<std::string>();
-                }
+                continue; // read below, once the node's own keys are known
             }
-            else if (key == "tag")
-            {
-                if (!v.is_string())
-                {
-                    return Fail(path, "tag must be a text");
-                }
-                out.tag = v.get<std::string>();
-            }
-            else if (key == "active")
-            {
-                if (!v.is_boolean())
-                {
-                    return Fail(path, "active must be true or false");
-                }
-                out.active = v.get<bool>();
-            }
-            else if (key == "position")
-            {
-                if (!ReadVector(v, out.position, false, false))
-                {
-                    return Fail(path, "position must be [x, y] or [x, y, z]");
-                }
-            }
-            else if (key == "rotation")
-            {
-                if (!ReadVector(v, out.rotation, true, false))
-                {
-                    return Fail(path, "rotation must be degrees about z or [x, y, z]");
-                }
-            }
-            else if (key == "scale")
-            {
-                if (!ReadVector(v, out.scale, false, true))
-                {
-                    return Fail(path, "scale must be a number, [x, y] or [x, y, z]");
-                }
-            }
-            else if (key == "template")
-            {
-                if (!v.is_string())
-                {
-                    return Fail(path, "template must be a resource name");
-                }
-                const std::string name = v.get<std::string>();
-                out.include = Templates::Load(name);
-                if (out.include == nullptr)
-                {
-                    return Fail(path, "cannot include template " + name + " (" +
-                                          Templates::RefusalReason(name) + ")");
-                }
-            }
-            else if (key != "components" && key != "children")
+            const auto reader = NodeKeys().find(key);
+            if (reader == NodeKeys().end())
             {
                 return Fail(path, "unknown key " + key);
+            }
+            if (std::string wrong = reader->second(it.value(), out, isRoot); !wrong.empty())
+            {
+                return Fail(path, wrong);
             }
         }
         if (!isRoot && out.name.empty())

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 class Behaviour;
@@ -37,10 +38,22 @@ struct FieldInfo
 
 using Operation = std::function<void(Behaviour&)>;
 
+// Which of the per-frame calls a class overrides; the frame only calls those.
+enum FrameHooks : unsigned
+{
+    kHookFixedUpdate = 1u << 0,
+    kHookUpdate = 1u << 1,
+    kHookLateUpdate = 1u << 2,
+    kAllFrameHooks = kHookFixedUpdate | kHookUpdate | kHookLateUpdate,
+};
+
 class TypeInfo
 {
   public:
     std::string name;
+    // For the registered class itself (exact type); a class derived without registering gets them all.
+    unsigned frameHooks = kAllFrameHooks;
+    const std::type_info* exactType = nullptr;
     const TypeInfo* base = nullptr;
     std::function<std::unique_ptr<Behaviour>()> factory; // empty for abstract classes
 
@@ -126,6 +139,23 @@ template <class T, class Base, class Fn> TypeInfo& Build(std::string_view name, 
 }
 } // namespace TypeRegistryDetail
 
+namespace TypeRegistryDetail
+{
+// Whether a class overrides one of Behaviour's per-frame calls: &Class::Update names the
+// closest declaration, which is Behaviour's own only when nobody overrides it.
+template <class MemberPointer> constexpr bool Overrides()
+{
+    return !std::is_same_v<MemberPointer, void (Behaviour::*)()>;
+}
+template <class T> bool NoteFrameHooks(TypeInfo& info, bool fixedUpdate, bool update, bool lateUpdate)
+{
+    info.exactType = &typeid(T);
+    info.frameHooks = (fixedUpdate ? kHookFixedUpdate : 0u) | (update ? kHookUpdate : 0u) |
+                      (lateUpdate ? kHookLateUpdate : 0u);
+    return true;
+}
+} // namespace TypeRegistryDetail
+
 #define TS_BEHAVIOUR(Class)                                                                                  \
   public:                                                                                                    \
     static const TypeInfo& StaticType();                                                                     \
@@ -140,6 +170,10 @@ template <class T, class Base, class Fn> TypeInfo& Build(std::string_view name, 
     const TypeInfo& Class::StaticType()                                                                      \
     {                                                                                                        \
         static TypeInfo& info = TypeRegistryDetail::Build<Class, Base>(#Class, __VA_ARGS__);                 \
+        [[maybe_unused]] static const bool hooks = TypeRegistryDetail::NoteFrameHooks<Class>(                \
+            info, TypeRegistryDetail::Overrides<decltype(&Class::FixedUpdate)>(),                            \
+            TypeRegistryDetail::Overrides<decltype(&Class::Update)>(),                                       \
+            TypeRegistryDetail::Overrides<decltype(&Class::LateUpdate)>());                                  \
         return info;                                                                                         \
     }                                                                                                        \
     namespace                                                                                                \

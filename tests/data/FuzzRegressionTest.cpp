@@ -1,6 +1,8 @@
 // Replays every input kept under tests/data/fuzz/ (seeds and whatever the fuzzers found) through the
 // checks the fuzz targets make.
 #include "../../fuzz/FuzzChecks.h"
+#include "../../fuzz/FuzzGameChecks.h"
+#include "engine/Resources.h"
 #include "engine/Storage.h"
 
 #include <filesystem>
@@ -40,4 +42,30 @@ TEST(FuzzRegression, CatalogueTexts)
 TEST(FuzzRegression, StageTexts)
 {
     Replay("stage", FuzzChecks::Stage);
+}
+TEST(FuzzRegression, TemplatesAndScenes)
+{
+    Resources::SetRoot({});
+    Replay("template", FuzzGameChecks::Template);
+}
+TEST(FuzzRegression, AnimatorControllersAndClips)
+{
+    Resources::SetRoot({});
+    Replay("animation", FuzzGameChecks::Animation);
+}
+TEST(FuzzRegression, SettingsTexts)
+{
+    Replay("settings", FuzzGameChecks::SettingsText);
+}
+TEST(FuzzRegression, AutomationScripts)
+{
+    Replay("script", FuzzGameChecks::Script);
+}
+TEST(FuzzRegression, StagesPlacedIntoARunningWorld)
+{
+    Resources::SetRoot({});
+    Scene scene;
+    std::string error;
+    ASSERT_TRUE(FuzzGameChecks::BootWorld(scene, error)) << error;
+    Replay("placement", [&](std::string_view text) { return FuzzGameChecks::Placement(scene, text); });
 }
