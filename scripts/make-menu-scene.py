@@ -133,6 +133,32 @@ def stage_screen():
     return node("StagePanel", [stretch(), {"type": "MenuScreenUI", "m_UIType": 1}], [mask, title] + arrows + [back])
 
 
+def option_menu():
+    """The option button at the top right and the board that slides out under it."""
+    base = "ThemaMap/OptionWindow/"
+    icons = [("Music", "Sprites/UI/IconMusicOn"), ("Sound", "Sprites/UI/IconSoundOn"),
+             ("CloudSave", "Sprites/UI/IconCloudSave"), ("CloudLoad", "Sprites/UI/IconCloudLoad")]
+    buttons = [node(name, [rect((160, 160)), image(sprite), {"type": "UIButton"}], position=(0, 285 - 190 * i))
+               for i, (name, sprite) in enumerate(icons)]
+    toggle = node("OptionButton", [rect((160, 160), (1, 1)), image("Sprites/UI/OptionButton"), {"type": "UIButton"},
+                                   {"type": "OptionButton"}], position=(-130, -130))
+    board = node("OptionWindow", [rect((260, 830), (1, 1)), image("Sprites/UI/OptionPanel"), {
+        "type": "OptionWindow",
+        "m_OptionButton": [{"ref": base + name} for name, _ in icons],
+        "m_SoundIcon": ["Sprites/UI/IconSoundOn", "Sprites/UI/IconSoundOff"],
+        "m_BgmIcon": ["Sprites/UI/IconMusicOn", "Sprites/UI/IconMusicOff"],
+        "m_OptionToggle": {"ref": "ThemaMap/OptionButton"},
+        "m_SaveObject": {"ref": "ThemaMap/CloudStatus"},
+        "m_SaveLoadingText": {"ref": "ThemaMap/CloudStatus/Text"},
+    }], buttons, position=(160, -690))
+    status = node("CloudStatus", [rect((760, 120), (0.5, 0)), image("Sprites/UI/GoldPanel", False)], [
+        node("Text", [rect((700, 100)), text("", 56)]),
+    ], position=(0, 170), active=False)
+    link = node("LinkButton", [rect((160, 160), (0, 1)), image("Sprites/UI/LinkButton"), {"type": "UIButton"}],
+                position=(130, -130))
+    return [board, toggle, status, link]
+
+
 def theme_map():
     buttons = [theme_button(i, False) for i in range(len(THEMES))]
     buttons += [theme_button(len(THEMES) + j, True) for j in range(PLACEHOLDERS)]
@@ -143,9 +169,11 @@ def theme_map():
         "m_ThemaTransform": {"ref": "ThemaMap/Mask/Content"},
         "m_ThemaMask": {"ref": "ThemaMap/Mask"},
         "m_StageInStageObject": {"ref": "StagePanel/StageMask"},
+        "m_SiteButton": {"ref": "ThemaMap/LinkButton"},
+        "m_strSiteAddress": "https://tumbleshot.example.org/",
     }], [
         node("Mask", [stretch()], [content], position=(0, 70)),
-    ])
+    ] + option_menu())
 
 
 def scene():

@@ -997,6 +997,83 @@ def success_sprites():
     return out
 
 
+# ---------------------------------------------------------------- option menu and pause window icons
+
+GREEN_FACE = ("#8de05a", "#3f9a2a", "#2d7a1d")
+BLUE_FACE = ("#8fd6f0", "#3f9fd6", "#1f6ea8")
+
+
+def stroked(d, width=22, face=CREAM, shadow_=True):
+    out = path(d, stroke=SHADOW, sw=width + 2, extra=' opacity="0.3" transform="translate(0,4)"') if shadow_ else ""
+    return out + path(d, stroke=INK, sw=width) + path(d, stroke=face, sw=width - 10)
+
+
+def off_slash():
+    return stroked("M44,116 L116,44", 22, "#ff6a4a")
+
+
+def icon_music(on):
+    inner = stroked("M66,108 L66,50 L112,40 L112,98", 16)
+    inner += circle(56, 108, 15, CREAM, INK, LINE) + circle(102, 98, 15, CREAM, INK, LINE)
+    if not on:
+        inner += off_slash()
+    return round_button(160, 4, GREEN_FACE if on else BUTTONS["Grey"], inner, "musicFace")
+
+
+def icon_sound(on):
+    inner = path("M44,64 L64,64 L90,42 L90,114 L64,92 L44,92 Z", CREAM, INK, LINE)
+    if on:
+        inner += stroked("M102,62 Q114,78 102,94", 12) + stroked("M112,50 Q134,78 112,106", 12)
+    else:
+        inner += off_slash()
+    return round_button(160, 4, GREEN_FACE if on else BUTTONS["Grey"], inner, "soundFace")
+
+
+def cloud_shape():
+    return ("M46,104 C30,104 26,82 42,76 C40,58 60,50 72,60 C78,44 106,44 110,64 "
+            "C128,62 134,86 118,96 C118,102 112,104 106,104 Z")
+
+
+def icon_cloud(up):
+    inner = path(cloud_shape(), "#ffffff", INK, LINE)
+    arrow = "M80,96 L80,66 M68,78 L80,66 L92,78" if up else "M80,62 L80,92 M68,80 L80,92 L92,80"
+    inner += path(arrow, stroke="#1f6ea8", sw=8)
+    return round_button(160, 4, BLUE_FACE, inner, "cloudFace")
+
+
+def option_button():
+    teeth = ""
+    for a in range(0, 360, 45):
+        x, y = 80 + 34 * math.cos(math.radians(a)), 76 + 34 * math.sin(math.radians(a))
+        teeth += circle(round(x, 1), round(y, 1), 11, CREAM, INK, 4)
+    inner = teeth + circle(80, 76, 32, CREAM, INK, LINE) + circle(80, 76, 12, "#8a5a34", INK, 4)
+    return round_button(160, 4, ("#ffd06a", "#ff8d22", "#c2560c"), inner, "gearFace")
+
+
+def option_panel():
+    """The board the option buttons hang on when the menu slides out."""
+    defs = lin("boardWood", WOOD)
+    b = rrect(10, 10, 240, 800, 50, "url(#boardWood)", INK, 6)
+    body = shadow(b, 0, 14, 0.3) + b
+    body += rrect(24, 18, 212, 20, 10, "#ffffff", extra=' opacity="0.25"')
+    body += wood_grain(30, 40, 200, 760, 8, 4)
+    return svg(260, 830, body, defs)
+
+
+def option_sprites():
+    ui = "Sprites/UI/"
+    return {
+        ui + "IconMusicOn": icon_music(True),
+        ui + "IconMusicOff": icon_music(False),
+        ui + "IconSoundOn": icon_sound(True),
+        ui + "IconSoundOff": icon_sound(False),
+        ui + "IconCloudSave": icon_cloud(True),
+        ui + "IconCloudLoad": icon_cloud(False),
+        ui + "OptionButton": option_button(),
+        ui + "OptionPanel": option_panel(),
+    }
+
+
 # ---------------------------------------------------------------- main
 
 def sprites():
@@ -1034,6 +1111,7 @@ def sprites():
         out[f"BallCount/{n}"] = number(str(n))
     out.update(menu_sprites())
     out.update(success_sprites())
+    out.update(option_sprites())
     return out
 
 

@@ -9,6 +9,7 @@
 #include "engine/Storage.h"
 #include "engine/Template.h"
 #include "engine/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIRect.h"
@@ -280,12 +281,47 @@ class Session
                 part = UIFindManager::instance->OnFindUIObject(static_cast<UIType>(g), name);
             }
         }
-        if (part == nullptr)
+        if (part != nullptr)
         {
-            Debug::LogWarning("automation: no UI part is registered as " + name);
+            return PressNode(part->GetNode());
+        }
+        // Else a button of that name that shows (a window's or the option menu's buttons).
+        Node* button = nullptr;
+        for (Canvas* canvas : Canvas::All())
+        {
+            if (button == nullptr && canvas->IsActiveAndEnabled())
+            {
+                button = ShownButton(canvas->GetNode(), name);
+            }
+        }
+        if (button == nullptr)
+        {
+            Debug::LogWarning("automation: no UI part is registered as " + name +
+                              " and no such button shows");
             return false;
         }
-        return PressNode(part->GetNode());
+        return PressNode(button);
+    }
+
+    static Node* ShownButton(Node* node, const std::string& name)
+    {
+        for (size_t i = 0; i < node->ChildCount(); ++i)
+        {
+            Node* child = node->Child(i);
+            if (!child->ActiveSelf())
+            {
+                continue;
+            }
+            if (child->Name() == name && child->GetComponent<UIButton>() != nullptr)
+            {
+                return child;
+            }
+            if (Node* found = ShownButton(child, name))
+            {
+                return found;
+            }
+        }
+        return nullptr;
     }
 
     // Waits until the button shows and nothing covers its centre, then presses and releases there.

@@ -4,12 +4,16 @@
 #include "data/StaticData.h"
 #include "engine/Debug.h"
 #include "engine/Node.h"
+#include "engine/Settings.h"
+#include "engine/WebAddress.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGridLayout.h"
 #include "engine/ui/UIRect.h"
 #include "game/PlayerManager.h"
 #include "game/lPlayerLoadManager.h"
 #include "ui/StagePanelManager.h"
 #include "ui/ThemaButtonManager.h"
+#include "ui/UIFindManager.h"
 
 #include <algorithm>
 
@@ -19,6 +23,8 @@ TS_REGISTER(MapThemaManager, UIManager,
                 t.Field("m_ThemaTransform", &MapThemaManager::m_ThemaTransform)
                     .Field("m_ThemaMask", &MapThemaManager::m_ThemaMask)
                     .Field("m_StageInStageObject", &MapThemaManager::m_StageInStageObject)
+                    .Field("m_SiteButton", &MapThemaManager::m_SiteButton)
+                    .Field("m_strSiteAddress", &MapThemaManager::m_strSiteAddress)
                     .Operation("OnRenewThemaButton", &MapThemaManager::OnRenewThemaButton);
             })
 
@@ -27,6 +33,14 @@ void MapThemaManager::OnInitUI()
     m_strUIName = kName;
     m_UIType = UIType::MenuUIType;
     m_ThemaButtonManager.clear();
+    if (m_SiteButton != nullptr)
+    {
+        if (UIFindManager::instance != nullptr)
+        {
+            UIFindManager::instance->OnAddClickSound(m_SiteButton);
+        }
+        m_SiteButton->OnClick().Add(this, &MapThemaManager::OnSiteButton);
+    }
     if (m_ThemaTransform == nullptr)
     {
         Debug::LogError("MapThemaManager: no content rectangle for the theme buttons");
@@ -145,4 +159,14 @@ void MapThemaManager::OnRenewThemaButton()
 ThemaButtonManager* MapThemaManager::Thema(int idx) const
 {
     return idx >= 0 && idx < ThemaCount() ? m_ThemaButtonManager[static_cast<size_t>(idx)] : nullptr;
+}
+
+std::string MapThemaManager::SiteAddress() const
+{
+    return Settings::GetString(kSiteAddressKey, m_strSiteAddress);
+}
+
+void MapThemaManager::OnGotoSiteButtonClick(const std::string& SiteAddress)
+{
+    WebAddress::Open(SiteAddress);
 }

@@ -10,6 +10,7 @@
 
 class StagePanelManager;
 class ThemaButtonManager;
+class UIButton;
 class UIRect;
 
 class MapThemaManager : public UIManager
@@ -21,12 +22,19 @@ class MapThemaManager : public UIManager
     // Every theme button asks again whether its theme is open and recounts its stars.
     void OnRenewThemaButton();
     ThemaButtonManager* Thema(int idx) const;
+    // Opens a web address in the system's browser (https only).
+    void OnGotoSiteButtonClick(const std::string& SiteAddress);
+    // The link button's address: the setting "SiteAddress" when there is one, else the authored one.
+    std::string SiteAddress() const;
+    static constexpr const char* kSiteAddressKey = "SiteAddress";
     int ThemaCount() const { return static_cast<int>(m_ThemaButtonManager.size()); }
 
     UIRect* m_ThemaTransform = nullptr;
     UIRect* m_ThemaMask = nullptr;
     StagePanelManager* m_StageInStageObject = nullptr;
     std::vector<ThemaButtonManager*> m_ThemaButtonManager;
+    UIButton* m_SiteButton = nullptr;
+    std::string m_strSiteAddress;
 
   protected:
     void OnInitUI() override;
@@ -34,4 +42,5 @@ class MapThemaManager : public UIManager
 
   private:
     void CentreRow(float rowWidth);
+    void OnSiteButton() { OnGotoSiteButtonClick(SiteAddress()); }
 };

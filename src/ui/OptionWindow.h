@@ -1,19 +1,68 @@
 #pragma once
-// The option window. Grows with the option windows: for now it only counts being asked to show the sound
-// switches' icons.
+// The option menu of the main screen: it slides out from the screen's right edge with the music and
+// sound switches and the cloud save and load, and shows how a cloud request went.
 
 #include "engine/Node.h"
+#include "engine/Routine.h"
 #include "ui/UIManager.h"
+
+#include <string>
+#include <vector>
+
+class UIButton;
+class UIImage;
+class UIText;
 
 class OptionWindow : public UIManager
 {
     TS_BEHAVIOUR(OptionWindow)
   public:
-    void OnChangeAudioSprite() { ++m_iChangeAudioSpriteCount; }
+    void OnOptionButtonClick();
+    void OnOptionBack();
+    void OnEndMovePage() { m_bEnableOptionWidowMove = true; }
+    void OnSoundButtonClick();
+    void OnBGMButtonClick();
+    void OnChangeButtonIcon(bool bAudioisBGM, bool bAudioOn);
+    void OnChangeAudioSprite();
+    void OnGotoCloudSave();
+    void OnGotoCloudLoad();
+    void OnConnectResult(bool bSaveResult);
+    void OnSaveDisappear();
+    bool Out() const { return m_bOptionAtive; }
+    bool Sliding() const { return !m_bEnableOptionWidowMove; }
 
+    // [0] music, [1] sound, [2] cloud save, [3] cloud load
+    std::vector<UIButton*> m_OptionButton;
+    std::vector<std::string> m_SoundIcon; // [0] on, [1] off
+    std::vector<std::string> m_BgmIcon;
+    Node* m_LoadWindow = nullptr;
+    UIButton* m_OptionToggle = nullptr; // the menu's option button
+    Node* m_SaveObject = nullptr;
+    UIText* m_SaveLoadingText = nullptr;
+    bool m_bOptionAtive = false;
+    bool m_bEnableOptionWidowMove = true;
+    float fMoveLength = 310.0f;
+    std::vector<std::string> m_LoadingText{".Connect", "..Connect", "...Connect"};
+    int m_SaveLoadIdx = 0;
+    std::string m_SaveSuccess = "Save is success";
+    std::string m_SaveFail = "Save is fail";
+    std::string m_LoadSuccess = "Load is success";
+    std::string m_LoadFail = "Load is fail";
+    std::string m_ConnectSuccessResult;
+    std::string m_ConnectFailResult;
+    std::string m_PauseWindowName = "PauseWindow";
     int m_iChangeAudioSpriteCount = 0;
 
   protected:
-    void OnInitUI() override { NameAfterNode(UIType::MenuUIType); }
-    void OnAdjustResolution() override { OnAdjustPositionbyResolutionRatio(); }
+    void OnInitUI() override;
+    void OnAdjustResolution() override;
+
+  private:
+    void Slide(float dx);
+    void OnShowLoadWindow();
+    void StartConnecting();
+    Routine ConnectLoading();
+
+    std::vector<UIImage*> m_OptionImg;
+    Vector3 m_vInPos;
 };

@@ -2,14 +2,25 @@
 
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "game/GameProcess.h"
+#include "game/SuccessManager.h"
+#include "services/SoundManager.h"
+#include "ui/OptionWindow.h"
 #include "ui/UIAtiveManager.h"
 #include "ui/UIFindManager.h"
+#include "world/ObjectLoadManager.h"
 
 TS_REGISTER(PauseWindowUI, UIManager,
             [](TypeBuilder<PauseWindowUI>& t)
             {
                 t.Field("m_PauseWindowButton", &PauseWindowUI::m_PauseWindowButton)
+                    .Field("m_SoundButtonImg", &PauseWindowUI::m_SoundButtonImg)
+                    .Field("m_SoundIcon", &PauseWindowUI::m_SoundIcon)
+                    .Field("m_BgmIcon", &PauseWindowUI::m_BgmIcon)
                     .Operation("OnChangeAudioSprite", &PauseWindowUI::OnChangeAudioSprite)
+                    .Operation("OnGameReStart", &PauseWindowUI::OnGameReStart)
+                    .Operation("GotoMenu", &PauseWindowUI::GotoMenu)
                     .Operation("OnContinueButtonClick", &PauseWindowUI::OnContinueButtonClick);
             })
 
@@ -24,9 +35,16 @@ void PauseWindowUI::OnInitUI()
             UIFindManager::instance->OnAddClickSound(button);
         }
     }
-    if (!m_PauseWindowButton.empty() && m_PauseWindowButton[0] != nullptr)
+    using Handler = void (PauseWindowUI::*)();
+    const Handler handlers[] = {&PauseWindowUI::OnContinueButtonClick, &PauseWindowUI::OnGameReStart,
+                                &PauseWindowUI::GotoMenu, &PauseWindowUI::OnSoundButtonClick,
+                                &PauseWindowUI::OnBGMButtonClick};
+    for (size_t i = 0; i < m_PauseWindowButton.size() && i < 5; ++i)
     {
-        m_PauseWindowButton[0]->OnClick().Add(this, &PauseWindowUI::OnContinueButtonClick);
+        if (m_PauseWindowButton[i] != nullptr)
+        {
+            m_PauseWindowButton[i]->OnClick().Add(this, handlers[i]);
+        }
     }
 }
 
@@ -47,4 +65,101 @@ void PauseWindowUI::OnContinueButtonClick()
 {
     Show(false);
     Time::SetTimeScale(1.0f);
+}
+
+namespace
+{
+OptionWindow* Option(const std::string& name)
+{
+    return UIFindManager::instance != nullptr
+               ? dynamic_cast<OptionWindow*>(
+                     UIFindManager::instance->OnFindUIObject(UIType::MenuUIType, name))
+               : nullptr;
+}
+
+void CountTowardsTheAdvertisement()
+{
+    if (GameProcess::m_lGameProcess != nullptr && GameProcess::m_lGameProcess->successManager() != nullptr)
+    {
+        GameProcess::m_lGameProcess->successManager()->OnAdReelOpen();
+    }
+}
+} // namespace
+
+void PauseWindowUI::OnGameReStart()
+{
+    if (m_GameQuit.HasTargets())
+    {
+        m_GameQuit.Invoke();
+    }
+    GameProcess* process = GameProcess::m_lGameProcess;
+    if (process != nullptr && process->objectLoadManager() != nullptr)
+    {
+        const StageStuct stage = process->StageInStage();
+        process->objectLoadManager()->OnLoadStageObject(stage.iThema, stage.iStageInStage);
+    }
+    CountTowardsTheAdvertisement();
+    OnContinueButtonClick();
+}
+
+void PauseWindowUI::GotoMenu()
+{
+    if (m_GameQuit.HasTargets())
+    {
+        m_GameQuit.Invoke();
+    }
+    if (GameProcess::m_lGameProcess != nullptr)
+    {
+        GameProcess::m_lGameProcess->OnMenuReturn(false, false);
+    }
+    CountTowardsTheAdvertisement();
+    OnContinueButtonClick();
+}
+
+void PauseWindowUI::OnChangeButtonIcon(bool bAudioisBGM, bool bAudioOn)
+{
+    const std::vector<std::string>& icons = bAudioisBGM ? m_BgmIcon : m_SoundIcon;
+    const size_t idx = bAudioisBGM ? 1 : 0;
+    if (idx < m_SoundButtonImg.size() && m_SoundButtonImg[idx] != nullptr && icons.size() > 1)
+    {
+        m_SoundButtonImg[idx]->SetSprite(icons[bAudioOn ? 0 : 1]);
+    }
+}
+
+void PauseWindowUI::OnChangeAudioSprite()
+{
+    ++m_iChangeAudioSpriteCount;
+    if (SoundManager::Instance != nullptr)
+    {
+        OnChangeButtonIcon(false, SoundManager::Instance->SoundOn());
+        OnChangeButtonIcon(true, SoundManager::Instance->BGMOn());
+    }
+}
+
+void PauseWindowUI::OnSoundButtonClick()
+{
+    if (SoundManager::Instance == nullptr)
+    {
+        return;
+    }
+    const bool on = SoundManager::Instance->OnSoundButtonClick();
+    OnChangeButtonIcon(false, on);
+    if (OptionWindow* option = Option(m_OptionName))
+    {
+        option->OnChangeButtonIcon(false, on);
+    }
+}
+
+void PauseWindowUI::OnBGMButtonClick()
+{
+    if (SoundManager::Instance == nullptr)
+    {
+        return;
+    }
+    const bool on = SoundManager::Instance->OnBGMButtonClick();
+    OnChangeButtonIcon(true, on);
+    if (OptionWindow* option = Option(m_OptionName))
+    {
+        option->OnChangeButtonIcon(true, on);
+    }
 }

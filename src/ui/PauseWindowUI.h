@@ -1,14 +1,16 @@
 #pragma once
 // The pause window. While it shows the game's time stands still (the pause button stopped it);
-// hiding it by any means lets time run again. Grows with the option windows: restart, menu and the
-// sound switches join it there; for now it counts being asked to show the sound switches' icons.
+// hiding it by any means lets time run again. Continue, restart the stage, back to the stage screen,
+// and the sound and music switches (mirrored in the option menu).
 
 #include "data/GameDelegates.h"
 #include "ui/UIManager.h"
 
+#include <string>
 #include <vector>
 
 class UIButton;
+class UIImage;
 
 class PauseWindowUI : public UIManager
 {
@@ -16,13 +18,22 @@ class PauseWindowUI : public UIManager
   public:
     static constexpr std::string_view kName = "PauseWindow";
 
-    void OnChangeAudioSprite() { ++m_iChangeAudioSpriteCount; }
+    void OnChangeAudioSprite();
+    void OnChangeButtonIcon(bool bAudioisBGM, bool bAudioOn);
     void OnContinueButtonClick();
+    void OnGameReStart();
+    void GotoMenu();
+    void OnSoundButtonClick();
+    void OnBGMButtonClick();
     // Run when the player leaves the stage from this window; the banner and the items clean up there.
     OnVoidDelegate& GameQuit() { return m_GameQuit; }
 
-    // [0] continue; the others join with the option windows.
+    // [0] continue, [1] restart, [2] menu, [3] sound, [4] music
     std::vector<UIButton*> m_PauseWindowButton;
+    std::vector<UIImage*> m_SoundButtonImg; // [0] sound, [1] music
+    std::vector<std::string> m_SoundIcon;   // [0] on, [1] off
+    std::vector<std::string> m_BgmIcon;
+    std::string m_OptionName = "OptionWindow";
     int m_iChangeAudioSpriteCount = 0;
 
   protected:
