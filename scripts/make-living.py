@@ -187,6 +187,7 @@ def spider_tree(t, cls, prefix=""):
             {"name": "Web", "position": [0.0, -1.3], "components": [
                 {"type": "Rigidbody2D", "bodyType": 1},
                 {"type": "BoxCollider2D", "size": [1.5, 1.5], "isTrigger": True},
+                {"type": "AudioSource", "clip": "Sounds/WebTear"},
                 {"type": "SpiderWeb", "m_HasWeb": {"ref": prefix}, "m_storewebSprite": {"ref": f"{p}Web/Picture"},
                  "m_vSpriteSize": [WEB_PX / 2, WEB_PX / 2], "m_WebType": 0}],
              "children": [{"name": "Picture", "components": [sprite(f"Sprites/{folder}/SpiderWeb", 2)]}]},
@@ -244,6 +245,7 @@ def bats(t, c):
         "children": [{"name": "Web", "position": [0.0, -1.2], "components": [
             {"type": "Rigidbody2D", "bodyType": 1},
             {"type": "BoxCollider2D", "size": [1.5, 1.5], "isTrigger": True},
+            {"type": "AudioSource", "clip": "Sounds/WebTear"},
             {"type": "SpiderWeb", "m_HasWeb": {"ref": ""}, "m_storewebSprite": {"ref": "Web/Picture"},
              "m_vSpriteSize": [WEB_PX / 2, WEB_PX / 2], "m_WebType": 1}],
             "children": [{"name": "Picture", "components": [sprite(f"Sprites/{folder}/SpiderWeb", 2)]}]}]})

@@ -146,8 +146,8 @@ def stone_family(theme, name, cls, folder, art, colliders, fields, sizes, clips,
 
 
 CRACK, SHATTER = "Sounds/StoneCrack", "Sounds/StoneShatter"
-STONE_COLOURS = {0: ("#b9c0b4", "#6f786c"), 1: ("#f0d9a8", "#b98d52")}   # mossy grey / park sandstone
-LOLLY_COLOURS = {0: ("#ffd0f0", "#e0368f"), 1: ("#d6f5ff", "#2f8fd8")}
+STONE_COLOURS = {0: ("#b9c0b4", "#6f786c"), 1: ("#f0d9a8", "#b98d52"), 2: ("#c9b6a0", "#7d6650")}   # mossy grey / park sandstone / tomb granite
+LOLLY_COLOURS = {0: ("#ffd0f0", "#e0368f"), 1: ("#d6f5ff", "#2f8fd8"), 2: ("#ffe3b0", "#e0752f")}
 
 
 def stones(theme):
@@ -186,8 +186,8 @@ def lollipop(theme):
                  (2, 2, p), [SHATTER, SHATTER], [stick])
 
 
-def pot():
-    folder = "Stage0"
+def pot(theme):
+    folder = f"Stage{theme}"
     p = blob_object(folder, "BrokenPot", 110, 120, 50, 54, 0.03, 4.0, "#f2a66b", "#a4522a", [0, 2], [0, 2])
     band = '<rect x="14" y="26" width="82" height="10" fill="#6b2f16" opacity="0.55"/>\n'
     for i in range(2):
@@ -200,11 +200,14 @@ def pot():
            + f'<ellipse cx="45" cy="28" rx="13" ry="14" fill="#e9dcc0" stroke="{INK}" stroke-width="4"/>\n'
            + '<path d="M34 22 h22 M34 30 h22" stroke="#b9a98a" stroke-width="3"/>\n'
            + f'<circle cx="40" cy="26" r="3" fill="#ff4a2a"/><circle cx="50" cy="26" r="3" fill="#ff4a2a"/>\n')
-    write_svg("Sprites/Stage0/MummyBat", 90, 50, bat)
+    # Theme 0's bat is drawn here; the later themes' bats come from scripts/make-living.py.
+    bat_sprite = "Sprites/Stage0/MummyBat" if theme == 0 else f"Sprites/{folder}/MummyBat0"
+    if theme == 0:
+        write_svg(bat_sprite, 90, 50, bat)
     batnode = {"name": "MummyBat", "active": False, "components": [
-        {"type": "SpriteRenderer", "sprite": "Sprites/Stage0/MummyBat", "sortingLayer": "Object", "order": 6},
+        {"type": "SpriteRenderer", "sprite": bat_sprite, "sortingLayer": "Object", "order": 6},
         {"type": "MummyBat", "m_bGetSound": False}]}
-    stone_family(0, "BrokenPotHasBat", "BrokenPotInBat", folder, "BrokenPot",
+    stone_family(theme, "BrokenPotHasBat", "BrokenPotInBat", folder, "BrokenPot",
                  [{"type": "CircleCollider2D", "radius": 0.52, "friction": 0.5}],
                  {"m_fMaxHealth": 60.0, "m_StoneSizeType": 0, "fForce": 150.0, "m_CircleCollider": {"ref": ""},
                   "m_HasMummyBat": {"ref": "MummyBat"}, "m_InitColor": "#fff0e0", "color": "#fff0e0"},
@@ -246,9 +249,10 @@ def cracker(theme):
          "fForce": 120.0}], "children": nodes})
 
 
-for t in (0, 1):
+for t in (0, 1, 2):
     stones(t)
     lollipop(t)
     cracker(t)
-pot()
+pot(0)
+pot(2)
 rock()

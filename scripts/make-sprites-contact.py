@@ -194,6 +194,8 @@ THEMES = {
             stone="#a8a29a", stonedark="#6b645c", fur="#8a6a52", furdark="#4e3a2a", petal="#ff8fb3"),
     1: dict(leaf="#8fd16a", leafdark="#4a8f3a", spike="#fff1d0", bark="#9c6b45", soil="#d8c3a5", soildark="#9c8266",
             stone="#c9c2d8", stonedark="#857d99", fur="#9b7d6a", furdark="#5b4538", petal="#ffd36e"),
+    2: dict(leaf="#9ab84e", leafdark="#5e7a2a", spike="#fff0c8", bark="#8a5a2e", soil="#e6c27a", soildark="#a8743a",
+            stone="#e3c78e", stonedark="#a98548", fur="#c9a27a", furdark="#7a5634", petal="#ff9f5a"),
 }
 
 for theme, c in THEMES.items():

@@ -103,6 +103,9 @@ THEMES = {
     1: dict(plank="#d9a066", plank_dark="#9c6a3a", trim="#4a7fb5", blade="#e8e2d4", blade_dark="#9c8266",
             sail="#e8412c", hub="#ffd54f", stone="#c9ccd1", stone_dark="#6f747c", band="#4a7fb5",
             door="#8fd16a", door_dark="#4f8a34", frame="#4a7fb5"),  # park
+    2: dict(plank="#c98a4b", plank_dark="#7a4a22", trim="#2f6f8f", blade="#e3c78e", blade_dark="#a98548",
+            sail="#2f6f8f", hub="#e3b341", stone="#e3c78e", stone_dark="#a98548", band="#2f6f8f",
+            door="#b5653a", door_dark="#6e3a1e", frame="#2f6f8f"),  # tomb
 }
 for t, c in THEMES.items():
     platform(f"Sprites/Stage{t}/MovingfloorObject", c)

@@ -176,6 +176,7 @@ def moving(path, top, bottom, cap):
 THEMES = {
     0: dict(top="#b07a45", bottom="#6e4522", cap="#6fbf3a", wood="#c98a4b", band="#5a6b3a"),  # jungle
     1: dict(top="#d8c3a5", bottom="#9c8266", cap="#8fd16a", wood="#d9a066", band="#4a7fb5"),  # park
+    2: dict(top="#e6c27a", bottom="#a8743a", cap="#c9a45c", wood="#b5653a", band="#2f6f8f"),  # tomb
 }
 for t, c in THEMES.items():
     floor(f"Sprites/Stage{t}/LongFloor", 800, 80, c["top"], c["bottom"], c["cap"])
@@ -188,6 +189,7 @@ for t, c in THEMES.items():
     for i, side in enumerate((-1, 0, 1)):
         barrel_piece(f"Sprites/Stage{t}/BeerbarrelPiece{i}", c["wood"], c["band"], side)
 barrel_spear("Sprites/Stage1/BeerbarrelSpear")
+barrel_spear("Sprites/Stage2/BeerbarrelSpear")
 smoke("Sprites/Effect/BarrelSmoke0", [(70, 70, 26), (48, 78, 18), (92, 78, 18)])
 smoke("Sprites/Effect/BarrelSmoke1", [(70, 58, 28), (40, 72, 22), (100, 72, 22), (58, 90, 16), (84, 92, 16)])
 smoke("Sprites/Effect/BarrelSmoke2", [(70, 40, 22), (32, 60, 20), (108, 60, 20), (50, 88, 18), (92, 90, 18), (70, 74, 14)])
@@ -199,6 +201,10 @@ cracks = (f'<polyline points="22,30 34,40 30,52 42,60" fill="none" stroke="{INK}
           f'<polyline points="60,22 56,34 66,42" fill="none" stroke="{INK}" stroke-width="3" opacity="0.45" stroke-linejoin="round"/>'
           f'<circle cx="62" cy="64" r="6" fill="#6d7178" opacity="0.5"/><circle cx="28" cy="66" r="4" fill="#6d7178" opacity="0.5"/>\n')
 puzzle_ball("Sprites/Stage1/PuzzleBall", "#c9ccd1", "#6f747c", cracks)
+# A carved sandstone ball in the tomb.
+glyphs = (f'<path d="M30 34 h12 M36 28 v14 M52 50 q6 -8 12 0 q-6 8 -12 0 Z M28 58 l8 -6 l8 6" fill="none" stroke="{INK}" '
+          f'stroke-width="3" opacity="0.4" stroke-linejoin="round"/>\n')
+puzzle_ball("Sprites/Stage2/PuzzleBall", "#f0d39a", "#a87a3e", glyphs)
 
 
 # ---------------------------------------------------------------- backgrounds 2560 x 1440
@@ -283,12 +289,50 @@ def park():
     write("Map/1", 2560, 1440, b, d)
 
 
+def tomb():
+    # Desert dusk: a violet-to-amber sky, dunes, a pyramid and a tomb's carved pillars.
+    d = (vgrad("sky", "#4b3a78", "#f6b26b") + vgrad("dune", "#e9c27d", "#b8843f") + vgrad("near", "#d9a65a", "#8f5f2a")
+         + vgrad("stone", "#e3c78e", "#a98548"))
+    b = '<rect width="2560" height="1440" fill="url(#sky)"/>\n'
+    for x, y, r in ((300, 160, 3), (720, 90, 2), (1180, 210, 3), (1620, 120, 2), (2040, 70, 3), (2400, 190, 2), (960, 60, 2)):
+        b += f'<circle cx="{x}" cy="{y}" r="{r * 2}" fill="#fff6d8" opacity="0.8"/>'
+    b += f'<circle cx="1960" cy="420" r="130" fill="#ffe4a0" stroke="#f5b94e" stroke-width="10" opacity="0.95"/>\n'
+    b += (f'<polygon points="900,1000 1320,420 1740,1000" fill="url(#stone)" stroke="{INK}" stroke-width="6"/>'
+          f'<polygon points="1320,420 1740,1000 1500,1000" fill="#8f6a35" opacity="0.45"/>\n')
+    for k in range(1, 8):
+        y = 420 + k * 72
+        half = (y - 420) * 420 / 580
+        b += f'<line x1="{1320 - half:.0f}" y1="{y}" x2="{1320 + half:.0f}" y2="{y}" stroke="{INK}" stroke-width="3" opacity="0.35"/>'
+    b += "\n"
+    b += f'<path d="M0 960 Q420 840 900 940 T1800 920 T2560 900 L2560 1440 L0 1440 Z" fill="url(#dune)" stroke="{INK}" stroke-width="5"/>\n'
+    # carved pillars at both sides
+    for x in (140, 2300):
+        b += f'<rect x="{x}" y="360" width="130" height="900" fill="url(#stone)" stroke="{INK}" stroke-width="6"/>'
+        b += f'<rect x="{x - 20}" y="330" width="170" height="44" rx="6" fill="#c9a45c" stroke="{INK}" stroke-width="6"/>'
+        for k in range(5):
+            y = 440 + k * 150
+            b += (f'<circle cx="{x + 65}" cy="{y}" r="22" fill="none" stroke="{INK}" stroke-width="4" opacity="0.5"/>'
+                  f'<path d="M{x + 40} {y + 50} h50 M{x + 65} {y + 30} v40" stroke="{INK}" stroke-width="4" opacity="0.5"/>')
+        b += "\n"
+    # palms by an oasis
+    b += f'<ellipse cx="640" cy="1120" rx="240" ry="40" fill="#5fb3c9" stroke="{INK}" stroke-width="5"/>\n'
+    for x, h, lean in ((520, 420, -40), (780, 360, 50)):
+        b += palm(x, 1120, h, lean)
+    b += f'<path d="M0 1140 Q640 1060 1280 1120 T2560 1100 L2560 1440 L0 1440 Z" fill="url(#near)" stroke="{INK}" stroke-width="5"/>\n'
+    for i, x in enumerate(range(80, 2560, 170)):
+        y = 1250 + (x * 31) % 140
+        b += f'<path d="M{x} {y} q30 -18 60 0" fill="none" stroke="#7a4f22" stroke-width="4" opacity="0.5"/>'
+    b += "\n"
+    write("Map/2", 2560, 1440, b, d)
+
+
 jungle()
 park()
+tomb()
 
 with open("docs/sprites.md", "w") as f:
     f.write("# Sprites\n\nSVG at 100 pixels per world unit, written by `scripts/make-sprites.py`. Dark brown outlines "
             "(#3b2414, 5 px), flat fills with a soft gradient. Theme 0 is a jungle (greens, earthy browns, soft sky), "
-            "theme 1 a park.\n\n| sprite | pixels | world units |\n|---|---|---|\n")
+            "theme 1 a park, theme 2 a desert tomb at dusk.\n\n| sprite | pixels | world units |\n|---|---|---|\n")
     for path, w, h in SIZES:
         f.write(f"| {path} | {w} x {h} | {w/100:g} x {h/100:g} |\n")

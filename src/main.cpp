@@ -435,6 +435,41 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
     return 0;
 }
 
+// A second window on a data folder in use: the player may have started it from a menu, not a
+// terminal, so the window says it (for a few seconds, or until closed) instead of vanishing.
+int ShowAlreadyRunning(const Options& options)
+{
+    SdlApp app;
+    AppOptions appOptions;
+    appOptions.width = options.width;
+    appOptions.height = options.height;
+    appOptions.offscreen = !options.screenshot.empty();
+    const NodeTemplate* message = Templates::Load("Scenes/AlreadyRunning");
+    if (message == nullptr || !app.Open(appOptions))
+    {
+        return 1; // standard error has said it already
+    }
+    Scene scene;
+    scene.SetHooks(&app);
+    scene.Instantiate(*message);
+    if (!options.screenshot.empty())
+    {
+        scene.StepFrames(2);
+        app.SaveScreenshot(options.screenshot);
+    }
+    else
+    {
+        const int frames = options.frames < 0 ? 6 * 60 : options.frames;
+        for (int frame = 0; frame < frames && !app.QuitRequested(); ++frame)
+        {
+            scene.Frame(1.0f / 60.0f);
+            SDL_Delay(16);
+        }
+    }
+    scene.SetHooks(nullptr);
+    return 1;
+}
+
 // The window build: a real window, or an offscreen one for --screenshot without a script.
 int RunWindow(const Options& options)
 {
@@ -502,12 +537,9 @@ int main(int argc, char** argv)
         break;
     case Storage::DataDirLock::Result::Busy:
         std::fprintf(stderr, "tumbleshot: the game is already running: %s\n", error.c_str());
-        if (options.script.empty() && !options.headless && options.screenshot.empty() && !options.solve)
+        if (options.script.empty() && !options.headless && !options.solve)
         {
-            // The player started it from a menu, not a terminal: say it where they look.
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tumbleshot",
-                                     "Tumbleshot is already running with this progress folder.", nullptr);
-            return 1;
+            return ShowAlreadyRunning(options);
         }
         return 2;
     case Storage::DataDirLock::Result::Failed:

@@ -1,6 +1,7 @@
 #include "obstacles/Droppers.h"
 
 #include "data/StaticData.h"
+#include "engine/AudioSource.h"
 #include "engine/Node.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Random.h"
@@ -180,6 +181,10 @@ void DropObject::OnCollisionEnter2D(const Collision2D& collision)
         if (!IsInvoking(MethodName))
         {
             Invoke(MethodName, kLandedSeconds);
+            if (auto* sound = GetNode()->GetComponent<AudioSource>())
+            {
+                sound->Play();
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "obstacles/Spider.h"
 
 #include "data/StaticData.h"
+#include "engine/AudioSource.h"
 #include "engine/Collider2D.h"
 #include "engine/Debug.h"
 #include "engine/Node.h"
@@ -258,6 +259,10 @@ void SpiderWeb::OnTriggerEnter2D(Collider2D& other)
 
 void SpiderWeb::OnCollsionBall()
 {
+    if (auto* sound = GetNode()->GetComponent<AudioSource>())
+    {
+        sound->Play();
+    }
     for (const auto& h : m_PuzzleCatBall)
     {
         DynamicObject* puzzle = h.Get();

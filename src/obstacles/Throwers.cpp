@@ -1,6 +1,7 @@
 #include "obstacles/Throwers.h"
 
 #include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
@@ -156,6 +157,10 @@ void ProjectileThrower::OnThrowOne()
     node->SetParent(GetNode()->Parent() != nullptr ? GetNode()->Parent() : GetNode(), true);
     node->SetPosition(m_ShotBananaPos != nullptr ? m_ShotBananaPos->Position() : GetNode()->Position());
     node->SetActive(true);
+    if (m_ObjectSound != nullptr)
+    {
+        m_ObjectSound->Play();
+    }
 }
 
 void ProjectileThrower::OnSetThrowing(const char* parameter, bool throwing)

@@ -24,7 +24,9 @@ constexpr SoundCase kSounds[] = {
     {"Sounds/SpringBoing", false}, {"Sounds/JellySplat", false},   {"Sounds/ThornPop", false},
     {"Sounds/StoneCrack", false},  {"Sounds/StoneShatter", false}, {"Sounds/Click", false},
     {"Sounds/Success", false},     {"Sounds/Fail", false},         {"Sounds/Coin", false},
-    {"Sounds/Music/Jungle", true}, {"Sounds/Music/Park", true},
+    {"Sounds/FlowerGulp", false},  {"Sounds/WebTear", false},      {"Sounds/ThrowWhoosh", false},
+    {"Sounds/CandyPop", false},    {"Sounds/Music/Jungle", true},  {"Sounds/Music/Park", true},
+    {"Sounds/Music/Tomb", true},
 };
 
 TEST(Sounds, EveryGeneratedSoundIsAQuietEdgedWavAtTheRightLevel)

@@ -103,7 +103,7 @@ struct WorldScene
         AudioSource* music = mapNode->AddComponent<AudioSource>();
         music->SetLoop(true);
         map = mapNode->AddComponent<MapManager>();
-        map->m_AudioClips = {"Sounds/Music/Jungle", "Sounds/Music/Park"};
+        map->m_AudioClips = {"Sounds/Music/Jungle", "Sounds/Music/Park", "Sounds/Music/Tomb"};
         map->m_BackGroundSprite = "Map/Menu";
 
         // Starts: the background registers, the item pool fills its lists.
