@@ -1,6 +1,9 @@
-// Drawing a typical stage (0-0) at 2560 x 1440, against simulating the same frames. With a display
-// (for example `xvfb-run`) it draws into a real window, in software where there is no GPU; without
-// one it draws offscreen through SDL's dummy video driver and the software renderer.
+// Drawing a typical stage (0-0) at 2560 x 1440 with vsync off, frames per second of the whole
+// frame (game and drawing):
+// - SDL's software renderer: in a real window when there is a display (run it under Xvfb), else
+//   offscreen through SDL's dummy video driver; offscreen is reported on its own as well.
+// - the accelerated renderer in a real window, when there is a display; the figure says which SDL
+//   renderer that was (under Xvfb it is Mesa's software OpenGL, not a GPU).
 
 #include "Figures.h"
 #include "engine/Debug.h"
@@ -10,25 +13,50 @@
 #include "game/GameBoot.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace
 {
-double RunFrames(bool draw, int frames)
+enum class Mode
 {
+    SoftwareWindow,
+    SoftwareOffscreen,
+    AcceleratedWindow,
+    Simulated,
+};
+
+struct Run
+{
+    bool ok = false;
+    double seconds = 0.0;
+    std::string renderer;
+    bool accelerated = false;
+};
+
+Run RunFrames(Mode mode, int frames)
+{
+    Run run;
     std::unique_ptr<SdlApp> app;
     Scene scene;
-    if (draw)
+    if (mode != Mode::Simulated)
     {
         app = std::make_unique<SdlApp>();
         AppOptions options;
         options.width = 2560;
         options.height = 1440;
-        // A real window when there is a display (run it under Xvfb for software drawing), else offscreen.
-        options.offscreen = std::getenv("DISPLAY") == nullptr;
+        options.offscreen = mode == Mode::SoftwareOffscreen;
+        options.software = mode != Mode::AcceleratedWindow;
+        options.vsync = false;
         options.audio = false;
-        app->Open(options);
+        if (!app->Open(options))
+        {
+            return run;
+        }
+        run.renderer = app->RendererName();
+        run.accelerated = app->Accelerated();
         scene.SetHooks(app.get());
     }
     std::string error;
@@ -38,7 +66,7 @@ double RunFrames(bool draw, int frames)
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i)
     {
-        // Keep a finger moving in the power phase now and then, so the display changes too.
+        // Keep a finger moving in the aiming phase now and then, so the display changes too.
         if (i % 40 == 0)
         {
             Input::QueueTouch(0, TouchPhase::Began, {1500, 720});
@@ -49,9 +77,10 @@ double RunFrames(bool draw, int frames)
         }
         scene.StepFrame();
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     scene.SetHooks(nullptr);
-    return seconds;
+    run.ok = true;
+    return run;
 }
 } // namespace
 
@@ -59,10 +88,46 @@ int main()
 {
     Debug::SetEcho(false);
     const int frames = 240;
-    const double drawn = RunFrames(true, frames);
-    const double simulated = RunFrames(false, frames);
-    Figures::Report("draw_fps_2560x1440", frames / drawn, "fps");
-    Figures::Report("draw_to_sim_ratio", (drawn - simulated) / simulated, "x");
+    const bool display = std::getenv("DISPLAY") != nullptr;
+
+    // Windows first: the offscreen run switches SDL to its dummy video driver for the process.
+    Run accel;
+    Run software;
+    if (display)
+    {
+        accel = RunFrames(Mode::AcceleratedWindow, frames);
+        software = RunFrames(Mode::SoftwareWindow, frames);
+    }
+    const Run offscreen = RunFrames(Mode::SoftwareOffscreen, frames);
+    if (!software.ok)
+    {
+        software = offscreen;
+    }
+    if (software.ok)
+    {
+        std::printf("software: SDL renderer %s, %s\n", software.renderer.c_str(),
+                    software.seconds == offscreen.seconds ? "offscreen (no display)" : "in a window");
+        Figures::Report("draw_fps_software_2560x1440", frames / software.seconds, "fps");
+    }
+    if (accel.ok)
+    {
+        std::printf("accelerated: SDL renderer %s%s\n", accel.renderer.c_str(),
+                    accel.accelerated ? "" : " (no accelerated renderer: SDL fell back to this one)");
+        Figures::Report("draw_fps_accel_2560x1440", frames / accel.seconds, "fps");
+    }
+    else
+    {
+        std::printf("accelerated: not measured, no window could be opened (run under Xvfb)\n");
+    }
+    if (offscreen.ok)
+    {
+        Figures::Report("draw_fps_software_offscreen_2560x1440", frames / offscreen.seconds, "fps");
+    }
+    const Run simulated = RunFrames(Mode::Simulated, frames);
+    if (software.ok && simulated.ok)
+    {
+        Figures::Report("draw_to_sim_ratio", (software.seconds - simulated.seconds) / simulated.seconds, "x");
+    }
     Figures::PrintAll();
     return 0;
 }

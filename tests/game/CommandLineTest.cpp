@@ -159,6 +159,12 @@ TEST_F(CommandLineTest, ASecondGameOnTheSameDataFolderIsRefused)
     EXPECT_EQ(out.status, 1);
     EXPECT_NE(out.output.find("the game is already running"), std::string::npos) << out.output;
 
+    // What that window shows, drawn offscreen.
+    const fs::path picture = m_folder.Path() / "busy.png";
+    out = RunGame("--data-dir " + Quoted(m_data) + " --screenshot " + Quoted(picture));
+    EXPECT_EQ(out.status, 1);
+    EXPECT_GT(fs::exists(picture) ? fs::file_size(picture) : 0u, 1000u) << out.output;
+
     lock.Release();
     out = RunGame(Headless("--stage 0-0 --script " + Good()));
     EXPECT_EQ(out.status, 0) << out.output;

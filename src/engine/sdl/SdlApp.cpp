@@ -85,6 +85,23 @@ SdlApp::~SdlApp()
     Close();
 }
 
+std::string SdlApp::RendererName() const
+{
+    SDL_RendererInfo info{};
+    if (m_renderer == nullptr || SDL_GetRendererInfo(m_renderer, &info) != 0 || info.name == nullptr)
+    {
+        return "none";
+    }
+    return info.name;
+}
+
+bool SdlApp::Accelerated() const
+{
+    SDL_RendererInfo info{};
+    return m_renderer != nullptr && SDL_GetRendererInfo(m_renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
 bool SdlApp::Open(const AppOptions& options)
 {
     if (options.offscreen)
@@ -123,9 +140,10 @@ bool SdlApp::Open(const AppOptions& options)
         Debug::LogError(std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
-    if (!options.offscreen)
+    if (!options.offscreen && !options.software)
     {
-        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        m_renderer = SDL_CreateRenderer(
+            m_window, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     }
     if (m_renderer == nullptr)
     {

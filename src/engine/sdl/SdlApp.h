@@ -24,6 +24,8 @@ struct AppOptions
     bool fullscreen = false;
     bool offscreen = false; // no display: dummy video driver, software renderer
     bool audio = true;
+    bool vsync = true;     // wait for the display's refresh (benchmarks turn it off)
+    bool software = false; // SDL's software renderer even when a display could do better
 };
 
 class SdlApp : public IFrameHooks
@@ -48,6 +50,9 @@ class SdlApp : public IFrameHooks
     Color PixelAt(int x, int y) const;
 
     SDL_Renderer* Renderer() const { return m_renderer; }
+    // The SDL renderer in use ("software", "opengl", ...) and whether it is a hardware one.
+    std::string RendererName() const;
+    bool Accelerated() const;
     int DrawnSprites() const { return m_drawn; }
 
   private:
