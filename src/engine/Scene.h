@@ -123,7 +123,6 @@ class Scene
     {
         Handle<Behaviour> owner;
         const Operation* operation = nullptr;
-        std::string name;
         double due = 0.0;
         bool cancelled = false;
     };
