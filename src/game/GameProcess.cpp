@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
+#include "game/TutorialManager.h"
 #include "launch/lPlayerInputManager.h"
 #include "ui/MapThemaManager.h"
 #include "ui/StagePanelManager.h"
@@ -18,6 +19,7 @@ TS_REGISTER(GameProcess, Behaviour,
                 t.Field("m_ObjectLoadManager", &GameProcess::m_ObjectLoadManager)
                     .Field("m_SuccessManager", &GameProcess::m_SuccessManager)
                     .Field("m_GameStartMenu", &GameProcess::m_GameStartMenu)
+                    .Field("m_TutorialManager", &GameProcess::m_TutorialManager)
                     .Operation("OnGameStageisClear", &GameProcess::OnGameStageisClear)
                     .Operation("OnGameStageisFail", &GameProcess::OnGameStageisFail);
             })

@@ -9,6 +9,7 @@
 #include <string>
 
 class Node;
+class TutorialManager;
 
 class GameProcess : public Behaviour, public lGameProcessData
 {
@@ -27,6 +28,7 @@ class GameProcess : public Behaviour, public lGameProcessData
     bool bGameProceeding() const override { return m_bGameProceeding; }
     void SetbGameProceeding(bool proceeding) override { m_bGameProceeding = proceeding; }
     OnVoidDelegate& GameQuit() override { return m_GameQuit; }
+    TutorialManager* Tutorial() const { return m_TutorialManager; }
 
     // The judgement's two outcomes: the success window, or the continue window once, then the fail window.
     void OnGameStageisClear();
@@ -40,6 +42,7 @@ class GameProcess : public Behaviour, public lGameProcessData
     std::string m_FailWindowName = "FailWindow";
     std::string m_SuccessWindowName = "SuccessWindow";
     Node* m_GameStartMenu = nullptr;
+    TutorialManager* m_TutorialManager = nullptr;
 
     // Set in the scene; scene objects that live as long as the process.
     ObjectLoadManager* m_ObjectLoadManager = nullptr;
