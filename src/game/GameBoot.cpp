@@ -79,7 +79,7 @@ bool StartStage(int theme, int stage, std::string& error)
     }
     GameProcess::m_lGameProcess->SetStageInStage({theme, stage});
     ObjectPool::Instance->OnStageObjectPool(theme);
-    if (!GameProcess::m_lGameProcess->objectLoadManager()->OnLoadStageObject(*text, name))
+    if (!GameProcess::m_lGameProcess->objectLoadManager()->OnLoadStageObject(*text, name, true))
     {
         error = "stage " + name + " was refused: " +
                 (Debug::Captured().empty() ? std::string("unreadable") : Debug::Captured().back());

@@ -128,9 +128,10 @@ bool ObjectLoadManager::OnLoadStageObject()
     return true;
 }
 
-bool ObjectLoadManager::OnLoadStageObject(std::string_view Json, std::string_view resourceName)
+bool ObjectLoadManager::OnLoadStageObject(std::string_view Json, std::string_view resourceName,
+                                          bool fromContent)
 {
-    if (!OnReadStage(Json, resourceName, false))
+    if (!OnReadStage(Json, resourceName, fromContent))
     {
         return false;
     }

@@ -34,9 +34,12 @@ class ObjectLoadManager : public Behaviour
 
     // --- loading forms; each returns false (with one log line) when the stage was not loaded. The
     // content forms (by folder, by number) refuse a stage without a launcher or a target, or with a
-    // piece whose template is missing; the text form skips such a piece with a line.
+    // piece whose template is missing; the text form (for tools and tests) skips such a piece with a line.
     bool OnLoadStageObject();
-    bool OnLoadStageObject(std::string_view Json, std::string_view resourceName = "stage text");
+    // `fromContent`: the text is a stage of the content (a stage button's, the first stage's), held
+    // to the content forms' checks.
+    bool OnLoadStageObject(std::string_view Json, std::string_view resourceName = "stage text",
+                           bool fromContent = false);
     bool OnLoadStageObject(int ThemaIdx, int iStageIdx);
     // "Data/Stage1/StageData1-7" for theme 1, stage 7.
     std::string StageResourceName(int ThemaIdx, int iStageIdx) const;
