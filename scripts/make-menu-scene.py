@@ -50,6 +50,9 @@ def text(words, size, colour=CREAM, shadow=3):
 
 
 def node(name, components, children=None, position=None, active=None):
+    # Words go into the player's language when the label starts.
+    if any(c.get("type") == "UIText" and any(ch.isalpha() for ch in c["text"]) for c in components):
+        components = components + [{"type": "LocalizedText"}]
     n = {"name": name}
     if active is not None:
         n["active"] = active

@@ -47,12 +47,14 @@ struct Options
     bool solve = false;
     unsigned long long seed = 1;
     bool headless = false;
+    std::string language;
 };
 
 void Usage(std::FILE* to)
 {
     std::fprintf(to, "usage: tumbleshot [--headless] [--fullscreen] [--size WxH] [--frames N] [--seed N]\n"
-                     "                  [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n");
+                     "                  [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
+                     "                  [--stage T-S] [--script FILE] [--language en|ko|th|vi]\n");
 }
 
 // Digits only, within [lo, hi]: no sign, no spaces, no overflow ("4294967296-0" is not stage 0-0).
@@ -138,6 +140,18 @@ bool ReadSeed(Options& o, const char* v)
     return ReadWhole(v, 0, INT64_MAX, o.seed);
 }
 
+// en, ko, th or vi: the texts' language, whatever the device says.
+bool ReadLanguage(Options& o, const char* v)
+{
+    const std::string_view code = v;
+    if (code != "en" && code != "ko" && code != "th" && code != "vi")
+    {
+        return false;
+    }
+    o.language = v;
+    return true;
+}
+
 bool ShowHelp(Options&, const char*)
 {
     Usage(stdout);
@@ -196,6 +210,7 @@ const std::vector<Flag>& Flags()
         {"--size", true, ReadSize,
          "--size takes WIDTHxHEIGHT in digits, for example 1920x1080 (64 to 8192 each)"},
         {"--seed", true, ReadSeed, "--seed takes a whole number (digits, at most 9223372036854775807)"},
+        {"--language", true, ReadLanguage, "--language takes en, ko, th or vi"},
     };
     return flags;
 }
@@ -334,11 +349,12 @@ int RunScript(const Options& options)
     }
     std::printf("%s\n", report.dump().c_str());
     // The report is there, but a progress or replay file that was not written is a failed run.
-    for (const std::string& failure : Storage::WriteFailures())
+    const std::vector<std::string> failures = Storage::WriteFailures();
+    for (const std::string& failure : failures)
     {
         std::fprintf(stderr, "tumbleshot: not saved: %s\n", failure.c_str());
     }
-    return Storage::WriteFailures().empty() ? 0 : 1;
+    return failures.empty() ? 0 : 1;
 }
 
 void LogFolders()
@@ -420,6 +436,41 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
     return 0;
 }
 
+// A second window on a data folder in use: the player may have started it from a menu, not a
+// terminal, so the window says it (for a few seconds, or until closed) instead of vanishing.
+int ShowAlreadyRunning(const Options& options)
+{
+    SdlApp app;
+    AppOptions appOptions;
+    appOptions.width = options.width;
+    appOptions.height = options.height;
+    appOptions.offscreen = !options.screenshot.empty();
+    const NodeTemplate* message = Templates::Load("Scenes/AlreadyRunning");
+    if (message == nullptr || !app.Open(appOptions))
+    {
+        return 1; // standard error has said it already
+    }
+    Scene scene;
+    scene.SetHooks(&app);
+    scene.Instantiate(*message);
+    if (!options.screenshot.empty())
+    {
+        scene.StepFrames(2);
+        app.SaveScreenshot(options.screenshot);
+    }
+    else
+    {
+        const int frames = options.frames < 0 ? 6 * 60 : options.frames;
+        for (int frame = 0; frame < frames && !app.QuitRequested(); ++frame)
+        {
+            scene.Frame(1.0f / 60.0f);
+            SDL_Delay(16);
+        }
+    }
+    scene.SetHooks(nullptr);
+    return 1;
+}
+
 // The window build: a real window, or an offscreen one for --screenshot without a script.
 int RunWindow(const Options& options)
 {
@@ -466,6 +517,11 @@ int main(int argc, char** argv)
         Resources::SetRoot(options.contentDir);
     }
     Random::Seed(options.seed);
+    if (!options.language.empty())
+    {
+        // The device language is read from here by the texts and the fonts alike.
+        setenv("TUMBLESHOT_LANGUAGE", options.language.c_str(), 1);
+    }
 
     std::string error;
     if (!Storage::EnsureDataDir(error))
@@ -482,12 +538,9 @@ int main(int argc, char** argv)
         break;
     case Storage::DataDirLock::Result::Busy:
         std::fprintf(stderr, "tumbleshot: the game is already running: %s\n", error.c_str());
-        if (options.script.empty() && !options.headless && options.screenshot.empty() && !options.solve)
+        if (options.script.empty() && !options.headless && !options.solve)
         {
-            // The player started it from a menu, not a terminal: say it where they look.
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tumbleshot",
-                                     "Tumbleshot is already running with this progress folder.", nullptr);
-            return 1;
+            return ShowAlreadyRunning(options);
         }
         return 2;
     case Storage::DataDirLock::Result::Failed:

@@ -185,6 +185,8 @@ void Node::RefreshWorld() const
         m_world.scale = Vector3::Scale(p.scale, m_localScale);
     }
     // Most moves keep the angle: the cosine and sine are only worked out again when it changed.
+    // Bitwise on purpose, like SetLocal.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     if (std::memcmp(&m_world.euler.z, &m_sinCosAngle, sizeof(float)) != 0)
     {
         const float radians = m_world.euler.z * Mathf::Deg2Rad;

@@ -580,21 +580,23 @@ void Scene::ResumeWaiting(WaitKind kind)
 // ---------------------------------------------------------------------------------------------
 // Delayed calls
 
-void Scene::AddInvoke(Behaviour& owner, std::string_view operation, const Operation* op, float seconds)
+void Scene::AddInvoke(Behaviour& owner, std::string_view /*operation*/, const Operation* op, float seconds)
 {
     InvokeEntry e;
     e.owner = Handle<Behaviour>(&owner);
     e.operation = op;
-    e.name = InternName(operation);
     e.due = Time::s_time + std::max(0.0f, seconds);
-    m_invokes.push_back(std::move(e));
+    m_invokes.push_back(e);
 }
 
 void Scene::CancelInvokes(const Behaviour& owner, std::string_view operation, bool all)
 {
+    // By the operation the name resolves to on the owner's type, as AddInvoke resolved it: keeping
+    // no copy of the name means a delayed call with a long name allocates nothing.
+    const Operation* op = all ? nullptr : owner.GetTypeInfo()->FindOperation(operation);
     for (auto& e : m_invokes)
     {
-        if (e.owner.Id() == owner.GetId() && (all || e.name == operation))
+        if (e.owner.Id() == owner.GetId() && (all || (op != nullptr && e.operation == op)))
         {
             e.cancelled = true;
         }
@@ -603,9 +605,14 @@ void Scene::CancelInvokes(const Behaviour& owner, std::string_view operation, bo
 
 bool Scene::IsInvoking(const Behaviour& owner, std::string_view operation) const
 {
+    const Operation* op = owner.GetTypeInfo()->FindOperation(operation);
+    if (op == nullptr)
+    {
+        return false;
+    }
     for (const auto& e : m_invokes)
     {
-        if (!e.cancelled && e.owner.Id() == owner.GetId() && e.name == operation)
+        if (!e.cancelled && e.owner.Id() == owner.GetId() && e.operation == op)
         {
             return true;
         }

@@ -123,7 +123,6 @@ class Scene
     {
         Handle<Behaviour> owner;
         const Operation* operation = nullptr;
-        std::string_view name; // interned
         double due = 0.0;
         bool cancelled = false;
     };

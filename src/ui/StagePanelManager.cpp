@@ -9,6 +9,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
+#include "game/UITexts.h"
 #include "ui/StageButtonManager.h"
 #include "world/ObjectPool.h"
 
@@ -134,7 +135,7 @@ void StagePanelManager::SetTitle()
     }
     if (m_ThemaTitleText != nullptr && m_ThemaIdx >= 0 && m_ThemaIdx < static_cast<int>(m_TitleText.size()))
     {
-        m_ThemaTitleText->SetText(m_TitleText[static_cast<size_t>(m_ThemaIdx)]);
+        m_ThemaTitleText->SetText(UITexts::Get(m_TitleText[static_cast<size_t>(m_ThemaIdx)]));
     }
 }
 

@@ -209,6 +209,42 @@ TEST_F(StorageTest, FilesMovedAsideTwiceUnderOneNameBothStay)
     EXPECT_FALSE(Storage::MoveAside(file, ".x", error).has_value()) << "nothing left to move";
 }
 
+// Two writers on one file (two games, or a game and a tool) once shared one temporary name, and one
+// of them failed nearly every time. Each write now has its own temporary file: all of them succeed.
+TEST_F(StorageTest, TwoProcessesWritingOneFileAtOnceBothSucceed)
+{
+    const fs::path file = m_folder.Path() / "PlayerData.json";
+    constexpr int kWrites = 300;
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w)
+    {
+        writers[w] = ::fork();
+        if (writers[w] == 0)
+        {
+            int failed = 0;
+            for (int i = 0; i < kWrites; ++i)
+            {
+                failed +=
+                    Storage::WriteFileAtomic(file, std::string(4096, static_cast<char>('a' + w))) ? 0 : 1;
+            }
+            ::_exit(failed == 0 ? 0 : 1);
+        }
+    }
+    for (pid_t writer : writers)
+    {
+        int status = 0;
+        ::waitpid(writer, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+    }
+    const std::string last = Read(file);
+    EXPECT_TRUE(last == std::string(4096, 'a') || last == std::string(4096, 'b'))
+        << "the file is one whole write";
+    for (const auto& entry : fs::directory_iterator(m_folder.Path()))
+    {
+        EXPECT_EQ(entry.path(), file) << "left behind";
+    }
+}
+
 TEST(StoragePrintable, ControlAndBrokenBytesAreEscapedAndLongTextsCut)
 {
     struct Case

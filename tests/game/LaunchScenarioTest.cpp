@@ -85,6 +85,22 @@ TEST(LaunchScenario, SameScriptAndSeedGiveTheSameReportAndAReplayPlaysItBack)
     EXPECT_EQ(again["balls_left"], original["balls_left"]);
 }
 
+// Waits are capped when the script is read; the game's own waits (a shot waits for the launcher) are
+// capped while it runs, so no script runs for ever.
+TEST(LaunchScenario, ARunStopsAtTheMostFramesOneRunMayTake)
+{
+    Resources::SetRoot({});
+    std::string error;
+    auto commands = AutomationScript::Parse("wait 216000\nshoot 60 0.95\n", error);
+    ASSERT_TRUE(commands.has_value()) << error;
+    AutomationOptions options;
+    options.stage = 0;
+    options.script = *commands;
+    const nlohmann::json report = AutomationRunner::Run(options, error);
+    EXPECT_TRUE(report.empty());
+    EXPECT_EQ(error, "the run took the 216000 frames one run may take, and was stopped");
+}
+
 TEST(LaunchScenario, CommandLineRefusesBadInputWithAMessage)
 {
     const std::string exe = TUMBLESHOT_EXE;
@@ -103,6 +119,8 @@ TEST(LaunchScenario, CommandLineRefusesBadInputWithAMessage)
         {"--headless --stage 0-0 --script " + bad.string(), 2},
         {"--headless --stage 9-99 --script " + good.string(), 2},
         {"--headless --stage x --script " + good.string(), 2},
+        {"--headless --language xx --script " + good.string(), 2},
+        {"--headless --language th --script " + good.string(), 0},
         {"--headless --stage 0-0 --script " + good.string(), 0},
     };
     for (const Case& c : cases)

@@ -293,7 +293,8 @@ TEST(MenuAutomation, AWalkFromTheThemeMapThroughAClearBackToTheStageScreen)
     std::string error;
     auto script = Resources::LoadText("Data/Stage0Scripts/StageData0-0");
     ASSERT_TRUE(script.has_value());
-    auto commands = AutomationScript::Parse("click Thema0\nclick Stage1\n" + *script + "menu\n", error);
+    auto commands =
+        AutomationScript::Parse("click Thema0\nclick Stage1\nclick Close\n" + *script + "menu\n", error);
     ASSERT_TRUE(commands.has_value()) << error;
     AutomationOptions options;
     options.theme = -1; // start as the window does
