@@ -349,11 +349,12 @@ int RunScript(const Options& options)
     }
     std::printf("%s\n", report.dump().c_str());
     // The report is there, but a progress or replay file that was not written is a failed run.
-    for (const std::string& failure : Storage::WriteFailures())
+    const std::vector<std::string> failures = Storage::WriteFailures();
+    for (const std::string& failure : failures)
     {
         std::fprintf(stderr, "tumbleshot: not saved: %s\n", failure.c_str());
     }
-    return Storage::WriteFailures().empty() ? 0 : 1;
+    return failures.empty() ? 0 : 1;
 }
 
 void LogFolders()

@@ -73,13 +73,13 @@ bool StartStage(int theme, int stage, std::string& error)
     {
         tutorial->SkipTutorials();
     }
-    if (GameProcess::m_lGameProcess->m_GameStartMenu != nullptr)
+    if (Node* menu = GameProcess::m_lGameProcess->m_GameStartMenu.Get())
     {
-        GameProcess::m_lGameProcess->m_GameStartMenu->SetActive(false);
+        menu->SetActive(false);
     }
     GameProcess::m_lGameProcess->SetStageInStage({theme, stage});
     ObjectPool::Instance->OnStageObjectPool(theme);
-    if (!GameProcess::m_lGameProcess->objectLoadManager()->OnLoadStageObject(*text, name))
+    if (!GameProcess::m_lGameProcess->objectLoadManager()->OnLoadStageObject(*text, name, true))
     {
         error = "stage " + name + " was refused: " +
                 (Debug::Captured().empty() ? std::string("unreadable") : Debug::Captured().back());

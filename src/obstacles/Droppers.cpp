@@ -9,6 +9,7 @@
 #include "engine/Tween.h"
 #include "launch/BallManager.h"
 #include "launch/lBallStateManager.h"
+#include "services/SoundManager.h"
 #include "world/ObjectfindManager.h"
 
 TS_REGISTER(CandyCloudDropObject, StaticObject,
@@ -170,6 +171,11 @@ void MovingCandyDropObject::OnDisable()
 void DropObject::Start()
 {
     m_vPos = GetNode()->Position();
+    // A candy is no stage object of its own: its landing sound joins the sound switch here.
+    if (SoundManager::Instance != nullptr)
+    {
+        SoundManager::Instance->OnAddSoundList(GetNode()->GetComponent<AudioSource>());
+    }
 }
 
 void DropObject::OnCollisionEnter2D(const Collision2D& collision)
