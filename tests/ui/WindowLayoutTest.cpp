@@ -113,7 +113,7 @@ TEST_P(WindowLayoutTest, EveryMenuAndWindowShowsItsButtonsInsideTheScreen)
     ExpectButtonsInside(review->GetNode(), "ReviewWindow");
     ExpectButtonsInside(ui->OnFindUIObject(UIType::InGameWindowUIType, "PauseButton")->GetNode(),
                         "pause button");
-    Node* tutorial = ui->TutorialObject;
+    Node* tutorial = ui->TutorialObject.Get();
     tutorial->SetActive(true);
     scene.StepFrame();
     ExpectButtonsInside(tutorial, "tutorial");
