@@ -73,9 +73,9 @@ bool StartStage(int theme, int stage, std::string& error)
     {
         tutorial->SkipTutorials();
     }
-    if (GameProcess::m_lGameProcess->m_GameStartMenu != nullptr)
+    if (Node* menu = GameProcess::m_lGameProcess->m_GameStartMenu.Get())
     {
-        GameProcess::m_lGameProcess->m_GameStartMenu->SetActive(false);
+        menu->SetActive(false);
     }
     GameProcess::m_lGameProcess->SetStageInStage({theme, stage});
     ObjectPool::Instance->OnStageObjectPool(theme);

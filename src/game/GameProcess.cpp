@@ -83,18 +83,18 @@ void GameProcess::OnMenuReturn(bool bThemaAtivce, bool bReturn1Page)
     {
         UIFindManager::instance->OnInGameUIAtive(false);
     }
-    if (m_GameStartMenu != nullptr)
+    if (Node* menu = m_GameStartMenu.Get())
     {
-        m_GameStartMenu->SetActive(true);
+        menu->SetActive(true);
     }
     m_bEnableReTryGame = true;
     if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerInputManager() != nullptr)
     {
         PlayerManager::instacne->lPlayerInputManager()->OnStopPlayerInputKey();
     }
-    if (m_ObjectLoadManager != nullptr)
+    if (ObjectLoadManager* loader = m_ObjectLoadManager.Get())
     {
-        m_ObjectLoadManager->OnDeleteObject();
+        loader->OnDeleteObject();
     }
     if (Camera* cam = Camera::Main())
     {
@@ -130,10 +130,20 @@ void GameProcess::OnMenuReturn(bool bThemaAtivce, bool bReturn1Page)
     }
 }
 
+ObjectLoadManager* GameProcess::objectLoadManager() const
+{
+    return m_ObjectLoadManager.Get();
+}
+
+SuccessManager* GameProcess::successManager() const
+{
+    return m_SuccessManager.Get();
+}
+
 void GameProcess::OnGameInit()
 {
-    if (m_ObjectLoadManager != nullptr)
+    if (ObjectLoadManager* loader = m_ObjectLoadManager.Get())
     {
-        m_ObjectLoadManager->OnLoadStageObject();
+        loader->OnLoadStageObject();
     }
 }

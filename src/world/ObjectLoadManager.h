@@ -77,7 +77,7 @@ class ObjectLoadManager : public Behaviour
     std::vector<Handle<GameObjectParent>> m_MovingObject;
     std::vector<Handle<GameObjectParent>> m_OnCheckParentObjects;
     OnVoidDelegate m_GameStartDelegate;
-    PlayerManager* m_PlayerManager = nullptr; // set in the scene; lives as long as the loader
+    Handle<PlayerManager> m_PlayerManager; // set in the scene
     OnVoidDelegate OnTrailBuffEnd;
     std::string m_BallPowerUI = "PowerArrow";
     std::string m_BallTextUI = "BallText";
@@ -86,7 +86,7 @@ class ObjectLoadManager : public Behaviour
     std::string strCheckMoving = "Moving";
     std::string strBat = "MummyBat";
     std::string strBrokenPotHasBat = "BrokenPotHasBat";
-    Node* m_Parent = nullptr; // the stage root, set in the scene
+    Handle<Node> m_Parent; // the stage root, set in the scene
 
   private:
     // `whole`: a stage from the content must also be playable (a launcher, a target) and have every
