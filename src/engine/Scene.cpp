@@ -460,7 +460,7 @@ void Scene::StartRoutine(Behaviour& owner, std::string_view name, Routine routin
     e.owner = Handle<Behaviour>(&owner);
     e.ownerRaw = &owner;
     e.name = InternName(name);
-    m_routines.push_back(std::move(e));
+    m_routines.push_back(e);
     ++owner.m_routineCount;
     ResumeEntry(m_routines.size() - 1);
 }
