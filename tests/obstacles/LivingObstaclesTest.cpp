@@ -273,6 +273,7 @@ TEST_F(LivingObstaclesTest, AClimbingSpiderBobsAndItsCarrierSetsUpItsRider)
     ASSERT_NE(carrier->m_HasSpider, nullptr);
     EXPECT_TRUE(carrier->m_HasSpider->IsRoutineRunning("GoupandDown"));
     EXPECT_NEAR(carrier->m_HasSpider->m_vOrinPos.y, carrier->m_HasSpider->GetNode()->Position().y, 0.05f);
+    EXPECT_NE(carrier->m_HasSpider->ObjectSound(), nullptr); // its pop sounds like any spider's
 }
 
 // ---------------------------------------------------------------- bats
