@@ -13,6 +13,8 @@
 #include "ui/StageButtonManager.h"
 #include "world/ObjectPool.h"
 
+#include <cmath>
+
 TS_REGISTER(StagePanelManager, UIManager,
             [](TypeBuilder<StagePanelManager>& t)
             {
@@ -60,6 +62,23 @@ void StagePanelManager::OnAdjustResolution()
             m_StagePanel[i]->SetSizeDelta(size);
             m_StagePanel[i]->GetNode()->SetLocalPosition({size.x * static_cast<float>(i), 0.0f, 0.0f});
         }
+    }
+}
+
+void StagePanelManager::LateUpdate()
+{
+    // A window resized to another shape: the pages take the new width, the shown page stays in view.
+    const Canvas* canvas = m_RectTransform != nullptr ? m_RectTransform->GetCanvas() : nullptr;
+    if (canvas == nullptr || !m_benableMoveStagePage || std::abs(canvas->Size().x - fWidthSize) < 0.5f)
+    {
+        return;
+    }
+    OnAdjustResolution();
+    if (m_PanelStageRectTransform != nullptr)
+    {
+        m_PanelStageRectTransform->SetLocalPosition(
+            {m_vPanelStageOrigPos.x - fWidthSize * static_cast<float>(m_iPageIdx), m_vPanelStageOrigPos.y,
+             m_vPanelStageOrigPos.z});
     }
 }
 
