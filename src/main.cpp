@@ -14,7 +14,7 @@
 #include "game/AutomationRunner.h"
 #include "game/AutomationScript.h"
 #include "game/GameBoot.h"
-#include "game/GameProcess.h"
+#include "game/StageContext.h"
 #include "game/StageSolver.h"
 
 #include <SDL.h>
@@ -400,7 +400,7 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
     }
     scene.Instantiate(*loading);
     std::string error;
-    bool started = false;
+    bool resolved = false;
     int settledFrames = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -419,14 +419,15 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
         last = now;
         scene.Frame(static_cast<float>(elapsed));
         ++frame;
-        // The main scene opens on the theme map; --stage goes straight into a stage, one frame after
-        // the main scene comes in, so its parts have started and registered.
-        if (!started && options.theme >= 0 && GameProcess::m_lGameProcess != nullptr &&
-            scene.FindRoot("Loading") == nullptr && ++settledFrames > 1)
+        // One frame after the main scene comes in, its parts have started and registered: the stage
+        // context is filled then. The main scene opens on the theme map; --stage goes straight into
+        // a stage.
+        if (!resolved && StageContext::Process() != nullptr && scene.FindRoot("Loading") == nullptr &&
+            ++settledFrames > 1)
         {
-            started = true;
+            resolved = true;
             if (!GameBoot::ResolveMainScene(GameBoot::kMainScene, error) ||
-                !GameBoot::StartStage(theme, stage, error))
+                (options.theme >= 0 && !GameBoot::StartStage(theme, stage, error)))
             {
                 std::fprintf(stderr, "tumbleshot: %s\n", error.c_str());
                 return 2;
