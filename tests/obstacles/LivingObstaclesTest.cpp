@@ -374,6 +374,25 @@ TEST_F(LivingObstaclesTest, AThrowerWithAnEmptyHolderMakesOneMoreAndPutsAllAwayW
     }
 }
 
+TEST_F(LivingObstaclesTest, AboutOneThrowInFiveIsFollowedByASecondAndTheListNeverShrinks)
+{
+    auto* monkey = Place<BananaMonkey>("BananaMonkey", {4, -2, 0});
+    size_t before = monkey->m_BananaObjectList.size();
+    int twice = 0;
+    constexpr int kThrows = 1000;
+    for (int i = 0; i < kThrows; ++i)
+    {
+        monkey->OnThrowingBanana();
+        twice += monkey->IsInvoking("OnTwiceThrowingBanana") ? 1 : 0;
+        monkey->CancelInvoke("OnTwiceThrowingBanana");
+        EXPECT_GE(monkey->m_BananaObjectList.size(), before);
+        before = monkey->m_BananaObjectList.size();
+    }
+    EXPECT_NEAR(twice, kThrows / 5, 45);
+    // Every one of them in the air at once: the holder ran dry and copies were made and kept.
+    EXPECT_GT(monkey->m_BananaObjectList.size(), 3u);
+}
+
 TEST_F(LivingObstaclesTest, ACloudDropsItsCandiesInTurnAndEachVanishesHalfASecondAfterLanding)
 {
     world.emplace([](ObjectPool& pool) { pool.bufferAmount = 1; });
