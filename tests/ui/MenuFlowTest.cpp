@@ -16,6 +16,7 @@
 #include "ui/MapThemaManager.h"
 #include "ui/StageButtonManager.h"
 #include "ui/StagePanelManager.h"
+#include "ui/StageText.h"
 #include "ui/SuccessWindowUI.h"
 #include "ui/SucessWindowAni.h"
 #include "ui/ThemaButtonManager.h"
@@ -194,6 +195,31 @@ TEST_F(MenuFlowTest, PageArrowsDoNothingAtTheEndsOrDuringAMove)
     Press(Map()->Thema(0));
     EXPECT_EQ(pages->PageIdx(), 0);
     EXPECT_FLOAT_EQ(strip->LocalPosition().x, start);
+}
+
+TEST_F(MenuFlowTest, TheInGameLabelNamesThemeAndStageInDigitPictures)
+{
+    struct Case
+    {
+        int stage;
+        const char* first;
+        bool second;
+    };
+    for (const Case c : {Case{0, "BallCount/1", false}, Case{12, "BallCount/1", true}})
+    {
+        std::string error;
+        ASSERT_TRUE(GameBoot::StartStage(0, c.stage, error)) << error;
+        auto* label = dynamic_cast<StageText*>(Part(UIType::InGameWindowUIType, "ThemaStageText"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->IsShown());
+        EXPECT_EQ(label->m_ThemaTextImg->Sprite(), "BallCount/1"); // theme 0 reads 1
+        EXPECT_EQ(label->m_StageTextImg[0]->Sprite(), c.first);
+        EXPECT_EQ(label->m_StageTextImg[1]->GetNode()->ActiveSelf(), c.second);
+        if (c.second)
+        {
+            EXPECT_EQ(label->m_StageTextImg[1]->Sprite(), "BallCount/3"); // stage 13
+        }
+    }
 }
 
 TEST_F(MenuFlowTest, StageNumbersAreOneOrTwoDigitPictures)
