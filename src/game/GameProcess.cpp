@@ -135,6 +135,11 @@ ObjectLoadManager* GameProcess::objectLoadManager() const
     return m_ObjectLoadManager.Get();
 }
 
+TutorialManager* GameProcess::Tutorial() const
+{
+    return m_TutorialManager.Get();
+}
+
 SuccessManager* GameProcess::successManager() const
 {
     return m_SuccessManager.Get();

@@ -29,7 +29,7 @@ class GameProcess : public Behaviour, public lGameProcessData
     bool bGameProceeding() const override { return m_bGameProceeding; }
     void SetbGameProceeding(bool proceeding) override { m_bGameProceeding = proceeding; }
     OnVoidDelegate& GameQuit() override { return m_GameQuit; }
-    TutorialManager* Tutorial() const { return m_TutorialManager; }
+    TutorialManager* Tutorial() const;
 
     // The judgement's two outcomes: the success window, or the continue window once, then the fail window.
     void OnGameStageisClear();
@@ -43,7 +43,7 @@ class GameProcess : public Behaviour, public lGameProcessData
     std::string m_FailWindowName = "FailWindow";
     std::string m_SuccessWindowName = "SuccessWindow";
     Handle<Node> m_GameStartMenu;
-    TutorialManager* m_TutorialManager = nullptr;
+    Handle<TutorialManager> m_TutorialManager;
 
     // Set in the scene; handles, since they are other parts of the scene.
     Handle<ObjectLoadManager> m_ObjectLoadManager;
