@@ -17,7 +17,7 @@
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
-#include "game/lPlayerResource.h"
+#include "world/lPlayerResource.h"
 #include "launch/PlayerInputManager.h"
 #include "ui/ContinueWindowUI.h"
 #include "ui/FailWindowUI.h"

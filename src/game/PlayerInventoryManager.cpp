@@ -2,8 +2,8 @@
 
 #include "engine/Debug.h"
 #include "game/GameProcess.h"
-#include "game/lPlayerLoadManager.h"
-#include "game/lPlayerManager.h"
+#include "world/lPlayerLoadManager.h"
+#include "world/lPlayerManager.h"
 #include "ui/PauseWindowUI.h"
 #include "ui/UIFindManager.h"
 #include "world/BuffItemInterface.h"

@@ -7,9 +7,9 @@
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
 #include "game/TutorialManager.h"
-#include "game/lPlayerResource.h"
-#include "launch/lPlayerBallManager.h"
-#include "launch/lPlayerInputManager.h"
+#include "world/lPlayerResource.h"
+#include "world/lPlayerBallManager.h"
+#include "world/lPlayerInputManager.h"
 #include "world/ObjectfindManager.h"
 
 TS_REGISTER(PlayerLoadManager, Behaviour,

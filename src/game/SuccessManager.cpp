@@ -4,7 +4,7 @@
 #include "engine/Node.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
-#include "game/lPlayerLoadManager.h"
+#include "world/lPlayerLoadManager.h"
 #include "launch/PuzzleBallObject.h"
 #include "services/AdManagerClass.h"
 #include "world/BrokenObject.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/UIText.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
-#include "game/lPlayerResource.h"
+#include "world/lPlayerResource.h"
 #include "services/AdManagerClass.h"
 #include "ui/UIAtiveManager.h"
 #include "ui/UIFindManager.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/UIGridLayout.h"
 #include "engine/ui/UIRect.h"
 #include "game/PlayerManager.h"
-#include "game/lPlayerLoadManager.h"
+#include "world/lPlayerLoadManager.h"
 #include "ui/StagePanelManager.h"
 #include "ui/ThemaButtonManager.h"
 #include "ui/UIFindManager.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/UIText.h"
 #include "game/PlayerManager.h"
 #include "game/UITexts.h"
-#include "game/lPlayerLoadManager.h"
+#include "world/lPlayerLoadManager.h"
 #include "services/GPGSManager.h"
 #include "services/SoundManager.h"
 #include "ui/PauseWindowUI.h"

@@ -6,7 +6,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
 #include "game/PlayerManager.h"
-#include "launch/lPlayerInputManager.h"
+#include "world/lPlayerInputManager.h"
 #include "ui/UIFindManager.h"
 
 TS_REGISTER(PauseUI, ButtonManager,

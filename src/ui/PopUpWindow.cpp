@@ -5,7 +5,7 @@
 #include "engine/Node.h"
 #include "engine/ui/UIImage.h"
 #include "game/PlayerManager.h"
-#include "launch/lPlayerInputManager.h"
+#include "world/lPlayerInputManager.h"
 #include "ui/PauseWindowUI.h"
 #include "ui/UIFindManager.h"
 

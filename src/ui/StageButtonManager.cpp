@@ -7,7 +7,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
-#include "game/lPlayerLoadManager.h"
+#include "world/lPlayerLoadManager.h"
 #include "world/ObjectLoadManager.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // digit pictures and its recorded stars. A click on an open stage starts it.
 
 #include "engine/Node.h"
-#include "game/StageStuct.h"
+#include "world/StageStuct.h"
 #include "ui/ButtonManager.h"
 
 #include <string>

@@ -8,7 +8,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/PlayerManager.h"
-#include "game/lPlayerLoadManager.h"
+#include "world/lPlayerLoadManager.h"
 #include "ui/StagePanelManager.h"
 #include "ui/UIFindManager.h"
 

@@ -3,7 +3,7 @@
 #include "data/StaticData.h"
 #include "engine/Node.h"
 #include "game/PlayerLoadManager.h"
-#include "game/lPlayerManager.h"
+#include "world/lPlayerManager.h"
 #include "world/ObjectPool.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "game/GameBoot.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
-#include "game/lPlayerLoadManager.h"
+#include "world/lPlayerLoadManager.h"
 #include "obstacles/Beerbarrel.h"
 #include "ui/MapThemaManager.h"
 #include "ui/StageButtonManager.h"

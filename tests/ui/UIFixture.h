@@ -11,8 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 #include "game/PlayerManager.h"
-#include "game/lPlayerResource.h"
-#include "launch/lPlayerInputManager.h"
+#include "world/lPlayerResource.h"
+#include "world/lPlayerInputManager.h"
 #include "ui/UIAtiveManager.h"
 #include "ui/UIFindManager.h"
 
