@@ -199,7 +199,7 @@ inline std::string Placement(Scene& scene, std::string_view text)
         return Debug::Captured().empty() ? "refused without a line" : "";
     }
     scene.StepFrames(5);
-    Node* root = loader->m_Parent;
+    Node* root = loader->m_Parent.Get();
     for (size_t i = 0; root != nullptr && i < root->ChildCount(); ++i)
     {
         if (!Finite(root->Child(i)->Position()))

@@ -213,7 +213,9 @@ def spiders(t, c):
             sprite(f"Sprites/{folder}/MovingFloor", 3),
             {"type": "Rigidbody2D", "bodyType": 1},
             {"type": "BoxCollider2D", "size": [3.0, 0.6], "friction": 0.6},
-            {"type": "MovingObjectHasSpider", "m_bGetSound": False, "m_fSpeed": 1.0, "m_HasSpider": {"ref": "Spider"}},
+            {"type": "MovingObjectHasSpider", "m_bGetSound": False, "m_fSpeed": 1.0, "m_HasSpider": {"ref": "Spider"},
+             # its rider pops balls with a sound of its own
+             "m_bInitChildObject": True},
         ],
         "children": [rider],
     })

@@ -50,6 +50,9 @@ def text(words, size, colour=CREAM, shadow=3):
 
 
 def node(name, components, children=None, position=None, active=None):
+    # Words go into the player's language when the label starts.
+    if any(c.get("type") == "UIText" and any(ch.isalpha() for ch in c["text"]) for c in components):
+        components = components + [{"type": "LocalizedText"}]
     n = {"name": name}
     if active is not None:
         n["active"] = active
@@ -121,7 +124,7 @@ def stage_screen():
     }], [node("Strip", [stretch()], pages)])
     title = node("Title", [rect((1200, 200), (0.5, 1)), image(THEMES[0][1], False)], [
         node("Name", [rect((860, 130)), text(THEMES[0][2], 84, INK, 0)], position=(60, 10)),
-    ], position=(0, -200))
+    ], position=(0, -240))
     arrows = [
         node("PrevArrow", [rect((160, 160), (0, 0.5)), image("Sprites/UI/ArrowLeft"), {"type": "UIButton"}],
              position=(130, -40)),

@@ -16,7 +16,7 @@
 #include "game/AutomationRunner.h"
 #include "game/AutomationScript.h"
 #include "game/GameBoot.h"
-#include "game/GameProcess.h"
+#include "game/StageContext.h"
 #include "game/StageSolver.h"
 
 #include <SDL.h>
@@ -49,12 +49,14 @@ struct Options
     bool solve = false;
     unsigned long long seed = 1;
     bool headless = false;
+    std::string language;
 };
 
 void Usage(std::FILE* to)
 {
     std::fprintf(to, "usage: tumbleshot [--headless] [--fullscreen] [--size WxH] [--frames N] [--seed N]\n"
-                     "                  [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n");
+                     "                  [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
+                     "                  [--stage T-S] [--script FILE] [--language en|ko|th|vi]\n");
 }
 
 // Digits only, within [lo, hi]: no sign, no spaces, no overflow ("4294967296-0" is not stage 0-0).
@@ -140,6 +142,18 @@ bool ReadSeed(Options& o, const char* v)
     return ReadWhole(v, 0, INT64_MAX, o.seed);
 }
 
+// en, ko, th or vi: the texts' language, whatever the device says.
+bool ReadLanguage(Options& o, const char* v)
+{
+    const std::string_view code = v;
+    if (code != "en" && code != "ko" && code != "th" && code != "vi")
+    {
+        return false;
+    }
+    o.language = v;
+    return true;
+}
+
 bool ShowHelp(Options&, const char*)
 {
     Usage(stdout);
@@ -198,6 +212,7 @@ const std::vector<Flag>& Flags()
         {"--size", true, ReadSize,
          "--size takes WIDTHxHEIGHT in digits, for example 1920x1080 (64 to 8192 each)"},
         {"--seed", true, ReadSeed, "--seed takes a whole number (digits, at most 9223372036854775807)"},
+        {"--language", true, ReadLanguage, "--language takes en, ko, th or vi"},
     };
     return flags;
 }
@@ -336,11 +351,12 @@ int RunScript(const Options& options)
     }
     std::printf("%s\n", report.dump().c_str());
     // The report is there, but a progress or replay file that was not written is a failed run.
-    for (const std::string& failure : Storage::WriteFailures())
+    const std::vector<std::string> failures = Storage::WriteFailures();
+    for (const std::string& failure : failures)
     {
         std::fprintf(stderr, "tumbleshot: not saved: %s\n", failure.c_str());
     }
-    return Storage::WriteFailures().empty() ? 0 : 1;
+    return failures.empty() ? 0 : 1;
 }
 
 void LogFolders()
@@ -386,7 +402,7 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
     }
     scene.Instantiate(*loading);
     std::string error;
-    bool started = false;
+    bool resolved = false;
     int settledFrames = 0;
     SdlClock clock;
     FramePacer pacer(clock);
@@ -404,14 +420,15 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
         {
             continue;
         }
-        // The main scene opens on the theme map; --stage goes straight into a stage, one frame after
-        // the main scene comes in, so its parts have started and registered.
-        if (!started && options.theme >= 0 && GameProcess::m_lGameProcess != nullptr &&
-            scene.FindRoot("Loading") == nullptr && ++settledFrames > 1)
+        // One frame after the main scene comes in, its parts have started and registered: the stage
+        // context is filled then. The main scene opens on the theme map; --stage goes straight into
+        // a stage.
+        if (!resolved && StageContext::Process() != nullptr && scene.FindRoot("Loading") == nullptr &&
+            ++settledFrames > 1)
         {
-            started = true;
+            resolved = true;
             if (!GameBoot::ResolveMainScene(GameBoot::kMainScene, error) ||
-                !GameBoot::StartStage(theme, stage, error))
+                (options.theme >= 0 && !GameBoot::StartStage(theme, stage, error)))
             {
                 std::fprintf(stderr, "tumbleshot: %s\n", error.c_str());
                 return 2;
@@ -502,6 +519,11 @@ int main(int argc, char** argv)
         Resources::SetRoot(options.contentDir);
     }
     Random::Seed(options.seed);
+    if (!options.language.empty())
+    {
+        // The device language is read from here by the texts and the fonts alike.
+        setenv("TUMBLESHOT_LANGUAGE", options.language.c_str(), 1);
+    }
 
     std::string error;
     if (!Storage::EnsureDataDir(error))

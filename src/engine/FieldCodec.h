@@ -7,6 +7,7 @@
 // Paths are node names from the template's root joined by '/'; "" is the root itself.
 
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -198,6 +199,21 @@ template <class T> struct FieldCodec<T*, std::enable_if_t<std::is_class_v<T>>>
                 v = dynamic_cast<T*>(RefContext::ComponentAt(node, i));
             }
         }
+    }
+};
+
+// A reference that may outlive its target (a part elsewhere in the scene): read like a pointer,
+// held as a handle.
+template <class T> struct FieldCodec<Handle<T>>
+{
+    static constexpr bool kHasRefs = true;
+    static std::string Check(const nlohmann::json& j) { return FieldCodec<T*>::Check(j); }
+    static void Refs(const nlohmann::json& j, std::vector<std::string>& out) { FieldCodec<T*>::Refs(j, out); }
+    static void Apply(Handle<T>& v, const nlohmann::json& j, const RefContext& ctx)
+    {
+        T* target = nullptr;
+        FieldCodec<T*>::Apply(target, j, ctx);
+        v = Handle<T>(target);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -51,9 +52,36 @@ const fs::path& Root()
     return g_root;
 }
 
+namespace
+{
+struct NameHash
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+std::unordered_map<std::string, bool, NameHash, std::equal_to<>>& KnownSprites()
+{
+    static std::unordered_map<std::string, bool, NameHash, std::equal_to<>> known;
+    return known;
+}
+} // namespace
+
 void SetRoot(const fs::path& root)
 {
     g_root = root;
+    KnownSprites().clear();
+}
+
+bool HasSprite(std::string_view name)
+{
+    auto& known = KnownSprites();
+    if (auto it = known.find(name); it != known.end())
+    {
+        return it->second;
+    }
+    const bool found = FindSprite(name).has_value();
+    known.emplace(name, found);
+    return found;
 }
 
 std::optional<fs::path> FindFile(std::string_view name, const std::vector<std::string>& extensions)

@@ -24,6 +24,8 @@ std::optional<std::string> LoadText(std::string_view name);
 std::optional<std::filesystem::path> FindFile(std::string_view name,
                                               const std::vector<std::string>& extensions);
 std::optional<std::filesystem::path> FindSprite(std::string_view name);
+// Whether the sprite exists; answers from memory after the first ask (asked during play).
+bool HasSprite(std::string_view name);
 std::optional<std::filesystem::path> FindSound(std::string_view name);
 
 // Names ("Folder/Item") of the items directly in a folder with one of the extensions, sorted by file

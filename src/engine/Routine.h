@@ -19,6 +19,7 @@
 #include <coroutine>
 #include <cstddef>
 #include <exception>
+#include <new>
 #include <utility>
 
 enum class WaitKind
@@ -53,6 +54,54 @@ class WaitForFixedUpdate
 {
 };
 
+// Coroutine frames come from free lists by size (64-byte steps up to 4 KB): a routine started
+// during play reuses the frame of one that ended, instead of going to the heap each time.
+namespace RoutineFrames
+{
+constexpr std::size_t kStep = 64;
+constexpr std::size_t kClasses = 64;
+struct FreeBlock
+{
+    FreeBlock* next;
+};
+inline thread_local FreeBlock* t_free[kClasses] = {};
+
+inline void* Allocate(std::size_t size)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return ::operator new(size); // let the sanitizer see every frame
+#endif
+    const std::size_t c = (size + kStep - 1) / kStep;
+    if (c >= kClasses)
+    {
+        return ::operator new(size);
+    }
+    if (FreeBlock* b = t_free[c])
+    {
+        t_free[c] = b->next;
+        return b;
+    }
+    return ::operator new(c* kStep);
+}
+
+inline void Free(void* p, std::size_t size) noexcept
+{
+#if defined(__SANITIZE_ADDRESS__)
+    ::operator delete(p);
+    return;
+#endif
+    const std::size_t c = (size + kStep - 1) / kStep;
+    if (c >= kClasses)
+    {
+        ::operator delete(p);
+        return;
+    }
+    auto* b = static_cast<FreeBlock*>(p);
+    b->next = t_free[c];
+    t_free[c] = b;
+}
+} // namespace RoutineFrames
+
 class Routine
 {
   public:
@@ -77,6 +126,9 @@ class Routine
     {
         WaitKind wait = WaitKind::None;
         float waitSeconds = 0.0f;
+
+        static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+        static void operator delete(void* p, std::size_t size) noexcept { RoutineFrames::Free(p, size); }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cassert>
 #include <typeinfo>
+#include <unordered_set>
 
 namespace
 {
@@ -40,6 +41,8 @@ Scene::Scene() : m_tweens(std::make_unique<TweenManager>())
     {
         list.reserve(512);
     }
+    m_startQueue.reserve(256);
+    m_startScratch.reserve(256);
     Time::Reset();
     Input::Reset();
     UIEventSystem::Reset();
@@ -71,6 +74,27 @@ Scene::~Scene()
         s_current = nullptr;
     }
 }
+
+namespace
+{
+// Routine and delayed-call names, kept once for the program: the same few names come back at
+// every shot, and keeping a copy per entry would allocate on the frame each time.
+struct NameHash
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+std::string_view InternName(std::string_view name)
+{
+    static std::unordered_set<std::string, NameHash, std::equal_to<>> names;
+    auto it = names.find(name);
+    if (it == names.end())
+    {
+        it = names.emplace(name).first;
+    }
+    return *it;
+}
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Nodes
@@ -435,8 +459,8 @@ void Scene::StartRoutine(Behaviour& owner, std::string_view name, Routine routin
     e.handle = routine.Release();
     e.owner = Handle<Behaviour>(&owner);
     e.ownerRaw = &owner;
-    e.name = std::string(name);
-    m_routines.push_back(std::move(e));
+    e.name = InternName(name);
+    m_routines.push_back(e);
     ++owner.m_routineCount;
     ResumeEntry(m_routines.size() - 1);
 }
@@ -556,21 +580,23 @@ void Scene::ResumeWaiting(WaitKind kind)
 // ---------------------------------------------------------------------------------------------
 // Delayed calls
 
-void Scene::AddInvoke(Behaviour& owner, std::string_view operation, const Operation* op, float seconds)
+void Scene::AddInvoke(Behaviour& owner, std::string_view /*operation*/, const Operation* op, float seconds)
 {
     InvokeEntry e;
     e.owner = Handle<Behaviour>(&owner);
     e.operation = op;
-    e.name = std::string(operation);
     e.due = Time::s_time + std::max(0.0f, seconds);
-    m_invokes.push_back(std::move(e));
+    m_invokes.push_back(e);
 }
 
 void Scene::CancelInvokes(const Behaviour& owner, std::string_view operation, bool all)
 {
+    // By the operation the name resolves to on the owner's type, as AddInvoke resolved it: keeping
+    // no copy of the name means a delayed call with a long name allocates nothing.
+    const Operation* op = all ? nullptr : owner.GetTypeInfo()->FindOperation(operation);
     for (auto& e : m_invokes)
     {
-        if (e.owner.Id() == owner.GetId() && (all || e.name == operation))
+        if (e.owner.Id() == owner.GetId() && (all || (op != nullptr && e.operation == op)))
         {
             e.cancelled = true;
         }
@@ -579,9 +605,14 @@ void Scene::CancelInvokes(const Behaviour& owner, std::string_view operation, bo
 
 bool Scene::IsInvoking(const Behaviour& owner, std::string_view operation) const
 {
+    const Operation* op = owner.GetTypeInfo()->FindOperation(operation);
+    if (op == nullptr)
+    {
+        return false;
+    }
     for (const auto& e : m_invokes)
     {
-        if (!e.cancelled && e.owner.Id() == owner.GetId() && e.name == operation)
+        if (!e.cancelled && e.owner.Id() == owner.GetId() && e.operation == op)
         {
             return true;
         }

@@ -112,10 +112,10 @@ class Scene
         Routine::Handle handle;
         Handle<Behaviour> owner;
         Behaviour* ownerRaw = nullptr; // for matching by owner while destruction is pending
-        std::string name;
-        long long waitFrame = 0; // frame in which the current wait began
-        unsigned waitSerial = 0; // phase serial when the current wait began
-        double wakeTime = 0.0;   // for WaitKind::Seconds
+        std::string_view name;         // interned: lives as long as the program
+        long long waitFrame = 0;       // frame in which the current wait began
+        unsigned waitSerial = 0;       // phase serial when the current wait began
+        double wakeTime = 0.0;         // for WaitKind::Seconds
         bool stopped = false;
         bool running = false;
     };
@@ -124,7 +124,6 @@ class Scene
     {
         Handle<Behaviour> owner;
         const Operation* operation = nullptr;
-        std::string name;
         double due = 0.0;
         bool cancelled = false;
     };

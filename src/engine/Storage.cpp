@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +22,8 @@ std::string g_dataDirError; // why the data folder could not be made, for the wr
 
 constexpr const char* kTempMark = ".tmp-";
 
+// Saves may be written off the main thread: the list of failures is shared.
+std::mutex g_failuresLock;
 std::vector<std::string>& Failures()
 {
     static std::vector<std::string> failures;
@@ -241,13 +242,15 @@ std::optional<std::string> ReadFile(const fs::path& path, std::size_t maxBytes, 
     return out;
 }
 
-const std::vector<std::string>& WriteFailures()
+std::vector<std::string> WriteFailures()
 {
+    std::lock_guard<std::mutex> hold(g_failuresLock);
     return Failures();
 }
 
 void NoteWriteFailure(std::string message)
 {
+    std::lock_guard<std::mutex> hold(g_failuresLock);
     // Bounded: a game that cannot write for hours must not grow without end.
     if (Failures().size() < 100)
     {
@@ -257,6 +260,7 @@ void NoteWriteFailure(std::string message)
 
 void ClearWriteFailures()
 {
+    std::lock_guard<std::mutex> hold(g_failuresLock);
     Failures().clear();
 }
 

@@ -39,7 +39,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
 
 // Every write that failed since the start (one line each, as logged), so a run that must not end
 // quietly after a lost save can say so. Saves refused above this layer are noted here too.
-const std::vector<std::string>& WriteFailures();
+std::vector<std::string> WriteFailures();
 void NoteWriteFailure(std::string message);
 void ClearWriteFailures();
 

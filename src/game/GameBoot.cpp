@@ -7,6 +7,7 @@
 #include "engine/Template.h"
 #include "game/GameProcess.h"
 #include "game/StageContext.h"
+#include "game/TutorialManager.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectPool.h"
 
@@ -66,14 +67,19 @@ bool StartStage(int theme, int stage, std::string& error)
         error = "the main scene is not loaded";
         return false;
     }
-    // Straight into a stage, as a stage button does: the menus go.
-    if (GameProcess::m_lGameProcess->m_GameStartMenu != nullptr)
+    // Straight into a stage, as a stage button does: the menus go. A stage reached this way is played,
+    // not learnt: its tutorial is left for a player who comes through the menus.
+    if (TutorialManager* tutorial = GameProcess::m_lGameProcess->Tutorial())
     {
-        GameProcess::m_lGameProcess->m_GameStartMenu->SetActive(false);
+        tutorial->SkipTutorials();
+    }
+    if (Node* menu = GameProcess::m_lGameProcess->m_GameStartMenu.Get())
+    {
+        menu->SetActive(false);
     }
     GameProcess::m_lGameProcess->SetStageInStage({theme, stage});
     ObjectPool::Instance->OnStageObjectPool(theme);
-    if (!GameProcess::m_lGameProcess->objectLoadManager()->OnLoadStageObject(*text, name))
+    if (!GameProcess::m_lGameProcess->objectLoadManager()->OnLoadStageObject(*text, name, true))
     {
         error = "stage " + name + " was refused: " +
                 (Debug::Captured().empty() ? std::string("unreadable") : Debug::Captured().back());

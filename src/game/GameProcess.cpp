@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
+#include "game/TutorialManager.h"
 #include "launch/lPlayerInputManager.h"
 #include "ui/MapThemaManager.h"
 #include "ui/StagePanelManager.h"
@@ -18,6 +19,7 @@ TS_REGISTER(GameProcess, Behaviour,
                 t.Field("m_ObjectLoadManager", &GameProcess::m_ObjectLoadManager)
                     .Field("m_SuccessManager", &GameProcess::m_SuccessManager)
                     .Field("m_GameStartMenu", &GameProcess::m_GameStartMenu)
+                    .Field("m_TutorialManager", &GameProcess::m_TutorialManager)
                     .Operation("OnGameStageisClear", &GameProcess::OnGameStageisClear)
                     .Operation("OnGameStageisFail", &GameProcess::OnGameStageisFail);
             })
@@ -81,18 +83,18 @@ void GameProcess::OnMenuReturn(bool bThemaAtivce, bool bReturn1Page)
     {
         UIFindManager::instance->OnInGameUIAtive(false);
     }
-    if (m_GameStartMenu != nullptr)
+    if (Node* menu = m_GameStartMenu.Get())
     {
-        m_GameStartMenu->SetActive(true);
+        menu->SetActive(true);
     }
     m_bEnableReTryGame = true;
     if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerInputManager() != nullptr)
     {
         PlayerManager::instacne->lPlayerInputManager()->OnStopPlayerInputKey();
     }
-    if (m_ObjectLoadManager != nullptr)
+    if (ObjectLoadManager* loader = m_ObjectLoadManager.Get())
     {
-        m_ObjectLoadManager->OnDeleteObject();
+        loader->OnDeleteObject();
     }
     if (Camera* cam = Camera::Main())
     {
@@ -128,10 +130,25 @@ void GameProcess::OnMenuReturn(bool bThemaAtivce, bool bReturn1Page)
     }
 }
 
+ObjectLoadManager* GameProcess::objectLoadManager() const
+{
+    return m_ObjectLoadManager.Get();
+}
+
+TutorialManager* GameProcess::Tutorial() const
+{
+    return m_TutorialManager.Get();
+}
+
+SuccessManager* GameProcess::successManager() const
+{
+    return m_SuccessManager.Get();
+}
+
 void GameProcess::OnGameInit()
 {
-    if (m_ObjectLoadManager != nullptr)
+    if (ObjectLoadManager* loader = m_ObjectLoadManager.Get())
     {
-        m_ObjectLoadManager->OnLoadStageObject();
+        loader->OnLoadStageObject();
     }
 }

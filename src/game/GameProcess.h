@@ -3,12 +3,14 @@
 // may still be continued, and the switch between a stage and the menu.
 
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 #include "engine/StaticInstance.h"
 #include "game/lGameProcessData.h"
 
 #include <string>
 
 class Node;
+class TutorialManager;
 
 class GameProcess : public Behaviour, public lGameProcessData
 {
@@ -20,13 +22,14 @@ class GameProcess : public Behaviour, public lGameProcessData
 
     StageStuct StageInStage() const override { return m_StageStuct; }
     void SetStageInStage(StageStuct stage) override { m_StageStuct = stage; }
-    ObjectLoadManager* objectLoadManager() const override { return m_ObjectLoadManager; }
-    SuccessManager* successManager() const override { return m_SuccessManager; }
+    ObjectLoadManager* objectLoadManager() const override;
+    SuccessManager* successManager() const override;
     void SetbEnableReTryGame(bool enable) override { m_bEnableReTryGame = enable; }
     bool bEnableReTryGame() const { return m_bEnableReTryGame; }
     bool bGameProceeding() const override { return m_bGameProceeding; }
     void SetbGameProceeding(bool proceeding) override { m_bGameProceeding = proceeding; }
     OnVoidDelegate& GameQuit() override { return m_GameQuit; }
+    TutorialManager* Tutorial() const;
 
     // The judgement's two outcomes: the success window, or the continue window once, then the fail window.
     void OnGameStageisClear();
@@ -39,11 +42,12 @@ class GameProcess : public Behaviour, public lGameProcessData
     std::string m_ContinueWindowName = "ContinueWindow";
     std::string m_FailWindowName = "FailWindow";
     std::string m_SuccessWindowName = "SuccessWindow";
-    Node* m_GameStartMenu = nullptr;
+    Handle<Node> m_GameStartMenu;
+    Handle<TutorialManager> m_TutorialManager;
 
-    // Set in the scene; scene objects that live as long as the process.
-    ObjectLoadManager* m_ObjectLoadManager = nullptr;
-    SuccessManager* m_SuccessManager = nullptr;
+    // Set in the scene; handles, since they are other parts of the scene.
+    Handle<ObjectLoadManager> m_ObjectLoadManager;
+    Handle<SuccessManager> m_SuccessManager;
     StageStuct m_StageStuct;
     bool m_bEnableReTryGame = true;
     bool m_bGameProceeding = false;

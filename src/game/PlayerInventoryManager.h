@@ -59,7 +59,7 @@ class PlayerInventoryManager : public lPlayerInventoryManager
     // The pause window registers after the progress is first read, so the hook may wait for a stage load.
     void HookPauseWindow();
 
-    lPlayerManager* m_PlayerManager = nullptr;
+    lPlayerManager* m_PlayerManager = nullptr; // the facade that owns this inventory
     std::vector<BuffItemInterface*> m_SpentItemList;
     std::map<BuffItemType, std::vector<BuffItemInterface*>> m_BuffItemObjects;
     // Until a record is taken over these point at the new player's lists below.

@@ -6,6 +6,7 @@
 #include "game/PlayerInventoryManager.h"
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
+#include "game/TutorialManager.h"
 #include "game/lPlayerResource.h"
 #include "launch/lPlayerBallManager.h"
 #include "launch/lPlayerInputManager.h"
@@ -146,7 +147,13 @@ void PlayerLoadManager::OnObjectInitComplete()
 {
     m_bObjectInitComplete = true;
     ++m_iObjectInitCompleteCount;
-    // A tutorial for this stage would stop here and call us again when it closes.
+    // A tutorial for this stage stops here and calls us again when it closes.
+    TutorialManager* tutorial =
+        GameProcess::m_lGameProcess != nullptr ? GameProcess::m_lGameProcess->Tutorial() : nullptr;
+    if (tutorial != nullptr && tutorial->OnShowTutorial())
+    {
+        return;
+    }
     StartGame();
 }
 

@@ -149,8 +149,8 @@ bool StageContext::Fill(std::string_view sceneName)
     }
     if (ObjectLoadManager* loader = Loader())
     {
-        Need(loader->m_PlayerManager, "ObjectLoadManager.m_PlayerManager");
-        Need(loader->m_Parent, "ObjectLoadManager.m_Parent");
+        Need(loader->m_PlayerManager.Get(), "ObjectLoadManager.m_PlayerManager");
+        Need(loader->m_Parent.Get(), "ObjectLoadManager.m_Parent");
     }
     const PlayerInputManager* input = nullptr;
     if (Player() != nullptr)

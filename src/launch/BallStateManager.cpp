@@ -87,6 +87,26 @@ void BallStateManager::OnEndBall()
     m_fBallflyingTimer = 0.0f;
 }
 
+IBeerbarrel* BallStateManager::BarrelOf(GameObjectParent* goal)
+{
+    if (goal == nullptr)
+    {
+        return nullptr;
+    }
+    const ObjectId id = goal->GetId();
+    for (const auto& [known, barrel] : m_KnownBarrels)
+    {
+        if (known == id)
+        {
+            return barrel;
+        }
+    }
+    auto* barrel = dynamic_cast<IBeerbarrel*>(goal);
+    m_KnownBarrels[m_iKnownBarrelNext] = {id, barrel};
+    m_iKnownBarrelNext = (m_iKnownBarrelNext + 1) % m_KnownBarrels.size();
+    return barrel;
+}
+
 Routine BallStateManager::Flying()
 {
     while (true)
@@ -104,7 +124,7 @@ Routine BallStateManager::Flying()
                 bool anyWhole = false;
                 for (const Handle<GameObjectParent>& goal : *goals)
                 {
-                    auto* barrel = dynamic_cast<IBeerbarrel*>(goal.Get());
+                    IBeerbarrel* barrel = BarrelOf(goal.Get());
                     if (barrel == nullptr || barrel->isBeerbarrelCombined())
                     {
                         anyWhole = true;

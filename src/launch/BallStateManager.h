@@ -5,6 +5,12 @@
 #include "engine/Behaviour.h"
 #include "launch/lBallStateManager.h"
 
+#include <array>
+#include <utility>
+
+class GameObjectParent;
+class IBeerbarrel;
+
 class BallManager;
 
 class BallStateManager : public Behaviour, public lBallStateManager
@@ -36,4 +42,10 @@ class BallStateManager : public Behaviour, public lBallStateManager
 
   private:
     Routine Flying();
+    IBeerbarrel* BarrelOf(GameObjectParent* goal);
+
+    // Goals already cast to their barrel side, by id: the flight asks every physics step, and the
+    // cast across the interfaces costs more than the rest of the step's bookkeeping.
+    std::array<std::pair<ObjectId, IBeerbarrel*>, 16> m_KnownBarrels{};
+    size_t m_iKnownBarrelNext = 0;
 };

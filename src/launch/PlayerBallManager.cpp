@@ -10,6 +10,17 @@ void PlayerBallManager::OnSetBallList()
     {
         return;
     }
-    m_BallList = ObjectfindManager::instance->OnGetBallObjects();
-    m_CannonList = ObjectfindManager::instance->OnGetCannonObjects();
+    m_Registry = Handle<ObjectfindManager>(ObjectfindManager::instance);
+}
+
+lPlayerBallManager::ObjectList* PlayerBallManager::BallList() const
+{
+    ObjectfindManager* registry = m_Registry.Get();
+    return registry != nullptr ? registry->OnGetBallObjects() : nullptr;
+}
+
+lPlayerBallManager::ObjectList* PlayerBallManager::CannonList() const
+{
+    ObjectfindManager* registry = m_Registry.Get();
+    return registry != nullptr ? registry->OnGetCannonObjects() : nullptr;
 }

@@ -3,9 +3,11 @@
 // removed and grow when one is added. Set at the start of each stage's launch cycle.
 
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 #include "launch/lPlayerBallManager.h"
 
 class lPlayerManager;
+class ObjectfindManager;
 
 class PlayerBallManager : public Behaviour, public lPlayerBallManager
 {
@@ -14,14 +16,13 @@ class PlayerBallManager : public Behaviour, public lPlayerBallManager
     int CanThrowBallCount() const override { return m_iCanThrowBallCount; }
     void SetCanThrowBallCount(int count) override { m_iCanThrowBallCount = count; }
     void OnSetBallList() override;
-    ObjectList* BallList() const override { return m_BallList; }
-    ObjectList* CannonList() const override { return m_CannonList; }
+    ObjectList* BallList() const override;
+    ObjectList* CannonList() const override;
 
     lPlayerManager* m_lPlayerManager = nullptr;
     int m_iCanThrowBallCount = 0;
 
   private:
-    // The registry's lists: it lives as long as the scene.
-    ObjectList* m_BallList = nullptr;
-    ObjectList* m_CannonList = nullptr;
+    // The registry whose lists these are; empty until the first launch cycle.
+    Handle<ObjectfindManager> m_Registry;
 };

@@ -79,6 +79,37 @@ UIManager* PlayerInputManager::FindUI(UIType group, const std::string& name) con
                                               : nullptr;
 }
 
+template <class T> T* PlayerInputManager::Part(Handle<T>& held, UIType group, const std::string& name) const
+{
+    if (T* part = held.Get())
+    {
+        return part;
+    }
+    T* found = dynamic_cast<T*>(FindUI(group, name));
+    held = Handle<T>(found);
+    return found;
+}
+
+AngleArrowUI* PlayerInputManager::AngleArrow() const
+{
+    return Part(m_AngleArrow, UIType::BallUIType, m_BallAngleUI);
+}
+
+PowerArrowUI* PlayerInputManager::PowerArrow() const
+{
+    return Part(m_PowerArrow, UIType::BallUIType, m_BallPowerUI);
+}
+
+TouchBallStrenth* PlayerInputManager::TouchCenter() const
+{
+    return Part(m_TouchCenterPart, UIType::BallUIType, m_TouchCenter);
+}
+
+BallCountUI* PlayerInputManager::BallCount() const
+{
+    return Part(m_BallCountPart, UIType::InGameWindowUIType, m_BallCount);
+}
+
 ConnonManager* PlayerInputManager::FirstCannon() const
 {
     auto* balls =
@@ -155,7 +186,7 @@ void PlayerInputManager::OnInitVariable()
 
 void PlayerInputManager::OnInitUI()
 {
-    auto* arrow = dynamic_cast<AngleArrowUI*>(FindUI(UIType::BallUIType, m_BallAngleUI));
+    auto* arrow = AngleArrow();
     ConnonManager* cannon = FirstCannon();
     if (arrow != nullptr)
     {
@@ -172,8 +203,7 @@ void PlayerInputManager::OnInitUI()
     }
     auto* balls = PlayerManager::instacne->lPlayerBallManager();
     ShowBallCount(static_cast<int>(balls->BallList()->size()) - 1);
-    if (auto* power = dynamic_cast<PowerArrowUI*>(FindUI(UIType::BallUIType, m_BallPowerUI));
-        power != nullptr && arrow != nullptr)
+    if (auto* power = PowerArrow(); power != nullptr && arrow != nullptr)
     {
         power->SetWorldPosition(arrow->TipWorldPosition());
     }
@@ -185,7 +215,7 @@ void PlayerInputManager::OnInitUI()
 
 void PlayerInputManager::ShowBallCount(int count)
 {
-    if (auto* counter = dynamic_cast<BallCountUI*>(FindUI(UIType::InGameWindowUIType, m_BallCount)))
+    if (auto* counter = BallCount())
     {
         counter->OnRenewBallCount(std::max(0, count));
     }
@@ -197,7 +227,7 @@ void PlayerInputManager::OnRenewAngle()
     {
         cannon->RotAxis()->SetEulerAngles({0.0f, 0.0f, std::floor(m_fAngle + 270.0f)});
     }
-    if (auto* arrow = dynamic_cast<AngleArrowUI*>(FindUI(UIType::BallUIType, m_BallAngleUI)))
+    if (auto* arrow = AngleArrow())
     {
         arrow->OnChangeAngle(m_fAngle);
     }
@@ -305,7 +335,7 @@ void PlayerInputManager::OnFisrtMouseClickPos()
         OnRenewAngle();
         return;
     }
-    if (auto* touch = dynamic_cast<TouchBallStrenth*>(FindUI(UIType::BallUIType, m_TouchCenter)))
+    if (auto* touch = TouchCenter())
     {
         touch->GetNode()->SetActive(true);
         touch->SetWorldPosition(p);
@@ -331,13 +361,12 @@ void PlayerInputManager::OnPowerArrowStrength()
 {
     const float power = PowerFromDrag(m_vMouseandtouchedPos.XY(), PointerWorld(), fPowerDistance);
     m_Forceratio = power;
-    auto* bar = dynamic_cast<PowerArrowUI*>(FindUI(UIType::BallUIType, m_BallPowerUI));
+    auto* bar = PowerArrow();
     if (bar != nullptr)
     {
         bar->SetfBarStrenght(power);
     }
-    if (auto* touch = dynamic_cast<TouchBallStrenth*>(FindUI(UIType::BallUIType, m_TouchCenter));
-        touch != nullptr && touch->CirclePower() != nullptr)
+    if (auto* touch = TouchCenter(); touch != nullptr && touch->CirclePower() != nullptr)
     {
         touch->CirclePower()->SetLocalScale({power, power, 1.0f});
     }
@@ -349,12 +378,12 @@ void PlayerInputManager::OnPowerArrowStrength()
 
 void PlayerInputManager::OnEndAngleInput()
 {
-    auto* arrow = dynamic_cast<AngleArrowUI*>(FindUI(UIType::BallUIType, m_BallAngleUI));
+    auto* arrow = AngleArrow();
     if (arrow != nullptr && arrow->ArrowTransform() != nullptr)
     {
         arrow->ArrowTransform()->SetActive(false);
     }
-    if (auto* power = dynamic_cast<PowerArrowUI*>(FindUI(UIType::BallUIType, m_BallPowerUI)))
+    if (auto* power = PowerArrow())
     {
         power->GetNode()->SetActive(true);
         if (arrow != nullptr)
@@ -372,7 +401,7 @@ void PlayerInputManager::OnPushBall()
         ball->GetNode()->SetActive(true);
         float power = m_Forceratio;
         float angle = m_fAngle;
-        if (auto* bar = dynamic_cast<PowerArrowUI*>(FindUI(UIType::BallUIType, m_BallPowerUI)))
+        if (auto* bar = PowerArrow())
         {
             power = bar->OnEndPowerStrength();
             angle = bar->GetNode()->EulerAngles().z;
@@ -452,7 +481,7 @@ void PlayerInputManager::OnEnableControlNextBall()
     }
     ShowBallCount(static_cast<int>(balls->BallList()->size()) - 1);
     SetShown(FindUI(UIType::BallUIType, m_BallPowerUI), false);
-    if (auto* arrow = dynamic_cast<AngleArrowUI*>(FindUI(UIType::BallUIType, m_BallAngleUI)))
+    if (auto* arrow = AngleArrow())
     {
         if (arrow->ArrowTransform() != nullptr)
         {

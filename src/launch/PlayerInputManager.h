@@ -17,12 +17,17 @@
 #include "data/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "launch/lPlayerInputManager.h"
 
 #include <string>
 
 class lPlayerManager;
 class UIManager;
+class AngleArrowUI;
+class PowerArrowUI;
+class TouchBallStrenth;
+class BallCountUI;
 class ConnonManager;
 class BallManager;
 
@@ -102,7 +107,18 @@ class PlayerInputManager : public Behaviour, public lPlayerInputManager
     void ShowBallCount(int count);
 
     UIManager* FindUI(UIType group, const std::string& name) const;
+    // The input's own UI parts, found by name the first time and then held.
+    template <class T> T* Part(Handle<T>& held, UIType group, const std::string& name) const;
+    AngleArrowUI* AngleArrow() const;
+    PowerArrowUI* PowerArrow() const;
+    TouchBallStrenth* TouchCenter() const;
+    BallCountUI* BallCount() const;
     ConnonManager* FirstCannon() const;
     BallManager* FirstBall() const;
     Vector2 PointerWorld() const;
+
+    mutable Handle<AngleArrowUI> m_AngleArrow;
+    mutable Handle<PowerArrowUI> m_PowerArrow;
+    mutable Handle<TouchBallStrenth> m_TouchCenterPart;
+    mutable Handle<BallCountUI> m_BallCountPart;
 };

@@ -9,6 +9,7 @@
 #include "engine/Tween.h"
 #include "launch/BallManager.h"
 #include "launch/lBallStateManager.h"
+#include "services/SoundManager.h"
 #include "world/ObjectfindManager.h"
 
 TS_REGISTER(CandyCloudDropObject, StaticObject,
@@ -74,6 +75,11 @@ void OnDrop(Behaviour& dropper, std::vector<Node*>& candies, int& idx)
             idx = 0;
         }
         Node* candy = candies[static_cast<size_t>(idx)];
+        Node* self = dropper.GetNode();
+        if (candy->Parent() != self)
+        {
+            candy->SetParent(self, true);
+        }
         candy->SetLocalPosition({0.0f, -CandyCloudDropObject::kDropBelow, 0.0f});
         candy->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
         if (candy->ActiveSelf())
@@ -87,6 +93,11 @@ void OnDrop(Behaviour& dropper, std::vector<Node*>& candies, int& idx)
             body->SetVelocity({0.0f, 0.0f});
             body->SetAngularVelocity(0.0f);
         }
+        // It falls loose beside its dropper: under a moving dropper it would be carried along.
+        if (self->Parent() != nullptr)
+        {
+            candy->SetParent(self->Parent(), true);
+        }
         idx += 1;
         if (static_cast<size_t>(idx) >= candies.size())
         {
@@ -98,10 +109,15 @@ void OnDrop(Behaviour& dropper, std::vector<Node*>& candies, int& idx)
 
 void OnStop(const Behaviour& dropper, std::vector<Node*>& candies)
 {
-    const Vector3 at = dropper.GetNode()->Position();
+    Node* self = dropper.GetNode();
+    const Vector3 at = self->Position();
     for (Node* candy : candies)
     {
         candy->SetActive(false);
+        if (candy->Parent() != self)
+        {
+            candy->SetParent(self, true);
+        }
         candy->SetPosition(at);
     }
 }
@@ -170,6 +186,11 @@ void MovingCandyDropObject::OnDisable()
 void DropObject::Start()
 {
     m_vPos = GetNode()->Position();
+    // A candy is no stage object of its own: its landing sound joins the sound switch here.
+    if (SoundManager::Instance != nullptr)
+    {
+        SoundManager::Instance->OnAddSoundList(GetNode()->GetComponent<AudioSource>());
+    }
 }
 
 void DropObject::OnCollisionEnter2D(const Collision2D& collision)

@@ -1,7 +1,8 @@
 #pragma once
 // A candy cloud and a moving candy dropper let candies fall one after another, each candy gone half
 // a second after it lands. The candies are the dropper's own child nodes, used in turn, never made
-// or destroyed during play. At the end of each ball every falling candy is taken back.
+// or destroyed during play; a dropped one falls loose beside its dropper (under the dropper's parent)
+// and comes back under it when taken back. At the end of each ball every falling candy is taken back.
 
 #include "obstacles/MovingfloorObject.h"
 #include "world/StaticObject.h"

@@ -14,6 +14,7 @@
 #include "launch/BallDestoryEffect.h"
 #include "launch/BallManager.h"
 #include "obstacles/ObstacleContact.h"
+#include "services/SoundManager.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectfindManager.h"
 
@@ -194,6 +195,15 @@ Routine ClimbupSpider::GoupandDown()
 }
 
 // ---------------------------------------------------------------- SpiderWeb
+
+void SpiderWeb::Start()
+{
+    // The web's tearing sound belongs to no stage object of its own: it joins the sound switch here.
+    if (SoundManager::Instance != nullptr)
+    {
+        SoundManager::Instance->OnAddSoundList(GetNode()->GetComponent<AudioSource>());
+    }
+}
 
 void SpiderWeb::OnInit()
 {

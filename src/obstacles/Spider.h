@@ -82,6 +82,7 @@ class SpiderWeb : public Behaviour
     WebType m_WebType = WebType::SpierWeb;
 
   protected:
+    void Start() override;
     void OnTriggerEnter2D(Collider2D& other) override;
 
   private:

@@ -11,7 +11,7 @@ TS_REGISTER(BallCountUI, UIManager,
 void BallCountUI::OnRenewBallCount(int iCount)
 {
     const std::string sprite = std::string(SpritePath) + std::to_string(iCount);
-    if (!Resources::FindSprite(sprite))
+    if (!Resources::HasSprite(sprite))
     {
         // Bonuses could push a count past the pictures we ship; the number still changes.
         Debug::LogWarning("BallCountUI: no picture " + sprite);

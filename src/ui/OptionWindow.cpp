@@ -5,6 +5,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/PlayerManager.h"
+#include "game/UITexts.h"
 #include "game/lPlayerLoadManager.h"
 #include "services/GPGSManager.h"
 #include "services/SoundManager.h"
@@ -234,7 +235,7 @@ Routine OptionWindow::ConnectLoading()
         if (m_SaveLoadingText != nullptr && !m_LoadingText.empty())
         {
             m_SaveLoadIdx %= static_cast<int>(m_LoadingText.size());
-            m_SaveLoadingText->SetText(m_LoadingText[static_cast<size_t>(m_SaveLoadIdx)]);
+            m_SaveLoadingText->SetText(UITexts::Get(m_LoadingText[static_cast<size_t>(m_SaveLoadIdx)]));
             m_SaveLoadIdx = (m_SaveLoadIdx + 1) % static_cast<int>(m_LoadingText.size());
         }
         co_await WaitForSeconds(1.0f);
@@ -250,7 +251,7 @@ void OptionWindow::OnConnectResult(bool bSaveResult)
     }
     if (m_SaveLoadingText != nullptr)
     {
-        m_SaveLoadingText->SetText(bSaveResult ? m_ConnectSuccessResult : m_ConnectFailResult);
+        m_SaveLoadingText->SetText(UITexts::Get(bSaveResult ? m_ConnectSuccessResult : m_ConnectFailResult));
     }
     Invoke("OnSaveDisappear", 1.0f);
 }

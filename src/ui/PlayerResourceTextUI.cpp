@@ -47,17 +47,17 @@ void PlayerResourceTextUI::OnResourceParentChange(bool bisThemaUI)
     // The engine has no sibling order to set: the node goes last under its new parent.
     if (bisThemaUI)
     {
-        if (m_ThemaUICanvas != nullptr)
+        if (Node* canvas = m_ThemaUICanvas.Get())
         {
-            GetNode()->SetParent(m_ThemaUICanvas, false);
+            GetNode()->SetParent(canvas, false);
         }
     }
     else
     {
         Show(true);
-        if (m_InGameCanvas != nullptr)
+        if (Node* canvas = m_InGameCanvas.Get())
         {
-            GetNode()->SetParent(m_InGameCanvas, false);
+            GetNode()->SetParent(canvas, false);
         }
     }
     OnAdjustPositionbyResolutionRatio();

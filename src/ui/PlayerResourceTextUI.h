@@ -2,6 +2,7 @@
 // The gold counter. It belongs to the menu; the buff shop borrows it onto the in-game canvas while it
 // is open during a stage, so the gold stays in view above the shop.
 
+#include "engine/Object.h"
 #include "ui/UIManager.h"
 
 class Node;
@@ -17,8 +18,9 @@ class PlayerResourceTextUI : public UIManager
     void OnResourceParentChange(bool bisThemaUI);
 
     UIText* m_PlayerResrouce = nullptr;
-    Node* m_ThemaUICanvas = nullptr;
-    Node* m_InGameCanvas = nullptr;
+    // The two canvases the label moves between; handles, since they are elsewhere in the scene.
+    Handle<Node> m_ThemaUICanvas;
+    Handle<Node> m_InGameCanvas;
 
   protected:
     void OnInitUI() override;

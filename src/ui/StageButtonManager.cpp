@@ -135,7 +135,7 @@ void StageButtonManager::OnButtonClick()
                              std::to_string(m_StageStuct.iThema) + "-" +
                              std::to_string(m_StageStuct.iStageInStage);
     // A stage text that no longer reads keeps the player on the stage screen (the loader has said why).
-    if (!process->objectLoadManager()->OnLoadStageObject(m_StageAsset, name))
+    if (!process->objectLoadManager()->OnLoadStageObject(m_StageAsset, name, true))
     {
         process->SetStageInStage(before);
         return;

@@ -9,8 +9,11 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
+#include "game/UITexts.h"
 #include "ui/StageButtonManager.h"
 #include "world/ObjectPool.h"
+
+#include <cmath>
 
 TS_REGISTER(StagePanelManager, UIManager,
             [](TypeBuilder<StagePanelManager>& t)
@@ -59,6 +62,23 @@ void StagePanelManager::OnAdjustResolution()
             m_StagePanel[i]->SetSizeDelta(size);
             m_StagePanel[i]->GetNode()->SetLocalPosition({size.x * static_cast<float>(i), 0.0f, 0.0f});
         }
+    }
+}
+
+void StagePanelManager::LateUpdate()
+{
+    // A window resized to another shape: the pages take the new width, the shown page stays in view.
+    const Canvas* canvas = m_RectTransform != nullptr ? m_RectTransform->GetCanvas() : nullptr;
+    if (canvas == nullptr || !m_benableMoveStagePage || std::abs(canvas->Size().x - fWidthSize) < 0.5f)
+    {
+        return;
+    }
+    OnAdjustResolution();
+    if (m_PanelStageRectTransform != nullptr)
+    {
+        m_PanelStageRectTransform->SetLocalPosition(
+            {m_vPanelStageOrigPos.x - fWidthSize * static_cast<float>(m_iPageIdx), m_vPanelStageOrigPos.y,
+             m_vPanelStageOrigPos.z});
     }
 }
 
@@ -134,7 +154,7 @@ void StagePanelManager::SetTitle()
     }
     if (m_ThemaTitleText != nullptr && m_ThemaIdx >= 0 && m_ThemaIdx < static_cast<int>(m_TitleText.size()))
     {
-        m_ThemaTitleText->SetText(m_TitleText[static_cast<size_t>(m_ThemaIdx)]);
+        m_ThemaTitleText->SetText(UITexts::Get(m_TitleText[static_cast<size_t>(m_ThemaIdx)]));
     }
 }
 

@@ -46,6 +46,7 @@ class StagePanelManager : public UIManager
   protected:
     void OnInitUI() override;
     void OnAdjustResolution() override;
+    void LateUpdate() override;
 
   private:
     void OnNextPage() { OnPageMoveButtonClick(true); }

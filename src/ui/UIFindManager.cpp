@@ -92,23 +92,24 @@ void UIFindManager::OnInGameUIAtive(bool bAtive)
     ShowPart(UIType::InGameWindowUIType, PauseButton, bAtive);
     ShowPart(UIType::InGameWindowUIType, strStageText, bAtive);
     ShowPart(UIType::MenuUIType, strPlayerJewelry, !bAtive);
-    if (!bAtive && TutorialObject != nullptr)
+    if (Node* tutorial = TutorialObject.Get(); !bAtive && tutorial != nullptr)
     {
-        TutorialObject->SetActive(false);
+        tutorial->SetActive(false);
     }
 }
 
 void UIFindManager::OnActiveWindow(Node* ActiveWindow)
 {
-    if (ActiveWindow == m_ActiveWindow)
+    Node* open = m_ActiveWindow.Get();
+    if (ActiveWindow == open)
     {
         return;
     }
-    if (m_ActiveWindow != nullptr)
+    if (open != nullptr)
     {
-        m_ActiveWindow->SetActive(false);
+        open->SetActive(false);
     }
-    m_ActiveWindow = ActiveWindow;
+    m_ActiveWindow = Handle<Node>(ActiveWindow);
 }
 
 bool UIFindManager::OnPlayerIsEnalbeTouchInput() const

@@ -47,8 +47,9 @@ class UIFindManager : public Behaviour
 
     std::vector<Node*> m_UIManagers;
     AudioSource* m_ButtonClickSound = nullptr;
-    Node* TutorialObject = nullptr;
-    Node* m_ActiveWindow = nullptr;
+    // Other parts of the scene: handles, so a window that goes leaves nothing dangling.
+    Handle<Node> TutorialObject;
+    Handle<Node> m_ActiveWindow;
     std::vector<Node*> m_TouchInputStopUI;
     // What the last in-game switch asked for; the stage world's tests read it.
     bool m_bInGameUI = false;

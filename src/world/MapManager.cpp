@@ -53,9 +53,9 @@ void MapManager::OnSetThemeClip()
 
 void MapManager::OnInitMap()
 {
-    if (m_PatternCollection != nullptr)
+    if (Node* patterns = m_PatternCollection.Get())
     {
-        m_PatternCollection->SetActive(true);
+        patterns->SetActive(true);
     }
     if (m_Renderer != nullptr)
     {
@@ -77,9 +77,9 @@ void MapManager::OnInitMap()
 
 void MapManager::OnInitMap(const std::string& MapSprite)
 {
-    if (m_PatternCollection != nullptr)
+    if (Node* patterns = m_PatternCollection.Get())
     {
-        m_PatternCollection->SetActive(false);
+        patterns->SetActive(false);
     }
     if (m_Renderer != nullptr)
     {

@@ -2,6 +2,7 @@
 // The stage background, which is also the menu background with its scrolling patterns. Its sound
 // source plays the theme's music, so it registers in the music list.
 
+#include "engine/Object.h"
 #include "world/StaticObject.h"
 
 #include <string>
@@ -20,7 +21,7 @@ class MapManager : public StaticObject
     void OnInitMap(const std::string& MapSprite);
 
     std::string m_BackGroundSprite;
-    Node* m_PatternCollection = nullptr; // scene nodes set in the scene
+    Handle<Node> m_PatternCollection; // set in the scene
     std::vector<MapPatten*> m_Patten;
     std::string m_strPatternMoving = "PatternMoving";
 

@@ -60,8 +60,9 @@ Routine MapPatten::PatternMoving()
 
 void MapPatten::OnTriggerEnter2D(Collider2D& other)
 {
-    if (other.GetNode()->CompareTag(StaticData::MapTag) && m_OtherMapPatten != nullptr)
+    Node* partner = m_OtherMapPatten.Get();
+    if (other.GetNode()->CompareTag(StaticData::MapTag) && partner != nullptr)
     {
-        GetNode()->SetPosition(m_OtherMapPatten->Position() + Vector3{m_fSpriteWidth, 0.0f, 0.0f});
+        GetNode()->SetPosition(partner->Position() + Vector3{m_fSpriteWidth, 0.0f, 0.0f});
     }
 }

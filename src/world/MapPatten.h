@@ -3,6 +3,7 @@
 // (a body tagged "Map") it jumps behind its partner, so the band never ends.
 
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 
 #include <string_view>
@@ -18,7 +19,7 @@ class MapPatten : public Behaviour
 
     float m_fSpeed = 2.56f;
     float m_fSpriteWidth = 0.0f;
-    Node* m_OtherMapPatten = nullptr; // the partner strip, a scene node that lives as long as this one
+    Handle<Node> m_OtherMapPatten; // the partner strip
 
   protected:
     void Start() override;

@@ -49,8 +49,8 @@ Vector3 MuzzleOf(GameObjectParent* launcher)
 
 lPlayerManager* ObjectLoadManager::Player() const
 {
-    return m_PlayerManager != nullptr ? static_cast<lPlayerManager*>(m_PlayerManager)
-                                      : PlayerManager::instacne;
+    return m_PlayerManager.Get() != nullptr ? static_cast<lPlayerManager*>(m_PlayerManager.Get())
+                                            : PlayerManager::instacne;
 }
 
 std::string ObjectLoadManager::StageResourceName(int ThemaIdx, int iStageIdx) const
@@ -128,9 +128,10 @@ bool ObjectLoadManager::OnLoadStageObject()
     return true;
 }
 
-bool ObjectLoadManager::OnLoadStageObject(std::string_view Json, std::string_view resourceName)
+bool ObjectLoadManager::OnLoadStageObject(std::string_view Json, std::string_view resourceName,
+                                          bool fromContent)
 {
-    if (!OnReadStage(Json, resourceName, false))
+    if (!OnReadStage(Json, resourceName, fromContent))
     {
         return false;
     }
@@ -422,7 +423,7 @@ GameObjectParent* ObjectLoadManager::OnTakeObject(const std::string& name)
 
 void ObjectLoadManager::OnGameObjectInit(const JsonObjectParent& entry, Node* node)
 {
-    node->SetParent(m_Parent, true);
+    node->SetParent(m_Parent.Get(), true);
     node->SetPosition({entry.fx, entry.fy, 0.0f});
     Vector3 rotation = node->EulerAngles();
     rotation.z = entry.fRot;

@@ -34,9 +34,12 @@ class ObjectLoadManager : public Behaviour
 
     // --- loading forms; each returns false (with one log line) when the stage was not loaded. The
     // content forms (by folder, by number) refuse a stage without a launcher or a target, or with a
-    // piece whose template is missing; the text form skips such a piece with a line.
+    // piece whose template is missing; the text form (for tools and tests) skips such a piece with a line.
     bool OnLoadStageObject();
-    bool OnLoadStageObject(std::string_view Json, std::string_view resourceName = "stage text");
+    // `fromContent`: the text is a stage of the content (a stage button's, the first stage's), held
+    // to the content forms' checks.
+    bool OnLoadStageObject(std::string_view Json, std::string_view resourceName = "stage text",
+                           bool fromContent = false);
     bool OnLoadStageObject(int ThemaIdx, int iStageIdx);
     // "Data/Stage1/StageData1-7" for theme 1, stage 7.
     std::string StageResourceName(int ThemaIdx, int iStageIdx) const;
@@ -74,7 +77,7 @@ class ObjectLoadManager : public Behaviour
     std::vector<Handle<GameObjectParent>> m_MovingObject;
     std::vector<Handle<GameObjectParent>> m_OnCheckParentObjects;
     OnVoidDelegate m_GameStartDelegate;
-    PlayerManager* m_PlayerManager = nullptr; // set in the scene; lives as long as the loader
+    Handle<PlayerManager> m_PlayerManager; // set in the scene
     OnVoidDelegate OnTrailBuffEnd;
     std::string m_BallPowerUI = "PowerArrow";
     std::string m_BallTextUI = "BallText";
@@ -83,7 +86,7 @@ class ObjectLoadManager : public Behaviour
     std::string strCheckMoving = "Moving";
     std::string strBat = "MummyBat";
     std::string strBrokenPotHasBat = "BrokenPotHasBat";
-    Node* m_Parent = nullptr; // the stage root, set in the scene
+    Handle<Node> m_Parent; // the stage root, set in the scene
 
   private:
     // `whole`: a stage from the content must also be playable (a launcher, a target) and have every

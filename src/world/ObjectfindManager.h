@@ -43,7 +43,7 @@ class ObjectfindManager : public Behaviour
     static ObjectType KindOfTag(const std::string& tag);
 
     std::map<ObjectType, ObjectList> m_ObjectDictionaryList;
-    lPlayerManager* m_PlayerManager = nullptr;
+    lPlayerManager* m_PlayerManager = nullptr; // as handed over at a stage start; kept, not read
     OnVoidDelegate m_BallListInput;
 
   private:

@@ -44,6 +44,15 @@ TS_REGISTER(Aimer, Behaviour,
             })
 TS_REGISTER(Partner, Behaviour, [](TypeBuilder<Partner>& t) { t.Field("m_Owner", &Partner::m_Owner); })
 
+// Holds a reference to a part that may go before it does.
+class Watcher : public Behaviour
+{
+    TS_BEHAVIOUR(Watcher)
+  public:
+    Handle<Partner> m_Watched;
+};
+TS_REGISTER(Watcher, Behaviour, [](TypeBuilder<Watcher>& t) { t.Field("m_Watched", &Watcher::m_Watched); })
+
 class TemplateTest : public ::testing::Test
 {
   protected:
@@ -149,5 +158,26 @@ TEST_F(TemplateTest, HeldSceneRunsNothingUntilActivated)
     EXPECT_EQ(held->Parent(), nullptr);
     scene.StepFrame();
     EXPECT_EQ(scene.RootCount(), 1u); // the holder is gone
+}
+} // namespace
+
+namespace
+{
+TEST_F(TemplateTest, AHandleFieldReadsLikeAReferenceAndEmptiesWhenItsTargetGoes)
+{
+    std::string error;
+    auto t = NodeTemplate::FromText(
+        R"({"components": [{"type": "Watcher", "m_Watched": {"ref": "Other"}}],
+            "children": [{"name": "Other", "components": [{"type": "Partner"}]}]})",
+        "Test/Watcher", error);
+    ASSERT_NE(t, nullptr) << error;
+    Node* root = scene.Instantiate(*t);
+    auto* watcher = root->GetComponent<Watcher>();
+    Node* other = root->Find("Other");
+    ASSERT_NE(watcher, nullptr);
+    EXPECT_EQ(watcher->m_Watched.Get(), other->GetComponent<Partner>());
+    scene.Destroy(other);
+    scene.StepFrame();
+    EXPECT_EQ(watcher->m_Watched.Get(), nullptr);
 }
 } // namespace

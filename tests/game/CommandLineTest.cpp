@@ -170,6 +170,39 @@ TEST_F(CommandLineTest, ASecondGameOnTheSameDataFolderIsRefused)
     EXPECT_EQ(out.status, 0) << out.output;
 }
 
+// The first stage (and a stage button's) comes from the content as a text: it is held to the content's
+// checks, so a stage without a target is refused instead of being cleared at once.
+TEST_F(CommandLineTest, AContentStageThatCannotBePlayedIsRefusedAtTheStart)
+{
+    // The real content, but with a stage 0-0 of our own.
+    const fs::path content = m_folder.Path() / "content";
+    const fs::path real = TUMBLESHOT_TEST_DATA_DIR "/../../content";
+    fs::create_directories(content / "Data" / "Stage0");
+    for (const auto& e : fs::directory_iterator(real))
+    {
+        if (e.path().filename() != "Data")
+        {
+            fs::create_directory_symlink(fs::canonical(e.path()), content / e.path().filename());
+        }
+    }
+    for (const auto& e : fs::directory_iterator(real / "Data"))
+    {
+        if (e.path().filename() != "Stage0")
+        {
+            fs::create_symlink(fs::canonical(e.path()), content / "Data" / e.path().filename());
+        }
+    }
+    std::ofstream(content / "Data" / "Stage0" / "StageData0-0.json")
+        << R"({"m_ObjectParentList": [{"fx": -10, "fy": -5, "m_eObjectType": 4},
+               {"fx": 0, "fy": -6.6, "strName": "LongFloor", "m_eObjectType": 2}], "iBallCount": 3})";
+    const Outcome out =
+        RunGame(Headless("--content-dir " + Quoted(content) + " --stage 0-0 --script " + Good()));
+    EXPECT_EQ(out.status, 2);
+    EXPECT_NE(out.output.find("Data/Stage0/StageData0-0 refused: m_ObjectParentList: no target entry"),
+              std::string::npos)
+        << out.output;
+}
+
 TEST_F(CommandLineTest, AScriptRunWhoseProgressCannotBeSavedFailsAndSaysSo)
 {
     // Files of more than 512 bytes cannot be written: the progress file is a few kilobytes.

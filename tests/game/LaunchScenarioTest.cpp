@@ -119,6 +119,8 @@ TEST(LaunchScenario, CommandLineRefusesBadInputWithAMessage)
         {"--headless --stage 0-0 --script " + bad.string(), 2},
         {"--headless --stage 9-99 --script " + good.string(), 2},
         {"--headless --stage x --script " + good.string(), 2},
+        {"--headless --language xx --script " + good.string(), 2},
+        {"--headless --language th --script " + good.string(), 0},
         {"--headless --stage 0-0 --script " + good.string(), 0},
     };
     for (const Case& c : cases)

@@ -165,6 +165,33 @@ TEST_F(LivingObstaclesTest, TheSwallowCurveBendsLeftOfTheTravel)
     EXPECT_NEAR(t[2].y, 1.0f, 1e-5f);
 }
 
+TEST_F(LivingObstaclesTest, TheDecorationSwallowsItsOwnBallWhateverSetsItOff)
+{
+    BallManager* own = Ball({4, 3, 0});
+    own->BallStateManager()->ChangeStateDeleget().Invoke(BallState::BallFlying);
+    Node* node = world->scene->CreateNode("FlowerDummy", world->stageRoot);
+    node->SetActive(false);
+    node->AddComponent<Rigidbody2D>()->SetBodyType(BodyType::Static);
+    auto* mouth = node->AddComponent<CircleCollider2D>();
+    mouth->SetRadius(0.5f);
+    mouth->SetTrigger(true);
+    auto* dummy = node->AddComponent<FlowerDummy>();
+    dummy->BAll = own;
+    node->SetActive(true);
+
+    BallManager* visitor = FlyingBall({-3, 0, 0}, {8.0f, 0.0f});
+    ASSERT_LT(StepUntil([&] { return StateOf(own) == BallState::BallEated; }, 60), 60);
+    EXPECT_EQ(StateOf(visitor), BallState::BallFlying);
+    // Drawn in over about diagonal / speed, faded, then given back two seconds later. No guard: its
+    // own ball reaching the mouth sets the show off once more, so this takes a little longer.
+    Steps(100);
+    EXPECT_LT(Vector3::Distance(own->GetNode()->Position(), node->Position()), 0.6f);
+    EXPECT_LT(own->BallRender()->GetColor().a, 0.1f);
+    Steps(200);
+    EXPECT_FLOAT_EQ(own->BallRender()->GetColor().a, 1.0f);
+    EXPECT_EQ(own->GetNode()->LocalScale(), Vector3(1, 1, 1));
+}
+
 // ---------------------------------------------------------------- spiders and webs
 
 TEST_F(LivingObstaclesTest, TouchingTheSpiderPopsTheBall)
@@ -246,6 +273,7 @@ TEST_F(LivingObstaclesTest, AClimbingSpiderBobsAndItsCarrierSetsUpItsRider)
     ASSERT_NE(carrier->m_HasSpider, nullptr);
     EXPECT_TRUE(carrier->m_HasSpider->IsRoutineRunning("GoupandDown"));
     EXPECT_NEAR(carrier->m_HasSpider->m_vOrinPos.y, carrier->m_HasSpider->GetNode()->Position().y, 0.05f);
+    EXPECT_NE(carrier->m_HasSpider->ObjectSound(), nullptr); // its pop sounds like any spider's
 }
 
 // ---------------------------------------------------------------- bats
@@ -344,6 +372,25 @@ TEST_F(LivingObstaclesTest, AThrowerWithAnEmptyHolderMakesOneMoreAndPutsAllAwayW
         EXPECT_FALSE(cat->GetNode()->ActiveSelf());
         EXPECT_EQ(cat->GetNode()->Parent(), statue->m_BananaParent);
     }
+}
+
+TEST_F(LivingObstaclesTest, AboutOneThrowInFiveIsFollowedByASecondAndTheListNeverShrinks)
+{
+    auto* monkey = Place<BananaMonkey>("BananaMonkey", {4, -2, 0});
+    size_t before = monkey->m_BananaObjectList.size();
+    int twice = 0;
+    constexpr int kThrows = 1000;
+    for (int i = 0; i < kThrows; ++i)
+    {
+        monkey->OnThrowingBanana();
+        twice += monkey->IsInvoking("OnTwiceThrowingBanana") ? 1 : 0;
+        monkey->CancelInvoke("OnTwiceThrowingBanana");
+        EXPECT_GE(monkey->m_BananaObjectList.size(), before);
+        before = monkey->m_BananaObjectList.size();
+    }
+    EXPECT_NEAR(twice, kThrows / 5, 45);
+    // Every one of them in the air at once: the holder ran dry and copies were made and kept.
+    EXPECT_GT(monkey->m_BananaObjectList.size(), 3u);
 }
 
 TEST_F(LivingObstaclesTest, ACloudDropsItsCandiesInTurnAndEachVanishesHalfASecondAfterLanding)

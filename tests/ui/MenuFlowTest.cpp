@@ -16,6 +16,7 @@
 #include "ui/MapThemaManager.h"
 #include "ui/StageButtonManager.h"
 #include "ui/StagePanelManager.h"
+#include "ui/StageText.h"
 #include "ui/SuccessWindowUI.h"
 #include "ui/SucessWindowAni.h"
 #include "ui/ThemaButtonManager.h"
@@ -196,6 +197,31 @@ TEST_F(MenuFlowTest, PageArrowsDoNothingAtTheEndsOrDuringAMove)
     EXPECT_FLOAT_EQ(strip->LocalPosition().x, start);
 }
 
+TEST_F(MenuFlowTest, TheInGameLabelNamesThemeAndStageInDigitPictures)
+{
+    struct Case
+    {
+        int stage;
+        const char* first;
+        bool second;
+    };
+    for (const Case c : {Case{0, "BallCount/1", false}, Case{12, "BallCount/1", true}})
+    {
+        std::string error;
+        ASSERT_TRUE(GameBoot::StartStage(0, c.stage, error)) << error;
+        auto* label = dynamic_cast<StageText*>(Part(UIType::InGameWindowUIType, "ThemaStageText"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->IsShown());
+        EXPECT_EQ(label->m_ThemaTextImg->Sprite(), "BallCount/1"); // theme 0 reads 1
+        EXPECT_EQ(label->m_StageTextImg[0]->Sprite(), c.first);
+        EXPECT_EQ(label->m_StageTextImg[1]->GetNode()->ActiveSelf(), c.second);
+        if (c.second)
+        {
+            EXPECT_EQ(label->m_StageTextImg[1]->Sprite(), "BallCount/3"); // stage 13
+        }
+    }
+}
+
 TEST_F(MenuFlowTest, StageNumbersAreOneOrTwoDigitPictures)
 {
     auto& stages = Record().ThemaList()[0].StageDataList();
@@ -293,7 +319,8 @@ TEST(MenuAutomation, AWalkFromTheThemeMapThroughAClearBackToTheStageScreen)
     std::string error;
     auto script = Resources::LoadText("Data/Stage0Scripts/StageData0-0");
     ASSERT_TRUE(script.has_value());
-    auto commands = AutomationScript::Parse("click Thema0\nclick Stage1\n" + *script + "menu\n", error);
+    auto commands =
+        AutomationScript::Parse("click Thema0\nclick Stage1\nclick Close\n" + *script + "menu\n", error);
     ASSERT_TRUE(commands.has_value()) << error;
     AutomationOptions options;
     options.theme = -1; // start as the window does

@@ -10,6 +10,7 @@ TS_REGISTER(Canvas, Behaviour,
             {
                 t.Property("referenceResolution", &Canvas::SetReferenceResolution)
                     .Field("matchWidthOrHeight", &Canvas::m_fMatchWidthOrHeight)
+                    .Field("fitInside", &Canvas::m_bFitInside)
                     .Field("sortingOrder", &Canvas::m_iSortingOrder);
             })
 
@@ -40,6 +41,10 @@ float Canvas::ScaleFactor() const
 {
     const float w = static_cast<float>(Screen::Width()) / std::max(1.0f, m_vReferenceResolution.x);
     const float h = static_cast<float>(Screen::Height()) / std::max(1.0f, m_vReferenceResolution.y);
+    if (m_bFitInside)
+    {
+        return std::min(w, h);
+    }
     const float t = Mathf::Clamp01(m_fMatchWidthOrHeight);
     return std::exp2(std::log2(w) * (1.0f - t) + std::log2(h) * t);
 }

@@ -26,6 +26,9 @@ class Canvas : public Behaviour
 
     Vector2 m_vReferenceResolution{2560.0f, 1440.0f};
     float m_fMatchWidthOrHeight = 0.5f;
+    // Instead of matching: the reference rectangle fits inside the screen whatever its shape, and the
+    // canvas grows past it on the longer side, so nothing laid out inside it is ever cut off.
+    bool m_bFitInside = false;
     int m_iSortingOrder = 0;
 
   protected:

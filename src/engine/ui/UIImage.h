@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 
 #include <string>
+#include <string_view>
 
 class UIImage : public Behaviour
 {
@@ -19,7 +20,14 @@ class UIImage : public Behaviour
     };
 
     const std::string& Sprite() const { return m_strSprite; }
-    void SetSprite(std::string sprite) { m_strSprite = std::move(sprite); }
+    // Into the text it has: icons set again and again do not allocate.
+    void SetSprite(std::string_view sprite)
+    {
+        if (m_strSprite != sprite)
+        {
+            m_strSprite.assign(sprite);
+        }
+    }
     Color GetColor() const { return m_Color; }
     void SetColor(Color c) { m_Color = c; }
     float FillAmount() const { return m_fFillAmount; }
