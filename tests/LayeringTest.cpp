@@ -39,7 +39,6 @@ const std::set<std::string> kKnownUpward = {
     "launch -> game",     // the input and balls ask the player facade and the judgement
     "launch -> ui",       // the input drives its arrows and counters itself
     "obstacles -> game",  // targets ask for the judgement when they break
-    "world -> buffs",     // the item pool makes the buff items
     "world -> game",      // the loader and registry tell the progress manager
     "world -> launch",    // the loader readies the launcher and input
     "world -> obstacles", // the loader fills moving floors and pots with bats

@@ -2,9 +2,9 @@
 // Base of the buff items: a plain object around the scene node the item drives.
 // Grows with the buff item framework: start, update and end of an item join it there.
 
-#include "buffs/BuffItemInterface.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
+#include "world/BuffItemInterface.h"
 
 class BuffItemObject : public BuffItemInterface
 {

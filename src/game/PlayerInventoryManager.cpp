@@ -1,12 +1,12 @@
 #include "game/PlayerInventoryManager.h"
 
-#include "buffs/BuffItemInterface.h"
 #include "engine/Debug.h"
 #include "game/GameProcess.h"
 #include "game/lPlayerLoadManager.h"
 #include "game/lPlayerManager.h"
 #include "ui/PauseWindowUI.h"
 #include "ui/UIFindManager.h"
+#include "world/BuffItemInterface.h"
 #include "world/ItemObjectPool.h"
 #include "world/ObjectLoadManager.h"
 

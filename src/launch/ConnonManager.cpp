@@ -1,6 +1,5 @@
 #include "launch/ConnonManager.h"
 
-#include "buffs/BuffItemInterface.h"
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "game/PlayerManager.h"
@@ -10,6 +9,7 @@
 #include "launch/lBallStateManager.h"
 #include "launch/lPlayerInputManager.h"
 #include "pets/PetManager.h"
+#include "world/BuffItemInterface.h"
 #include "world/ItemObjectPool.h"
 #include "world/ObjectPool.h"
 

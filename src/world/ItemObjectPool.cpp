@@ -1,11 +1,9 @@
 #include "world/ItemObjectPool.h"
 
-#include "buffs/HomingMissile.h"
-#include "buffs/MultiplemissilesItem.h"
-#include "buffs/OrbitTrajectory.h"
-#include "buffs/Protractor.h"
 #include "engine/Debug.h"
+#include "world/BuffItemInterface.h"
 
+#include <cassert>
 #include <string>
 
 TS_REGISTER(ItemObjectPool, Behaviour,
@@ -14,6 +12,17 @@ TS_REGISTER(ItemObjectPool, Behaviour,
                 t.Field("PoolGameObject", &ItemObjectPool::PoolGameObject)
                     .Field("bufferAmount", &ItemObjectPool::bufferAmount);
             })
+
+std::map<BuffItemType, ItemObjectPool::ItemMaker>& ItemObjectPool::Makers()
+{
+    static std::map<BuffItemType, ItemMaker> makers;
+    return makers;
+}
+
+void ItemObjectPool::SetItemMaker(BuffItemType kind, ItemMaker maker)
+{
+    Makers()[kind] = std::move(maker);
+}
 
 ItemObjectPool::ItemObjectPool() = default;
 ItemObjectPool::~ItemObjectPool() = default;
@@ -75,22 +84,13 @@ BuffItemInterface* ItemObjectPool::OnCreateItemObject(BuffItemType ItemType)
     {
         Debug::LogWarning("ItemObjectPool: no node set for item " + std::to_string(idx));
     }
-    std::unique_ptr<BuffItemInterface> item;
-    switch (ItemType)
+    auto maker = Makers().find(ItemType);
+    if (maker == Makers().end())
     {
-    case BuffItemType::Orbit_trajectory:
-        item = std::make_unique<OrbitTrajectory>(node);
-        break;
-    case BuffItemType::Protractor:
-        item = std::make_unique<Protractor>(node);
-        break;
-    case BuffItemType::Multiplemissiles:
-        item = std::make_unique<MultiplemissilesItem>(node);
-        break;
-    default:
-        item = std::make_unique<HomingMissile>(node);
-        break;
+        assert(false && "every buff item kind registers a maker");
+        return nullptr;
     }
+    std::unique_ptr<BuffItemInterface> item = maker->second(node);
     m_OwnedItems.push_back(std::move(item));
     return m_OwnedItems.back().get();
 }

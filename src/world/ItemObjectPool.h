@@ -6,6 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/StaticInstance.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -21,6 +22,11 @@ class ItemObjectPool : public Behaviour
     ItemObjectPool();
     ~ItemObjectPool() override;
 
+    // How an item of a kind is made around its scene node. The buff items register theirs
+    // (buffs/BuffItemMakers.cpp), so the pool needs no header of theirs.
+    using ItemMaker = std::function<std::unique_ptr<BuffItemInterface>(Node* relativeObject)>;
+    static void SetItemMaker(BuffItemType kind, ItemMaker maker);
+
     BuffItemInterface* OnGetPoolItem(BuffItemType ItemType);
     void PoolObject(BuffItemInterface* obj);
 
@@ -35,6 +41,7 @@ class ItemObjectPool : public Behaviour
     void Start() override;
 
   private:
+    static std::map<BuffItemType, ItemMaker>& Makers();
     BuffItemInterface* OnCreateItemObject(BuffItemType ItemType);
 
     std::vector<std::unique_ptr<BuffItemInterface>> m_OwnedItems;

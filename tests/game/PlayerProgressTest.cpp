@@ -1,7 +1,6 @@
 // Progress through the real main scene: first start, taking a record over, clears that survive a
 // restart, damaged files, cloud copies; gold, score and the buff stock.
 
-#include "buffs/BuffItemInterface.h"
 #include "data/AESEnctyptionProgram.h"
 #include "data/PlayerSaveStore.h"
 #include "data/SaveKey.h"
@@ -22,6 +21,7 @@
 #include "obstacles/Beerbarrel.h"
 #include "ui/PauseWindowUI.h"
 #include "ui/UIFindManager.h"
+#include "world/BuffItemInterface.h"
 #include "world/ItemObjectPool.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectfindManager.h"

@@ -3,7 +3,6 @@
 
 #include "world/ObjectPool.h"
 
-#include "buffs/BuffItemInterface.h"
 #include "engine/AudioSource.h"
 #include "engine/Debug.h"
 #include "engine/Node.h"
@@ -12,6 +11,7 @@
 #include "engine/Settings.h"
 #include "engine/Template.h"
 #include "services/SoundManager.h"
+#include "world/BuffItemInterface.h"
 #include "world/ItemObjectPool.h"
 #include "world/StaticObject.h"
 
