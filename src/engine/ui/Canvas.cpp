@@ -39,14 +39,27 @@ void Canvas::OnDisable()
 
 float Canvas::ScaleFactor() const
 {
+    ScaleMemo& m = m_scaleMemo;
+    if (m.width == Screen::Width() && m.height == Screen::Height() && m.reference == m_vReferenceResolution &&
+        m.match == m_fMatchWidthOrHeight && m.fitInside == m_bFitInside)
+    {
+        return m.scale;
+    }
     const float w = static_cast<float>(Screen::Width()) / std::max(1.0f, m_vReferenceResolution.x);
     const float h = static_cast<float>(Screen::Height()) / std::max(1.0f, m_vReferenceResolution.y);
+    float scale = 0.0f;
     if (m_bFitInside)
     {
-        return std::min(w, h);
+        scale = std::min(w, h);
     }
-    const float t = Mathf::Clamp01(m_fMatchWidthOrHeight);
-    return std::exp2(std::log2(w) * (1.0f - t) + std::log2(h) * t);
+    else
+    {
+        const float t = Mathf::Clamp01(m_fMatchWidthOrHeight);
+        scale = std::exp2(std::log2(w) * (1.0f - t) + std::log2(h) * t);
+    }
+    m = {Screen::Width(),       Screen::Height(), m_vReferenceResolution,
+         m_fMatchWidthOrHeight, m_bFitInside,     scale};
+    return scale;
 }
 
 Vector2 Canvas::Size() const

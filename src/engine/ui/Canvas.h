@@ -29,6 +29,19 @@ class Canvas : public Behaviour
     // Instead of matching: the reference rectangle fits inside the screen whatever its shape, and the
     // canvas grows past it on the longer side, so nothing laid out inside it is ever cut off.
     bool m_bFitInside = false;
+
+  private:
+    // The last answer of ScaleFactor and what it was worked out from (the UI asks many times a frame).
+    struct ScaleMemo
+    {
+        int width = -1;
+        int height = -1;
+        Vector2 reference;
+        float match = 0.0f;
+        bool fitInside = false;
+        float scale = 1.0f;
+    };
+    mutable ScaleMemo m_scaleMemo;
     int m_iSortingOrder = 0;
 
   protected:
