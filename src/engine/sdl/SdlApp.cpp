@@ -227,8 +227,14 @@ Vector2 SdlApp::ToBottomLeft(float x, float y) const
 void SdlApp::ReadInput()
 {
     SDL_Event e;
-    while (SDL_PollEvent(&e) != 0)
+    SDL_PumpEvents();
+    while (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
     {
+        if (m_readUpTo != 0 && e.common.timestamp > m_readUpTo)
+        {
+            break; // made after the game frame about to run: the next one takes it
+        }
+        SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
         switch (e.type)
         {
         case SDL_QUIT:
