@@ -27,9 +27,12 @@ SpriteCache::~SpriteCache()
 
 void SpriteCache::Clear()
 {
-    for (auto& [key, sized] : m_sized)
+    for (auto& [name, sizes] : m_sized)
     {
-        SDL_DestroyTexture(sized.texture);
+        for (auto& [size, sized] : sizes)
+        {
+            SDL_DestroyTexture(sized.texture);
+        }
     }
     m_sized.clear();
     for (auto& [name, info] : m_info)
@@ -143,8 +146,13 @@ SDL_Texture* SpriteCache::Texture(const std::string& sprite, int pixelWidth, int
     }
     const int w = Bucket(pixelWidth);
     const int h = Bucket(pixelHeight);
-    auto it = m_sized.find(std::make_tuple(std::string_view(sprite), w, h));
-    if (it == m_sized.end())
+    auto byName = m_sized.find(std::string_view(sprite));
+    if (byName == m_sized.end())
+    {
+        byName = m_sized.emplace(sprite, std::map<std::pair<int, int>, Sized>{}).first;
+    }
+    auto it = byName->second.find({w, h});
+    if (it == byName->second.end())
     {
         SDL_RWops* rw = SDL_RWFromConstMem(info.svgText.data(), static_cast<int>(info.svgText.size()));
         SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
@@ -157,7 +165,7 @@ SDL_Texture* SpriteCache::Texture(const std::string& sprite, int pixelWidth, int
             sized.opaque = AllOpaque(surface);
             SDL_FreeSurface(surface);
         }
-        it = m_sized.emplace(std::make_tuple(sprite, w, h), sized).first;
+        it = byName->second.emplace(std::make_pair(w, h), sized).first;
     }
     if (opaque != nullptr)
     {

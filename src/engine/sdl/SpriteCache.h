@@ -6,7 +6,8 @@
 
 #include <map>
 #include <string>
-#include <tuple>
+#include <string_view>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -45,6 +46,6 @@ class SpriteCache
         SDL_Texture* texture = nullptr;
         bool opaque = false;
     };
-    // Found by a (name view, width, height) probe: drawing a frame copies no name.
-    std::map<std::tuple<std::string, int, int>, Sized, std::less<>> m_sized;
+    // By name, then size; found through a name view, so drawing a frame copies no name.
+    std::map<std::string, std::map<std::pair<int, int>, Sized>, std::less<>> m_sized;
 };
