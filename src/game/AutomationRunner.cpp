@@ -17,7 +17,6 @@
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
-#include "world/lPlayerResource.h"
 #include "launch/PlayerInputManager.h"
 #include "ui/ContinueWindowUI.h"
 #include "ui/FailWindowUI.h"
@@ -28,6 +27,7 @@
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectPool.h"
 #include "world/ObjectfindManager.h"
+#include "world/lPlayerResource.h"
 
 #include <cmath>
 #include <fstream>
