@@ -25,7 +25,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# Only the game: the tests and benchmarks build for `make test` and `make bench`.
+play: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tumbleshot
 	@./$(BUILD)/tumbleshot $(ARGS)
 
 test: build

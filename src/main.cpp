@@ -4,6 +4,7 @@
 
 #include "data/PlayerSaveStore.h"
 #include "engine/Debug.h"
+#include "engine/FramePacer.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -11,6 +12,7 @@
 #include "engine/Storage.h"
 #include "engine/Template.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlClock.h"
 #include "game/AutomationRunner.h"
 #include "game/AutomationScript.h"
 #include "game/GameBoot.h"
@@ -422,23 +424,22 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
     std::string error;
     bool resolved = false;
     int settledFrames = 0;
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    long long frame = 0;
-    while (!app.QuitRequested() && (options.frames < 0 || frame < options.frames))
-    {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = static_cast<double>(now - last) / frequency;
-        const double target = 1.0 / std::max(1, Time::TargetFrameRate());
-        if (elapsed < target)
+    SdlClock clock;
+    FramePacer pacer(clock);
+    // Event stamps are SDL ticks: the moment each game frame ends, on that scale.
+    pacer.SetBeforeFrame(
+        [&](double moment)
         {
-            // vsync usually holds us; this keeps 60 where it does not.
-            SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+            const uint64_t ticks = SDL_GetTicks64();
+            const auto ago = static_cast<uint64_t>(std::max(0.0, clock.Now() - moment) * 1000.0);
+            app.SetReadUpTo(ticks > ago ? ticks - ago : 1);
+        });
+    while (!app.QuitRequested() && (options.frames < 0 || pacer.Frames() < options.frames))
+    {
+        if (!pacer.Tick(scene))
+        {
             continue;
         }
-        last = now;
-        scene.Frame(static_cast<float>(elapsed));
-        ++frame;
         // One frame after the main scene comes in, its parts have started and registered: the stage
         // context is filled then. The main scene opens on the theme map; --stage goes straight into
         // a stage.
