@@ -4,6 +4,7 @@
 
 #include "data/PlayerSaveStore.h"
 #include "engine/Debug.h"
+#include "engine/FramePacer.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -11,9 +12,11 @@
 #include "engine/Storage.h"
 #include "engine/Template.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlClock.h"
 #include "game/AutomationRunner.h"
 #include "game/AutomationScript.h"
 #include "game/GameBoot.h"
+#include "game/Replay.h"
 #include "game/StageContext.h"
 #include "game/StageSolver.h"
 
@@ -38,6 +41,7 @@ struct Options
     std::string screenshot;
     std::string script;
     std::string replayOut;
+    std::string replay;
     int theme = -1;
     int stage = -1;
     int frames = -1;
@@ -54,7 +58,8 @@ void Usage(std::FILE* to)
 {
     std::fprintf(to, "usage: tumbleshot [--headless] [--fullscreen] [--size WxH] [--frames N] [--seed N]\n"
                      "                  [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
-                     "                  [--stage T-S] [--script FILE] [--language en|ko|th|vi]\n");
+                     "                  [--stage T-S] [--script FILE] [--language en|ko|th|vi]\n"
+                     "                  [--replay-out FILE] [--replay FILE]\n");
 }
 
 // Digits only, within [lo, hi]: no sign, no spaces, no overflow ("4294967296-0" is not stage 0-0).
@@ -203,6 +208,7 @@ const std::vector<Flag>& Flags()
         Text("--content-dir", &Options::contentDir, "--content-dir takes a folder"),
         Text("--script", &Options::script, "--script takes a script file"),
         Text("--replay-out", &Options::replayOut, "--replay-out takes a file to write"),
+        Text("--replay", &Options::replay, "--replay takes a replay file to play back"),
         Text("--screenshot", &Options::screenshot, "--screenshot takes a PNG file to write"),
         {"--frames", true, ReadFrames, "--frames takes a whole number of frames (digits, at most 100000000)"},
         {"--stage", true, ReadStage,
@@ -284,7 +290,7 @@ int RunSolve(const Options& options)
 
 // Plays a script, from a stage or (without --stage) from the theme map, and prints the report; with
 // --screenshot, draws where it ends.
-int RunScript(const Options& options)
+int RunScript(Options options)
 {
     SdlApp shotApp;
     std::string error;
@@ -294,6 +300,22 @@ int RunScript(const Options& options)
         std::fprintf(stderr, "tumbleshot: cannot read script %s: %s\n",
                      Storage::Printable(options.script).c_str(), error.c_str());
         return 2;
+    }
+    if (options.script == options.replay)
+    {
+        // A replay plays where, with what seed, it was recorded, and only on what it was recorded on.
+        auto header = Replay::Read(*text, error);
+        const std::string mismatch = header ? Replay::Mismatch(*header) : "";
+        if (!header || !mismatch.empty())
+        {
+            std::fprintf(stderr, "tumbleshot: replay %s cannot be played: %s\n",
+                         Storage::Printable(options.replay).c_str(),
+                         header ? mismatch.c_str() : error.c_str());
+            return 2;
+        }
+        options.theme = header->theme;
+        options.stage = header->stage;
+        options.seed = header->seed;
     }
     auto commands = AutomationScript::Parse(*text, error);
     if (!commands)
@@ -402,23 +424,22 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
     std::string error;
     bool resolved = false;
     int settledFrames = 0;
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    long long frame = 0;
-    while (!app.QuitRequested() && (options.frames < 0 || frame < options.frames))
-    {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = static_cast<double>(now - last) / frequency;
-        const double target = 1.0 / std::max(1, Time::TargetFrameRate());
-        if (elapsed < target)
+    SdlClock clock;
+    FramePacer pacer(clock);
+    // Event stamps are SDL ticks: the moment each game frame ends, on that scale.
+    pacer.SetBeforeFrame(
+        [&](double moment)
         {
-            // vsync usually holds us; this keeps 60 where it does not.
-            SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+            const uint64_t ticks = SDL_GetTicks64();
+            const auto ago = static_cast<uint64_t>(std::max(0.0, clock.Now() - moment) * 1000.0);
+            app.SetReadUpTo(ticks > ago ? ticks - ago : 1);
+        });
+    while (!app.QuitRequested() && (options.frames < 0 || pacer.Frames() < options.frames))
+    {
+        if (!pacer.Tick(scene))
+        {
             continue;
         }
-        last = now;
-        scene.Frame(static_cast<float>(elapsed));
-        ++frame;
         // One frame after the main scene comes in, its parts have started and registered: the stage
         // context is filled then. The main scene opens on the theme map; --stage goes straight into
         // a stage.
@@ -552,6 +573,18 @@ int main(int argc, char** argv)
     if (options.solve)
     {
         return RunSolve(options);
+    }
+    if (!options.replay.empty())
+    {
+        if (!options.script.empty() || options.theme >= 0)
+        {
+            std::fprintf(stderr,
+                         "tumbleshot: --replay plays its own stage and touches: no --script or --stage\n");
+            return 2;
+        }
+        Options replay = options;
+        replay.script = options.replay;
+        return RunScript(replay);
     }
     if (!options.script.empty() && (options.headless || !options.screenshot.empty()))
     {

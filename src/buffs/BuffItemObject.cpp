@@ -1,7 +1,7 @@
 #include "buffs/BuffItemObject.h"
 
 #include "buffs/BuffItemHost.h"
-#include "launch/CannonInterface.h"
+#include "world/CannonInterface.h"
 #include "launch/lBallManager.h"
 #include "launch/lBallStateManager.h"
 #include "world/ObjectfindManager.h"

@@ -1,8 +1,8 @@
 #include "buffs/Protractor.h"
 
 #include "buffs/BuffItemHost.h"
-#include "launch/CannonInterface.h"
-#include "launch/lPlayerInputManager.h"
+#include "world/CannonInterface.h"
+#include "world/lPlayerInputManager.h"
 #include "world/ObjectLoadManager.h"
 
 bool Protractor::OnInitBuffItem(bool isSpendItemBuff, bool bAniAtive)

@@ -6,7 +6,7 @@
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
-#include "game/lPlayerInventoryManager.h"
+#include "world/lPlayerInventoryManager.h"
 #include "launch/PlayerInputManager.h"
 #include "pets/PetManager.h"
 #include "services/AdManagerClass.h"
