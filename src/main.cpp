@@ -60,7 +60,7 @@ void Usage(std::FILE* to)
     std::fprintf(to, "usage: tumbleshot [--headless] [--fullscreen] [--size WxH] [--frames N] [--seed N]\n"
                      "                  [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
                      "                  [--stage T-S] [--script FILE] [--language en|ko|th|vi]\n"
-                     "                  [--replay-out FILE] [--replay FILE]\n");
+                     "                  [--replay-out FILE] [--replay FILE] [--solve] [--stage-report]\n");
 }
 
 // Digits only, within [lo, hi]: no sign, no spaces, no overflow ("4294967296-0" is not stage 0-0).
