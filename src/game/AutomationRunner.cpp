@@ -18,7 +18,6 @@
 #include "game/PlayerManager.h"
 #include "game/Replay.h"
 #include "game/SuccessManager.h"
-#include "game/lPlayerResource.h"
 #include "launch/PlayerInputManager.h"
 #include "ui/ContinueWindowUI.h"
 #include "ui/FailWindowUI.h"
@@ -29,6 +28,7 @@
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectPool.h"
 #include "world/ObjectfindManager.h"
+#include "world/lPlayerResource.h"
 
 #include <cmath>
 #include <fstream>

@@ -9,10 +9,7 @@
 #include "game/PlayerLoadManager.h"
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
-#include "game/lPlayerInventoryManager.h"
 #include "launch/ConnonManager.h"
-#include "launch/lPlayerBallManager.h"
-#include "launch/lPlayerInputManager.h"
 #include "obstacles/BrokenPotInBat.h"
 #include "obstacles/MummyBat.h"
 #include "ui/PowerArrowUI.h"
@@ -22,6 +19,9 @@
 #include "world/MapManager.h"
 #include "world/ObjectPool.h"
 #include "world/ObjectfindManager.h"
+#include "world/lPlayerBallManager.h"
+#include "world/lPlayerInputManager.h"
+#include "world/lPlayerInventoryManager.h"
 
 TS_REGISTER(ObjectLoadManager, Behaviour,
             [](TypeBuilder<ObjectLoadManager>& t)

@@ -1,0 +1,14 @@
+#pragma once
+// The judgement as the layers below the game see it: balls and targets ask for it, flowers join
+// its ball-end list.
+
+#include "data/GameDelegates.h"
+
+class lSuccessManager
+{
+  public:
+    virtual ~lSuccessManager() = default;
+    virtual bool OnJugementSuccess() = 0;
+    virtual void OnCheckisPuzzleStopping() = 0;
+    virtual OnVoidDelegate& BallEndFuction() = 0;
+};
