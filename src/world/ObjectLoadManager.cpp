@@ -9,13 +9,13 @@
 #include "game/PlayerLoadManager.h"
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
-#include "launch/ConnonManager.h"
-#include "obstacles/BrokenPotInBat.h"
-#include "obstacles/MummyBat.h"
 #include "ui/PowerArrowUI.h"
 #include "ui/StagePanelManager.h"
 #include "ui/UIFindManager.h"
+#include "world/CannonInterface.h"
+#include "world/IBrokenPotInBat.h"
 #include "world/IMovingfloorObject.h"
+#include "world/IMummyBat.h"
 #include "world/MapManager.h"
 #include "world/ObjectPool.h"
 #include "world/ObjectfindManager.h"
@@ -451,7 +451,7 @@ void ObjectLoadManager::OnObstructionObjectInit(JsonObjectParent& entry)
     else if (name.find(strBat) != std::string::npos)
     {
         // An entry without points has nothing to give the bat; it keeps still instead of failing.
-        auto* bat = dynamic_cast<MummyBat*>(obj);
+        auto* bat = dynamic_cast<IMummyBat*>(obj);
         if (bat != nullptr && entry.m_HasVariableList)
         {
             bat->OnSetPoints(*entry.m_HasVariableList);
@@ -459,7 +459,7 @@ void ObjectLoadManager::OnObstructionObjectInit(JsonObjectParent& entry)
     }
     else if (name.find(strBrokenPotHasBat) != std::string::npos)
     {
-        auto* pot = dynamic_cast<BrokenPotInBat*>(obj);
+        auto* pot = dynamic_cast<IBrokenPotInBat*>(obj);
         if (pot != nullptr && entry.m_HasVariableList)
         {
             pot->OnSetHasMummyBat(*entry.m_HasVariableList);
