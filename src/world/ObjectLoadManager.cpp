@@ -5,10 +5,8 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Storage.h"
-#include "game/GameProcess.h"
 #include "game/PlayerLoadManager.h"
 #include "game/PlayerManager.h"
-#include "game/SuccessManager.h"
 #include "ui/PowerArrowUI.h"
 #include "ui/StagePanelManager.h"
 #include "ui/UIFindManager.h"
@@ -19,9 +17,11 @@
 #include "world/MapManager.h"
 #include "world/ObjectPool.h"
 #include "world/ObjectfindManager.h"
+#include "world/lGameProcessData.h"
 #include "world/lPlayerBallManager.h"
 #include "world/lPlayerInputManager.h"
 #include "world/lPlayerInventoryManager.h"
+#include "world/lSuccessManager.h"
 
 TS_REGISTER(ObjectLoadManager, Behaviour,
             [](TypeBuilder<ObjectLoadManager>& t)
@@ -50,7 +50,7 @@ Vector3 MuzzleOf(GameObjectParent* launcher)
 lPlayerManager* ObjectLoadManager::Player() const
 {
     return m_PlayerManager.Get() != nullptr ? static_cast<lPlayerManager*>(m_PlayerManager.Get())
-                                            : PlayerManager::instacne;
+                                            : lPlayerManager::instacne;
 }
 
 std::string ObjectLoadManager::StageResourceName(int ThemaIdx, int iStageIdx) const
@@ -192,10 +192,10 @@ void ObjectLoadManager::OnLoadMap()
     {
         m_GameStartDelegate.Invoke();
     }
-    GameProcess* process = GameProcess::m_lGameProcess;
-    if (process != nullptr && process->successManager() != nullptr)
+    lGameProcessData* process = lGameProcessData::m_lGameProcessData;
+    if (process != nullptr && process->lSuccessManager() != nullptr)
     {
-        process->successManager()->SetBallEndFuction(OnVoidDelegate{});
+        process->lSuccessManager()->SetBallEndFuction(OnVoidDelegate{});
     }
     if (process != nullptr)
     {
@@ -570,9 +570,9 @@ void ObjectLoadManager::OnOneBallObjectInit(JsonObjectParent& entry)
 
 void ObjectLoadManager::OnReTryGame()
 {
-    if (GameProcess::m_lGameProcess != nullptr)
+    if (lGameProcessData::m_lGameProcessData != nullptr)
     {
-        GameProcess::m_lGameProcess->SetbEnableReTryGame(false);
+        lGameProcessData::m_lGameProcessData->SetbEnableReTryGame(false);
     }
     if (m_MapData == nullptr)
     {
