@@ -1,9 +1,9 @@
 #include "buffs/BuffItemObject.h"
 
 #include "buffs/BuffItemHost.h"
-#include "world/CannonInterface.h"
 #include "launch/lBallManager.h"
 #include "launch/lBallStateManager.h"
+#include "world/CannonInterface.h"
 #include "world/ObjectfindManager.h"
 
 lBallManager* BuffItemObject::FirstBall()

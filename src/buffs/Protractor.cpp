@@ -2,8 +2,8 @@
 
 #include "buffs/BuffItemHost.h"
 #include "world/CannonInterface.h"
-#include "world/lPlayerInputManager.h"
 #include "world/ObjectLoadManager.h"
+#include "world/lPlayerInputManager.h"
 
 bool Protractor::OnInitBuffItem(bool isSpendItemBuff, bool bAniAtive)
 {

@@ -6,7 +6,6 @@
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
-#include "world/lPlayerInventoryManager.h"
 #include "launch/PlayerInputManager.h"
 #include "pets/PetManager.h"
 #include "services/AdManagerClass.h"
@@ -24,6 +23,7 @@
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectPool.h"
 #include "world/ObjectfindManager.h"
+#include "world/lPlayerInventoryManager.h"
 
 namespace
 {

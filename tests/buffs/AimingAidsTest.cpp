@@ -8,16 +8,16 @@
 #include "engine/ui/UIText.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
-#include "world/lPlayerInventoryManager.h"
 #include "launch/lBallManager.h"
 #include "launch/lBallMoveManager.h"
 #include "launch/lBallStateManager.h"
-#include "world/lPlayerInputManager.h"
 #include "ui/BallTextUI.h"
 #include "ui/UIFindManager.h"
 #include "world/ItemObjectPool.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/lPlayerInputManager.h"
+#include "world/lPlayerInventoryManager.h"
 
 #include <set>
 #include <utility>
