@@ -2,6 +2,7 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+PACKAGE_BUILD ?= build-package
 FUZZ_SECONDS ?= 60
 FUZZ_CORES ?= 4
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
@@ -12,7 +13,7 @@ WERROR     ?= OFF
 TIDY_DIRS  ?= src/engine bench
 FORMAT_DIRS = src tests bench fuzz
 
-.PHONY: all deps configure build play test test-asan test-kill fuzz bench format format-check tidy clean
+.PHONY: all deps configure build play test test-asan test-kill fuzz bench stage-report package package-test format format-check tidy clean
 
 all: build
 
@@ -25,7 +26,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# Only the game: the tests and benchmarks build for `make test` and `make bench`.
+play: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tumbleshot
 	@./$(BUILD)/tumbleshot $(ARGS)
 
 test: build
@@ -52,6 +55,24 @@ fuzz:
 bench: build
 	@./scripts/run-benchmarks $(BUILD)
 
+# Not part of `make test`: every stage measured by the solver (docs/stages.md), about a minute.
+stage-report: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tumbleshot
+	@mkdir -p $(BUILD)/stage-report-data
+	@./$(BUILD)/tumbleshot --stage-report --data-dir $(BUILD)/stage-report-data
+
+# The .deb, from a build of the game alone (no tests, no benchmarks), into $(PACKAGE_BUILD)/.
+package: deps
+	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DTUMBLESHOT_BUILD_TESTS=OFF \
+		-DTUMBLESHOT_BUILD_BENCH=OFF -DTUMBLESHOT_WERROR=$(WERROR) > /dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target tumbleshot tumbleshot_share
+	@cd $(PACKAGE_BUILD) && cpack -G DEB
+
+# Not part of `make test`: unpacks the .deb into a clean folder, validates its desktop entry and
+# metainfo, and plays stage 0-0 from a kept script with the installed game.
+package-test: package
+	@./scripts/package-test $(PACKAGE_BUILD)
+
 format:
 	@find $(FORMAT_DIRS) -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
@@ -67,4 +88,4 @@ tidy:
 		--warnings-as-errors='*' 2>/dev/null
 
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	@rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)

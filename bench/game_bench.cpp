@@ -2,6 +2,7 @@
 
 #include "AllocationCounter.h"
 #include "Figures.h"
+#include "data/PlayerSaveStore.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
 #include "engine/PhysicsWorld.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv)
                                           : std::filesystem::temp_directory_path() / "tumbleshot-bench";
     std::filesystem::create_directories(dir, ec);
     Storage::SetDataDir(dir);
+    PlayerSaveStore::s_bWriteBehind = true; // as the game saves
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -142,7 +144,7 @@ int main(int argc, char** argv)
         dropAllocs += AllocationCounter::Stop();
     }
     Figures::Report("game_flight_no_clear_allocs", static_cast<double>(dropAllocs) / 1500.0, "allocs");
-    // Nearly all of these come from the one progress save when the stage is cleared.
+    // The progress save at the clear is written behind the frame; what is left is the game's own.
     Figures::Report("game_flight_allocs", static_cast<double>(allocs) / static_cast<double>(allocFrames),
                     "allocs");
     Figures::PrintAll();

@@ -4,6 +4,7 @@
 
 #include "data/PlayerSaveStore.h"
 #include "engine/Debug.h"
+#include "engine/FramePacer.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -11,9 +12,11 @@
 #include "engine/Storage.h"
 #include "engine/Template.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlClock.h"
 #include "game/AutomationRunner.h"
 #include "game/AutomationScript.h"
 #include "game/GameBoot.h"
+#include "game/Replay.h"
 #include "game/StageContext.h"
 #include "game/StageSolver.h"
 
@@ -38,6 +41,7 @@ struct Options
     std::string screenshot;
     std::string script;
     std::string replayOut;
+    std::string replay;
     int theme = -1;
     int stage = -1;
     int frames = -1;
@@ -45,6 +49,7 @@ struct Options
     int height = 720;
     bool fullscreen = false;
     bool solve = false;
+    bool stageReport = false;
     unsigned long long seed = 1;
     bool headless = false;
     std::string language;
@@ -54,7 +59,8 @@ void Usage(std::FILE* to)
 {
     std::fprintf(to, "usage: tumbleshot [--headless] [--fullscreen] [--size WxH] [--frames N] [--seed N]\n"
                      "                  [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
-                     "                  [--stage T-S] [--script FILE] [--language en|ko|th|vi]\n");
+                     "                  [--stage T-S] [--script FILE] [--language en|ko|th|vi]\n"
+                     "                  [--replay-out FILE] [--replay FILE] [--solve] [--stage-report]\n");
 }
 
 // Digits only, within [lo, hi]: no sign, no spaces, no overflow ("4294967296-0" is not stage 0-0).
@@ -196,6 +202,7 @@ const std::vector<Flag>& Flags()
     static const std::vector<Flag> flags = {
         Switch("--headless", &Options::headless),
         Switch("--solve", &Options::solve),
+        Switch("--stage-report", &Options::stageReport),
         Switch("--fullscreen", &Options::fullscreen),
         {"--help", false, ShowHelp, nullptr},
         {"-h", false, ShowHelp, nullptr},
@@ -203,6 +210,7 @@ const std::vector<Flag>& Flags()
         Text("--content-dir", &Options::contentDir, "--content-dir takes a folder"),
         Text("--script", &Options::script, "--script takes a script file"),
         Text("--replay-out", &Options::replayOut, "--replay-out takes a file to write"),
+        Text("--replay", &Options::replay, "--replay takes a replay file to play back"),
         Text("--screenshot", &Options::screenshot, "--screenshot takes a PNG file to write"),
         {"--frames", true, ReadFrames, "--frames takes a whole number of frames (digits, at most 100000000)"},
         {"--stage", true, ReadStage,
@@ -282,9 +290,40 @@ int RunSolve(const Options& options)
     return r.cleared ? 0 : 1;
 }
 
+// The stage report: one line per stage (the --stage one, else every stage of every theme) of what it
+// gives and asks. See docs/stages.md.
+int RunStageReport(const Options& options)
+{
+    Debug::SetEcho(false);
+    std::printf("# stage balls fewest kept window single\n");
+    for (int theme = options.theme < 0 ? 0 : options.theme; theme <= (options.theme < 0 ? 99 : options.theme);
+         ++theme)
+    {
+        for (int stage = options.theme < 0 ? 0 : options.stage;; ++stage)
+        {
+            const std::string t = std::to_string(theme);
+            const std::string s = std::to_string(stage);
+            if (!Resources::LoadText("Data/Stage" + t + "/StageData" + t + "-" + s))
+            {
+                break;
+            }
+            const auto kept = Resources::LoadText("Data/Stage" + t + "Scripts/StageData" + t + "-" + s);
+            const StageSolver::StageMeasure m = StageSolver::Measure(theme, stage, kept.value_or(""));
+            std::printf("%d-%d %d %d %d%s %.2f %.3f\n", theme, stage, m.ballsGiven, m.fewestBalls,
+                        m.keptShots, m.keptClears ? "" : "!", m.window, m.singleShare);
+            std::fflush(stdout);
+            if (options.theme >= 0)
+            {
+                return 0;
+            }
+        }
+    }
+    return 0;
+}
+
 // Plays a script, from a stage or (without --stage) from the theme map, and prints the report; with
 // --screenshot, draws where it ends.
-int RunScript(const Options& options)
+int RunScript(Options options)
 {
     SdlApp shotApp;
     std::string error;
@@ -294,6 +333,22 @@ int RunScript(const Options& options)
         std::fprintf(stderr, "tumbleshot: cannot read script %s: %s\n",
                      Storage::Printable(options.script).c_str(), error.c_str());
         return 2;
+    }
+    if (options.script == options.replay)
+    {
+        // A replay plays where, with what seed, it was recorded, and only on what it was recorded on.
+        auto header = Replay::Read(*text, error);
+        const std::string mismatch = header ? Replay::Mismatch(*header) : "";
+        if (!header || !mismatch.empty())
+        {
+            std::fprintf(stderr, "tumbleshot: replay %s cannot be played: %s\n",
+                         Storage::Printable(options.replay).c_str(),
+                         header ? mismatch.c_str() : error.c_str());
+            return 2;
+        }
+        options.theme = header->theme;
+        options.stage = header->stage;
+        options.seed = header->seed;
     }
     auto commands = AutomationScript::Parse(*text, error);
     if (!commands)
@@ -402,23 +457,22 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
     std::string error;
     bool resolved = false;
     int settledFrames = 0;
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    long long frame = 0;
-    while (!app.QuitRequested() && (options.frames < 0 || frame < options.frames))
-    {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = static_cast<double>(now - last) / frequency;
-        const double target = 1.0 / std::max(1, Time::TargetFrameRate());
-        if (elapsed < target)
+    SdlClock clock;
+    FramePacer pacer(clock);
+    // Event stamps are SDL ticks: the moment each game frame ends, on that scale.
+    pacer.SetBeforeFrame(
+        [&](double moment)
         {
-            // vsync usually holds us; this keeps 60 where it does not.
-            SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+            const uint64_t ticks = SDL_GetTicks64();
+            const auto ago = static_cast<uint64_t>(std::max(0.0, clock.Now() - moment) * 1000.0);
+            app.SetReadUpTo(ticks > ago ? ticks - ago : 1);
+        });
+    while (!app.QuitRequested() && (options.frames < 0 || pacer.Frames() < options.frames))
+    {
+        if (!pacer.Tick(scene))
+        {
             continue;
         }
-        last = now;
-        scene.Frame(static_cast<float>(elapsed));
-        ++frame;
         // One frame after the main scene comes in, its parts have started and registered: the stage
         // context is filled then. The main scene opens on the theme map; --stage goes straight into
         // a stage.
@@ -539,7 +593,7 @@ int main(int argc, char** argv)
         break;
     case Storage::DataDirLock::Result::Busy:
         std::fprintf(stderr, "tumbleshot: the game is already running: %s\n", error.c_str());
-        if (options.script.empty() && !options.headless && !options.solve)
+        if (options.script.empty() && !options.headless && !options.solve && !options.stageReport)
         {
             return ShowAlreadyRunning(options);
         }
@@ -552,6 +606,22 @@ int main(int argc, char** argv)
     if (options.solve)
     {
         return RunSolve(options);
+    }
+    if (options.stageReport)
+    {
+        return RunStageReport(options);
+    }
+    if (!options.replay.empty())
+    {
+        if (!options.script.empty() || options.theme >= 0)
+        {
+            std::fprintf(stderr,
+                         "tumbleshot: --replay plays its own stage and touches: no --script or --stage\n");
+            return 2;
+        }
+        Options replay = options;
+        replay.script = options.replay;
+        return RunScript(replay);
     }
     if (!options.script.empty() && (options.headless || !options.screenshot.empty()))
     {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <system_error>
 #include <unordered_map>
 
 namespace fs = std::filesystem;
@@ -11,6 +12,20 @@ namespace fs = std::filesystem;
 namespace
 {
 fs::path g_root;
+
+// An installed game keeps its content beside it: <prefix>/bin/tumbleshot and
+// <prefix>/share/tumbleshot/content. Empty when the executable is not laid out like that.
+fs::path InstalledContent()
+{
+    std::error_code error;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    if (error)
+    {
+        return {};
+    }
+    fs::path content = exe.parent_path().parent_path() / "share" / "tumbleshot" / "content";
+    return fs::is_directory(content, error) ? content : fs::path();
+}
 
 } // namespace
 
@@ -47,7 +62,18 @@ const fs::path& Root()
     if (g_root.empty())
     {
         const char* env = std::getenv("TUMBLESHOT_CONTENT_DIR");
-        g_root = (env != nullptr && env[0] != '\0') ? fs::path(env) : fs::path(TUMBLESHOT_CONTENT_DIR);
+        if (env != nullptr && env[0] != '\0')
+        {
+            g_root = env;
+        }
+        else if (fs::path installed = InstalledContent(); !installed.empty())
+        {
+            g_root = installed;
+        }
+        else
+        {
+            g_root = TUMBLESHOT_CONTENT_DIR; // the build tree plays from the sources
+        }
     }
     return g_root;
 }

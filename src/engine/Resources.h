@@ -10,7 +10,8 @@
 
 namespace Resources
 {
-// The content folder: the one set here, else $TUMBLESHOT_CONTENT_DIR, else the build's source tree.
+// The content folder: the one set here, else $TUMBLESHOT_CONTENT_DIR, else ../share/tumbleshot/content
+// beside the executable when installed, else the build's source tree.
 const std::filesystem::path& Root();
 void SetRoot(const std::filesystem::path& root);
 

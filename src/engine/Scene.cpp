@@ -664,7 +664,7 @@ void Scene::UnregisterAnimator(Animator* a)
 // ---------------------------------------------------------------------------------------------
 // The frame
 
-void Scene::Frame(float realDelta)
+void Scene::Frame(float realDelta, bool draw)
 {
     const float unscaled = std::clamp(realDelta, 0.0f, Time::kMaximumDeltaTime);
     Time::s_unscaledDeltaTime = unscaled;
@@ -727,7 +727,7 @@ void Scene::Frame(float realDelta)
 
     // 7. late update, drawing
     RunHook(2, &Behaviour::LateUpdate);
-    if (m_hooks != nullptr)
+    if (m_hooks != nullptr && draw)
     {
         m_hooks->Draw(*this);
     }

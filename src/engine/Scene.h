@@ -76,8 +76,9 @@ class Scene
     // Finds the first active node with this tag.
     Node* FindWithTag(std::string_view tag) const;
 
-    // One frame of `realDelta` seconds (capped at 1/3 s, then scaled by the time scale).
-    void Frame(float realDelta);
+    // One frame of `realDelta` seconds (capped at 1/3 s, then scaled by the time scale); without
+    // `draw` the drawing hook is left out (the window catching up several game frames).
+    void Frame(float realDelta, bool draw = true);
     // One headless frame of exactly 1/60 s.
     void StepFrame() { Frame(Time::kHeadlessFrame); }
     void StepFrames(int n)

@@ -16,8 +16,8 @@
 #include "game/GameBoot.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
+#include "game/Replay.h"
 #include "game/SuccessManager.h"
-#include "game/lPlayerResource.h"
 #include "launch/PlayerInputManager.h"
 #include "ui/ContinueWindowUI.h"
 #include "ui/FailWindowUI.h"
@@ -28,9 +28,11 @@
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectPool.h"
 #include "world/ObjectfindManager.h"
+#include "world/lPlayerResource.h"
 
 #include <cmath>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 namespace
@@ -62,11 +64,29 @@ struct ClearWatch
     int continues = 0;
     bool declined = false;
     bool started = false;
+    // Every stage the run enters, with its content hash, for the replay's header; kept over restarts.
+    std::vector<Replay::StageHash>* entered = nullptr;
     void OnFail() { ++fails; }
     void OnStageStart()
     {
+        std::vector<Replay::StageHash>* keep = entered;
         *this = ClearWatch{};
+        entered = keep;
         started = true;
+        if (entered != nullptr && GameProcess::m_lGameProcess != nullptr)
+        {
+            const StageStuct at = GameProcess::m_lGameProcess->StageInStage();
+            const std::string name = std::to_string(at.iThema) + "-" + std::to_string(at.iStageInStage);
+            bool known = false;
+            for (const Replay::StageHash& s : *entered)
+            {
+                known = known || s.stage == name;
+            }
+            if (!known)
+            {
+                entered->push_back({name, Replay::StageHashOf(at.iThema, at.iStageInStage)});
+            }
+        }
     }
     // Without the result windows' own parts, the judgement alone tells where the stage stands.
     const char* Result() const
@@ -98,6 +118,8 @@ class Session
     Session(Scene& scene, const AutomationOptions& options, ClearWatch& watch)
         : m_scene(scene), m_options(options), m_watch(watch)
     {
+        // Touches are written with every digit a float has: a rounded pixel is another shot.
+        m_replay << std::setprecision(9);
     }
 
     long long frames = 0;
@@ -413,7 +435,18 @@ class Session
         }
     }
 
-    std::string Replay() const { return m_replay.str(); }
+    // The replay's waits count from here: the frames before it are played by the run itself.
+    void MarkStart() { m_lastTouchFrame = frames; }
+    // The frames after the last touch, so a script that waits at its end is played back as it ran.
+    void CloseReplay()
+    {
+        if (frames > m_lastTouchFrame)
+        {
+            m_replay << "wait " << (frames - m_lastTouchFrame) << "\n";
+            m_lastTouchFrame = frames;
+        }
+    }
+    std::string ReplayText() const { return m_replay.str(); }
 
   private:
     Scene& m_scene;
@@ -432,6 +465,8 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
     Random::Seed(options.seed);
     Input::Reset();
     ClearWatch watch;
+    std::vector<Replay::StageHash> entered;
+    watch.entered = &entered;
     nlohmann::json report;
     {
         Scene scene;
@@ -442,6 +477,7 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
         }
         Session session(scene, options, watch);
         ++session.frames; // the start-up frame
+        session.MarkStart();
         if (GameProcess::m_lGameProcess->successManager() != nullptr)
         {
             SuccessManager* judge = GameProcess::m_lGameProcess->successManager();
@@ -499,6 +535,7 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
                     " frames one run may take, and was stopped";
             return {};
         }
+        session.CloseReplay();
         if (options.settle)
         {
             session.Settle();
@@ -549,8 +586,13 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
         report["screen"] = session.ScreenName();
         if (!options.replayOut.empty())
         {
-            Storage::WriteFileAtomic(
-                options.replayOut, "# raw touches of a run; play it back with --script\n" + session.Replay());
+            Replay::Header header;
+            header.theme = options.theme;
+            header.stage = options.theme >= 0 ? options.stage : -1;
+            header.seed = options.seed;
+            header.build = Replay::BuildId();
+            header.stages = entered;
+            Storage::WriteFileAtomic(options.replayOut, Replay::Write(header) + session.ReplayText());
         }
         scene.SetHooks(nullptr);
     }

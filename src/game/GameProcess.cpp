@@ -6,12 +6,12 @@
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
 #include "game/TutorialManager.h"
-#include "launch/lPlayerInputManager.h"
 #include "ui/MapThemaManager.h"
 #include "ui/StagePanelManager.h"
 #include "ui/UIFindManager.h"
 #include "ui/UIManager.h"
 #include "world/ObjectLoadManager.h"
+#include "world/lPlayerInputManager.h"
 
 TS_REGISTER(GameProcess, Behaviour,
             [](TypeBuilder<GameProcess>& t)
@@ -141,6 +141,11 @@ TutorialManager* GameProcess::Tutorial() const
 }
 
 SuccessManager* GameProcess::successManager() const
+{
+    return m_SuccessManager.Get();
+}
+
+lSuccessManager* GameProcess::lSuccessManager() const
 {
     return m_SuccessManager.Get();
 }

@@ -5,7 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/StaticInstance.h"
-#include "game/lGameProcessData.h"
+#include "world/lGameProcessData.h"
 
 #include <string>
 
@@ -24,6 +24,7 @@ class GameProcess : public Behaviour, public lGameProcessData
     void SetStageInStage(StageStuct stage) override { m_StageStuct = stage; }
     ObjectLoadManager* objectLoadManager() const override;
     SuccessManager* successManager() const override;
+    ::lSuccessManager* lSuccessManager() const override;
     void SetbEnableReTryGame(bool enable) override { m_bEnableReTryGame = enable; }
     bool bEnableReTryGame() const { return m_bEnableReTryGame; }
     bool bGameProceeding() const override { return m_bGameProceeding; }
@@ -55,4 +56,5 @@ class GameProcess : public Behaviour, public lGameProcessData
 
   private:
     StaticInstance<GameProcess> m_StaticInstance{m_lGameProcess, this};
+    StaticInstance<lGameProcessData> m_DataInstance{m_lGameProcessData, this};
 };

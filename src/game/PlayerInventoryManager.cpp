@@ -2,13 +2,13 @@
 
 #include "engine/Debug.h"
 #include "game/GameProcess.h"
-#include "game/lPlayerLoadManager.h"
-#include "game/lPlayerManager.h"
 #include "ui/PauseWindowUI.h"
 #include "ui/UIFindManager.h"
 #include "world/BuffItemInterface.h"
 #include "world/ItemObjectPool.h"
 #include "world/ObjectLoadManager.h"
+#include "world/lPlayerLoadManager.h"
+#include "world/lPlayerManager.h"
 
 #include <algorithm>
 #include <string>

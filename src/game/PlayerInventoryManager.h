@@ -5,7 +5,7 @@
 // GameStartDelegate, so every stage load frees the items spent in the stage before.
 
 #include "engine/Object.h"
-#include "game/lPlayerInventoryManager.h"
+#include "world/lPlayerInventoryManager.h"
 
 #include <map>
 

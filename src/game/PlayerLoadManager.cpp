@@ -7,10 +7,10 @@
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
 #include "game/TutorialManager.h"
-#include "game/lPlayerResource.h"
-#include "launch/lPlayerBallManager.h"
-#include "launch/lPlayerInputManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/lPlayerBallManager.h"
+#include "world/lPlayerInputManager.h"
+#include "world/lPlayerResource.h"
 
 TS_REGISTER(PlayerLoadManager, Behaviour,
             [](TypeBuilder<PlayerLoadManager>& t)

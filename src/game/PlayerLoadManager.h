@@ -6,7 +6,7 @@
 
 #include "data/PlayerSaveStore.h"
 #include "engine/Behaviour.h"
-#include "game/lPlayerLoadManager.h"
+#include "world/lPlayerLoadManager.h"
 
 class PlayerLoadManager : public Behaviour, public lPlayerLoadManager
 {

@@ -4,7 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/StaticInstance.h"
-#include "game/lPlayerManager.h"
+#include "world/lPlayerManager.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ class PlayerManager : public Behaviour, public lPlayerManager
 {
     TS_BEHAVIOUR(PlayerManager)
   public:
-    static inline lPlayerManager* instacne = nullptr;
+    // instacne, the static field, is declared on lPlayerManager.
 
     PlayerManager();
     ~PlayerManager() override;

@@ -1,7 +1,7 @@
 #include "game/PlayerResource.h"
 
-#include "game/lPlayerLoadManager.h"
-#include "game/lPlayerManager.h"
+#include "world/lPlayerLoadManager.h"
+#include "world/lPlayerManager.h"
 
 void PlayerResource::OnAddGold(int _iGold)
 {

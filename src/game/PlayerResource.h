@@ -1,7 +1,7 @@
 #pragma once
 // The player's gold (the one currency) and this run's score.
 
-#include "game/lPlayerResource.h"
+#include "world/lPlayerResource.h"
 
 class PlayerResource : public lPlayerResource
 {

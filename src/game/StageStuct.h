@@ -1,19 +1,3 @@
 #pragma once
-// The stage being played: theme and stage number within it.
-
-struct StageStuct
-{
-    int iThema = 0;
-    int iStageInStage = 0;
-
-    void OnAllocStruct(int iStage, int iStageInStageValue)
-    {
-        iThema = iStage;
-        iStageInStage = iStageInStageValue;
-    }
-    void OnAddStageIdx(int iStage, int iStageInStageValue)
-    {
-        iThema += iStage;
-        iStageInStage += iStageInStageValue;
-    }
-};
+// Moved to the stage world, so the layers below the game reach it; kept so older includes build.
+#include "world/StageStuct.h"

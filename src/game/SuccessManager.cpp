@@ -4,11 +4,11 @@
 #include "engine/Node.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
-#include "game/lPlayerLoadManager.h"
 #include "launch/PuzzleBallObject.h"
 #include "services/AdManagerClass.h"
 #include "world/BrokenObject.h"
 #include "world/ObjectfindManager.h"
+#include "world/lPlayerLoadManager.h"
 
 #include <string>
 

@@ -5,23 +5,24 @@
 
 #include "data/GameDelegates.h"
 #include "engine/Behaviour.h"
+#include "world/lSuccessManager.h"
 
 #include <vector>
 
 class Node;
 
-class SuccessManager : public Behaviour
+class SuccessManager : public Behaviour, public lSuccessManager
 {
     TS_BEHAVIOUR(SuccessManager)
   public:
-    bool OnJugementSuccess();
-    void OnCheckisPuzzleStopping();
+    bool OnJugementSuccess() override;
+    void OnCheckisPuzzleStopping() override;
     void OnAdReelOpen();
     bool OnGameClear();
 
-    OnVoidDelegate& BallEndFuction() { return m_BallEndFuction; }
+    OnVoidDelegate& BallEndFuction() override { return m_BallEndFuction; }
     // Writes the number of targets being replaced, if any, to the debug log.
-    void SetBallEndFuction(const OnVoidDelegate& value);
+    void SetBallEndFuction(const OnVoidDelegate& value) override;
     OnVoidDelegate& StageEndFuction() { return m_StageEndFuction; }
     OnVoidDelegate& SuccessDelegate() { return m_SuccessDelegate; }
     OnVoidDelegate& FailDelegate() { return m_FailDelegate; }

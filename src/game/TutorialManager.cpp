@@ -12,7 +12,7 @@
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
 #include "game/UITexts.h"
-#include "game/lPlayerLoadManager.h"
+#include "world/lPlayerLoadManager.h"
 
 #include <regex>
 

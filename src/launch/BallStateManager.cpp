@@ -4,13 +4,12 @@
 #include "engine/Node.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
-#include "game/PlayerManager.h"
-#include "game/lPlayerManager.h"
 #include "launch/BallManager.h"
 #include "launch/BallMoveManager.h"
-#include "launch/lPlayerInputManager.h"
 #include "world/IBeerbarrel.h"
 #include "world/ObjectfindManager.h"
+#include "world/lPlayerInputManager.h"
+#include "world/lPlayerManager.h"
 
 TS_REGISTER(BallStateManager, Behaviour, [](TypeBuilder<BallStateManager>&) {})
 
@@ -66,9 +65,9 @@ void BallStateManager::OnChangeStateType(BallState state)
         {
             m_EndActionBall.Invoke();
         }
-        if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerInputManager() != nullptr)
+        if (lPlayerManager::instacne != nullptr && lPlayerManager::instacne->lPlayerInputManager() != nullptr)
         {
-            PlayerManager::instacne->lPlayerInputManager()->OnNextBallReady();
+            lPlayerManager::instacne->lPlayerInputManager()->OnNextBallReady();
         }
         GetNode()->SetActive(false);
         break;

@@ -2,16 +2,16 @@
 
 #include "engine/Debug.h"
 #include "engine/Node.h"
-#include "game/PlayerManager.h"
-#include "game/lPlayerInventoryManager.h"
-#include "game/lPlayerLoadManager.h"
 #include "launch/BallManager.h"
 #include "launch/lBallStateManager.h"
-#include "launch/lPlayerInputManager.h"
 #include "pets/PetManager.h"
 #include "world/BuffItemInterface.h"
 #include "world/ItemObjectPool.h"
 #include "world/ObjectPool.h"
+#include "world/lPlayerInputManager.h"
+#include "world/lPlayerInventoryManager.h"
+#include "world/lPlayerLoadManager.h"
+#include "world/lPlayerManager.h"
 
 #include <cassert>
 
@@ -37,9 +37,9 @@ void ConnonManager::OnInitObject()
     // The launcher registers first; its ability set-up comes after.
     DynamicObject::OnInitObject();
     vAnglePos = GetNode()->Position() + kAngleTextOffset;
-    if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerLoadManager() != nullptr)
+    if (lPlayerManager::instacne != nullptr && lPlayerManager::instacne->lPlayerLoadManager() != nullptr)
     {
-        PlayerManager::instacne->lPlayerLoadManager()->OnStartGame().Add(this, &ConnonManager::OnBuffInit);
+        lPlayerManager::instacne->lPlayerLoadManager()->OnStartGame().Add(this, &ConnonManager::OnBuffInit);
     }
     if (PetManager::instance != nullptr && m_PetTransform != nullptr)
     {
@@ -69,9 +69,10 @@ void ConnonManager::OnBuffInit()
         break;
     }
     // Once per stage load.
-    if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerLoadManager() != nullptr)
+    if (lPlayerManager::instacne != nullptr && lPlayerManager::instacne->lPlayerLoadManager() != nullptr)
     {
-        PlayerManager::instacne->lPlayerLoadManager()->OnStartGame().Remove(this, &ConnonManager::OnBuffInit);
+        lPlayerManager::instacne->lPlayerLoadManager()->OnStartGame().Remove(this,
+                                                                             &ConnonManager::OnBuffInit);
     }
 }
 
@@ -93,12 +94,12 @@ void ConnonManager::OnCannonBuffInit(BuffItemType buffItemType)
 
 void ConnonManager::OnBallAddAbilityInit()
 {
-    if (ObjectPool::Instance == nullptr || PlayerManager::instacne == nullptr ||
-        PlayerManager::instacne->lPlayerInventoryManager() == nullptr)
+    if (ObjectPool::Instance == nullptr || lPlayerManager::instacne == nullptr ||
+        lPlayerManager::instacne->lPlayerInventoryManager() == nullptr)
     {
         return;
     }
-    const BallType type = PlayerManager::instacne->lPlayerInventoryManager()->SelectBallType();
+    const BallType type = lPlayerManager::instacne->lPlayerInventoryManager()->SelectBallType();
     GameObjectParent* object = ObjectPool::Instance->GetObject(ToName(type));
     auto* ball = dynamic_cast<BallManager*>(object);
     assert((object == nullptr || ball != nullptr) && "the selected ball's template must carry a BallManager");
@@ -119,9 +120,9 @@ void ConnonManager::OnBallAddAbilityInit()
     {
         ball->BallStateManager()->ChangeStateDeleget().Invoke(BallState::BallIdle);
     }
-    if (PlayerManager::instacne->lPlayerInputManager() != nullptr)
+    if (lPlayerManager::instacne->lPlayerInputManager() != nullptr)
     {
-        PlayerManager::instacne->lPlayerInputManager()->OnBallOneAdd(ball);
+        lPlayerManager::instacne->lPlayerInputManager()->OnBallOneAdd(ball);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "launch/lPlayerBallManager.h"
+#include "world/lPlayerBallManager.h"
 
 class lPlayerManager;
 class ObjectfindManager;

@@ -8,21 +8,21 @@
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
-#include "game/GameProcess.h"
-#include "game/PlayerManager.h"
-#include "game/SuccessManager.h"
 #include "launch/BallManager.h"
 #include "launch/ConnonManager.h"
 #include "launch/PuzzleBallObject.h"
 #include "launch/lBallMoveManager.h"
 #include "launch/lBallStateManager.h"
-#include "launch/lPlayerBallManager.h"
 #include "ui/AngleArrowUI.h"
 #include "ui/BallCountUI.h"
 #include "ui/PowerArrowUI.h"
 #include "ui/TouchBallStrenth.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/lGameProcessData.h"
+#include "world/lPlayerBallManager.h"
+#include "world/lPlayerManager.h"
+#include "world/lSuccessManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,7 +115,7 @@ BallCountUI* PlayerInputManager::BallCount() const
 ConnonManager* PlayerInputManager::FirstCannon() const
 {
     auto* balls =
-        PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerBallManager() : nullptr;
+        lPlayerManager::instacne != nullptr ? lPlayerManager::instacne->lPlayerBallManager() : nullptr;
     auto* list =
         balls != nullptr && balls->CannonList() != nullptr
             ? balls->CannonList()
@@ -131,7 +131,7 @@ ConnonManager* PlayerInputManager::FirstCannon() const
 BallManager* PlayerInputManager::FirstBall() const
 {
     auto* balls =
-        PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerBallManager() : nullptr;
+        lPlayerManager::instacne != nullptr ? lPlayerManager::instacne->lPlayerBallManager() : nullptr;
     auto* list = balls != nullptr ? balls->BallList() : nullptr;
     if (list == nullptr || list->empty())
     {
@@ -157,9 +157,9 @@ bool PlayerInputManager::IsReadingInput() const
 
 void PlayerInputManager::Start()
 {
-    if (GameProcess::m_lGameProcess != nullptr)
+    if (lGameProcessData::m_lGameProcessData != nullptr)
     {
-        GameProcess::m_lGameProcess->GameQuit().Add(this, &PlayerInputManager::OnGameQuit);
+        lGameProcessData::m_lGameProcessData->GameQuit().Add(this, &PlayerInputManager::OnGameQuit);
     }
 }
 
@@ -174,7 +174,7 @@ void PlayerInputManager::OnStartInputBall()
     StopAllRoutines();
     OnInitVariable();
     auto* balls =
-        PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerBallManager() : nullptr;
+        lPlayerManager::instacne != nullptr ? lPlayerManager::instacne->lPlayerBallManager() : nullptr;
     if (balls != nullptr && balls->BallList() != nullptr && !balls->BallList()->empty())
     {
         OnInitUI();
@@ -208,7 +208,7 @@ void PlayerInputManager::OnInitUI()
         arrow->GetNode()->SetActive(true);
         arrow->OnChangeAngle(0.0f);
     }
-    auto* balls = PlayerManager::instacne->lPlayerBallManager();
+    auto* balls = lPlayerManager::instacne->lPlayerBallManager();
     ShowBallCount(static_cast<int>(balls->BallList()->size()) - 1);
     if (auto* power = PowerArrow(); power != nullptr && arrow != nullptr)
     {
@@ -467,7 +467,8 @@ void PlayerInputManager::OnPushBall()
 
 void PlayerInputManager::OnNextBallReady()
 {
-    if (GameProcess::m_lGameProcess == nullptr || !GameProcess::m_lGameProcess->bGameProceeding())
+    if (lGameProcessData::m_lGameProcessData == nullptr ||
+        !lGameProcessData::m_lGameProcessData->bGameProceeding())
     {
         return;
     }
@@ -481,7 +482,7 @@ void PlayerInputManager::OnNextBallReady()
         ball->BallStateManager()->EndActionBall().Remove(this, &PlayerInputManager::OnNextBallReady);
     }
     ball->OnRemoveObject();
-    auto* balls = PlayerManager::instacne->lPlayerBallManager();
+    auto* balls = lPlayerManager::instacne->lPlayerBallManager();
     if (balls->BallList() != nullptr && !balls->BallList()->empty())
     {
         OnEnableControlNextBall();
@@ -504,16 +505,16 @@ void PlayerInputManager::OnNextBallReady()
         }
         return;
     }
-    if (GameProcess::m_lGameProcess->successManager() != nullptr)
+    if (lGameProcessData::m_lGameProcessData->lSuccessManager() != nullptr)
     {
-        GameProcess::m_lGameProcess->successManager()->OnJugementSuccess();
+        lGameProcessData::m_lGameProcessData->lSuccessManager()->OnJugementSuccess();
     }
 }
 
 void PlayerInputManager::OnEnableControlNextBall()
 {
     OnInitVariable();
-    auto* balls = PlayerManager::instacne->lPlayerBallManager();
+    auto* balls = lPlayerManager::instacne->lPlayerBallManager();
     if (balls->BallList() == nullptr || balls->BallList()->empty())
     {
         return;
@@ -534,9 +535,9 @@ void PlayerInputManager::OnEnableControlNextBall()
 
 void PlayerInputManager::OnRetryBall()
 {
-    if (GameProcess::m_lGameProcess != nullptr)
+    if (lGameProcessData::m_lGameProcessData != nullptr)
     {
-        GameProcess::m_lGameProcess->SetbGameProceeding(true);
+        lGameProcessData::m_lGameProcessData->SetbGameProceeding(true);
     }
     OnEnableControlNextBall();
 }

@@ -18,7 +18,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "launch/lPlayerInputManager.h"
+#include "world/lPlayerInputManager.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 
 #include "engine/Node.h"
 #include "engine/Rigidbody2D.h"
-#include "game/GameProcess.h"
-#include "game/SuccessManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/lGameProcessData.h"
+#include "world/lSuccessManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,8 +103,9 @@ bool PuzzleBallObject::IsStopped() const
 
 void PuzzleBallObject::OnReportStopped()
 {
-    if (GameProcess::m_lGameProcess != nullptr && GameProcess::m_lGameProcess->successManager() != nullptr)
+    if (lGameProcessData::m_lGameProcessData != nullptr &&
+        lGameProcessData::m_lGameProcessData->lSuccessManager() != nullptr)
     {
-        GameProcess::m_lGameProcess->successManager()->OnCheckisPuzzleStopping();
+        lGameProcessData::m_lGameProcessData->lSuccessManager()->OnCheckisPuzzleStopping();
     }
 }

@@ -1,25 +1,3 @@
 #pragma once
-// The launch input as the rest of the game sees it.
-
-#include "data/GameDelegates.h"
-
-class GameObjectParent;
-
-// Run with (power-bar fill 0..1, angle in degrees) on every drag update.
-using OnTextBuffUpdate = Delegate<float, float>;
-
-class lPlayerInputManager
-{
-  public:
-    virtual ~lPlayerInputManager() = default;
-    virtual void OnStartInputBall() = 0;
-    virtual void OnStopPlayerInputKey() = 0;
-    virtual void OnReStartInputKey() = 0;
-    virtual void OnNextBallReady() = 0;
-    virtual void OnBallOneAdd(GameObjectParent* ball) = 0;
-    // A continue has just added one ball.
-    virtual void OnRetryBall() = 0;
-    virtual void OnInputEnd() = 0;
-    virtual OnTextBuffUpdate& TextBuffUpdate() = 0;
-    virtual float fAngle() const = 0;
-};
+// Moved to the stage world, so the layers below the game reach it; kept so older includes build.
+#include "world/lPlayerInputManager.h"

@@ -8,10 +8,10 @@
 #include "engine/PhysicsWorld.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
-#include "game/GameProcess.h"
-#include "game/SuccessManager.h"
 #include "obstacles/BrokenPieceTable.h"
 #include "obstacles/ObstacleContact.h"
+#include "world/lGameProcessData.h"
+#include "world/lSuccessManager.h"
 
 #include <cmath>
 
@@ -93,9 +93,10 @@ void Beerbarrel::BrokeBeerbarrel()
         m_BarrelEffect->SetTrigger("Effect");
     }
     m_BrokenType = BrokenObjectType::BrokedObject;
-    if (GameProcess::m_lGameProcess != nullptr && GameProcess::m_lGameProcess->successManager() != nullptr)
+    if (lGameProcessData::m_lGameProcessData != nullptr &&
+        lGameProcessData::m_lGameProcessData->lSuccessManager() != nullptr)
     {
-        GameProcess::m_lGameProcess->successManager()->OnJugementSuccess();
+        lGameProcessData::m_lGameProcessData->lSuccessManager()->OnJugementSuccess();
     }
     if (m_SpearBody != nullptr)
     {

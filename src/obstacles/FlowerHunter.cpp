@@ -11,12 +11,12 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
-#include "game/GameProcess.h"
-#include "game/SuccessManager.h"
 #include "launch/BallManager.h"
 #include "launch/lBallStateManager.h"
 #include "obstacles/ObstacleContact.h"
 #include "world/ObjectfindManager.h"
+#include "world/lGameProcessData.h"
+#include "world/lSuccessManager.h"
 
 #include <string>
 
@@ -92,10 +92,10 @@ std::array<Vector3, 3> Build(Vector3 start, Vector3 end, float& diagonal)
 
 void FlowerHunter::OnInitObject()
 {
-    GameProcess* process = GameProcess::m_lGameProcess;
-    if (process != nullptr && process->successManager() != nullptr)
+    lGameProcessData* process = lGameProcessData::m_lGameProcessData;
+    if (process != nullptr && process->lSuccessManager() != nullptr)
     {
-        process->successManager()->BallEndFuction().Add(this, &FlowerHunter::OnFlowerIdle);
+        process->lSuccessManager()->BallEndFuction().Add(this, &FlowerHunter::OnFlowerIdle);
     }
     // Pooled mid-swallow: nothing of the last stage's show may carry over.
     StopRoutine(kEatingRoutine);

@@ -10,13 +10,13 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
-#include "game/GameProcess.h"
 #include "launch/BallDestoryEffect.h"
 #include "launch/BallManager.h"
 #include "obstacles/ObstacleContact.h"
 #include "services/SoundManager.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/lGameProcessData.h"
 
 TS_REGISTER(Spider, BallDestroyer,
             [](TypeBuilder<Spider>& t)
@@ -51,7 +51,7 @@ constexpr float kTornGravity = 5.0f;
 
 ObjectLoadManager* Loader()
 {
-    GameProcess* process = GameProcess::m_lGameProcess;
+    lGameProcessData* process = lGameProcessData::m_lGameProcessData;
     return process != nullptr ? process->objectLoadManager() : nullptr;
 }
 } // namespace

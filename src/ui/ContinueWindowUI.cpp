@@ -5,11 +5,11 @@
 #include "engine/ui/UIText.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
-#include "game/lPlayerResource.h"
 #include "services/AdManagerClass.h"
 #include "ui/UIAtiveManager.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectLoadManager.h"
+#include "world/lPlayerResource.h"
 
 TS_REGISTER(ContinueWindowUI, UIManager,
             [](TypeBuilder<ContinueWindowUI>& t)

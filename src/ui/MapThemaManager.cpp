@@ -10,10 +10,10 @@
 #include "engine/ui/UIGridLayout.h"
 #include "engine/ui/UIRect.h"
 #include "game/PlayerManager.h"
-#include "game/lPlayerLoadManager.h"
 #include "ui/StagePanelManager.h"
 #include "ui/ThemaButtonManager.h"
 #include "ui/UIFindManager.h"
+#include "world/lPlayerLoadManager.h"
 
 #include <algorithm>
 

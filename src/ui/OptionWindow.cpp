@@ -6,11 +6,11 @@
 #include "engine/ui/UIText.h"
 #include "game/PlayerManager.h"
 #include "game/UITexts.h"
-#include "game/lPlayerLoadManager.h"
 #include "services/GPGSManager.h"
 #include "services/SoundManager.h"
 #include "ui/PauseWindowUI.h"
 #include "ui/UIFindManager.h"
+#include "world/lPlayerLoadManager.h"
 
 TS_REGISTER(OptionWindow, UIManager,
             [](TypeBuilder<OptionWindow>& t)

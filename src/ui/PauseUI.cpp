@@ -6,8 +6,8 @@
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
 #include "game/PlayerManager.h"
-#include "launch/lPlayerInputManager.h"
 #include "ui/UIFindManager.h"
+#include "world/lPlayerInputManager.h"
 
 TS_REGISTER(PauseUI, ButtonManager,
             [](TypeBuilder<PauseUI>& t) { t.Operation("OnTimePause", &PauseUI::OnTimePause); })

@@ -3,7 +3,7 @@
 #include "engine/Node.h"
 #include "engine/ui/UIText.h"
 #include "game/PlayerManager.h"
-#include "game/lPlayerResource.h"
+#include "world/lPlayerResource.h"
 
 TS_REGISTER(PlayerResourceTextUI, UIManager,
             [](TypeBuilder<PlayerResourceTextUI>& t)

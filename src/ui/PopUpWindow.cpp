@@ -5,9 +5,9 @@
 #include "engine/Node.h"
 #include "engine/ui/UIImage.h"
 #include "game/PlayerManager.h"
-#include "launch/lPlayerInputManager.h"
 #include "ui/PauseWindowUI.h"
 #include "ui/UIFindManager.h"
+#include "world/lPlayerInputManager.h"
 
 TS_REGISTER(PopUpWindow, UIManager,
             [](TypeBuilder<PopUpWindow>& t)

@@ -7,8 +7,8 @@
 #include "engine/ui/UIImage.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
-#include "game/lPlayerLoadManager.h"
 #include "world/ObjectLoadManager.h"
+#include "world/lPlayerLoadManager.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // digit pictures and its recorded stars. A click on an open stage starts it.
 
 #include "engine/Node.h"
-#include "game/StageStuct.h"
 #include "ui/ButtonManager.h"
+#include "world/StageStuct.h"
 
 #include <string>
 #include <vector>

@@ -6,8 +6,6 @@
 #include "engine/ui/UIImage.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
-#include "game/lPlayerLoadManager.h"
-#include "game/lPlayerResource.h"
 #include "services/AdManagerClass.h"
 #include "services/SoundManager.h"
 #include "ui/SucessWindowAni.h"
@@ -16,6 +14,8 @@
 #include "ui/UIFindManager.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/lPlayerLoadManager.h"
+#include "world/lPlayerResource.h"
 
 TS_REGISTER(SuccessWindowUI, UIManager,
             [](TypeBuilder<SuccessWindowUI>& t)

@@ -8,9 +8,9 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/PlayerManager.h"
-#include "game/lPlayerLoadManager.h"
 #include "ui/StagePanelManager.h"
 #include "ui/UIFindManager.h"
+#include "world/lPlayerLoadManager.h"
 
 TS_REGISTER(ThemaButtonManager, ButtonManager,
             [](TypeBuilder<ThemaButtonManager>& t)

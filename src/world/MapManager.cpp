@@ -4,8 +4,8 @@
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "engine/SpriteRenderer.h"
-#include "game/GameProcess.h"
 #include "world/MapPatten.h"
+#include "world/lGameProcessData.h"
 
 TS_REGISTER(MapManager, StaticObject,
             [](TypeBuilder<MapManager>& t)
@@ -18,10 +18,10 @@ TS_REGISTER(MapManager, StaticObject,
 void MapManager::Start()
 {
     m_ObjectType = ObjectType::Map;
-    if (GameProcess::m_lGameProcess != nullptr)
+    if (lGameProcessData::m_lGameProcessData != nullptr)
     {
         void (MapManager::*toMenu)() = &MapManager::OnInitMap;
-        GameProcess::m_lGameProcess->GameQuit().Add(this, toMenu);
+        lGameProcessData::m_lGameProcessData->GameQuit().Add(this, toMenu);
     }
     OnInitObject();
 }
@@ -40,8 +40,9 @@ void MapManager::OnSetThemeClip()
     {
         return;
     }
-    const int theme =
-        GameProcess::m_lGameProcess != nullptr ? GameProcess::m_lGameProcess->StageInStage().iThema : 0;
+    const int theme = lGameProcessData::m_lGameProcessData != nullptr
+                          ? lGameProcessData::m_lGameProcessData->StageInStage().iThema
+                          : 0;
     // A theme without its own music keeps the clip it has rather than reading past the list.
     if (theme < 0 || static_cast<size_t>(theme) >= m_AudioClips.size())
     {

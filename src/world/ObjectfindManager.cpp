@@ -3,8 +3,8 @@
 #include "data/StaticData.h"
 #include "engine/Node.h"
 #include "game/PlayerLoadManager.h"
-#include "game/lPlayerManager.h"
 #include "world/ObjectPool.h"
+#include "world/lPlayerManager.h"
 
 #include <algorithm>
 

@@ -11,7 +11,6 @@
 #include "game/GameBoot.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
-#include "game/lPlayerLoadManager.h"
 #include "obstacles/Beerbarrel.h"
 #include "ui/MapThemaManager.h"
 #include "ui/StageButtonManager.h"
@@ -22,6 +21,7 @@
 #include "ui/ThemaButtonManager.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/lPlayerLoadManager.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -15,8 +15,6 @@
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
-#include "game/lPlayerInventoryManager.h"
-#include "game/lPlayerResource.h"
 #include "services/SoundManager.h"
 #include "ui/LoadWindow.h"
 #include "ui/OptionWindow.h"
@@ -24,6 +22,8 @@
 #include "ui/ReviewWindow.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/lPlayerInventoryManager.h"
+#include "world/lPlayerResource.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

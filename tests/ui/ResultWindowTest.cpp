@@ -16,8 +16,6 @@
 #include "game/GameProcess.h"
 #include "game/MainSceneFixture.h"
 #include "game/PlayerManager.h"
-#include "game/lPlayerLoadManager.h"
-#include "game/lPlayerResource.h"
 #include "launch/PlayerInputManager.h"
 #include "obstacles/Beerbarrel.h"
 #include "services/AdManagerClass.h"
@@ -27,6 +25,8 @@
 #include "ui/SucessWindowAni.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/lPlayerLoadManager.h"
+#include "world/lPlayerResource.h"
 
 #include <gtest/gtest.h>
 

@@ -11,10 +11,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 #include "game/PlayerManager.h"
-#include "game/lPlayerResource.h"
-#include "launch/lPlayerInputManager.h"
 #include "ui/UIAtiveManager.h"
 #include "ui/UIFindManager.h"
+#include "world/lPlayerInputManager.h"
+#include "world/lPlayerResource.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -227,8 +227,14 @@ Vector2 SdlApp::ToBottomLeft(float x, float y) const
 void SdlApp::ReadInput()
 {
     SDL_Event e;
-    while (SDL_PollEvent(&e) != 0)
+    SDL_PumpEvents();
+    while (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
     {
+        if (m_readUpTo != 0 && e.common.timestamp > m_readUpTo)
+        {
+            break; // made after the game frame about to run: the next one takes it
+        }
+        SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
         switch (e.type)
         {
         case SDL_QUIT:
@@ -359,8 +365,9 @@ void SdlApp::DrawSprite(const SpriteRenderer& s, float pixelsPerUnit, float camX
     const Vector3 p = node->Position();
     const float cx = (p.x - camX) * pixelsPerUnit + static_cast<float>(Screen::Width()) * 0.5f;
     const float cy = static_cast<float>(Screen::Height()) * 0.5f - (p.y - camY) * pixelsPerUnit;
-    SDL_Texture* tex =
-        m_sprites->Texture(s.Sprite(), static_cast<int>(std::ceil(pw)), static_cast<int>(std::ceil(ph)));
+    bool opaque = false;
+    SDL_Texture* tex = m_sprites->Texture(s.Sprite(), static_cast<int>(std::ceil(pw)),
+                                          static_cast<int>(std::ceil(ph)), &opaque);
     if (tex == nullptr)
     {
         return;
@@ -370,6 +377,16 @@ void SdlApp::DrawSprite(const SpriteRenderer& s, float pixelsPerUnit, float camX
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     const Color c = s.GetColor();
     SetTint(tex, c);
+    // An opaque picture at full alpha blends to exactly itself: copying it is the same and much
+    // cheaper in software (the stage backgrounds fill the screen).
+    const SDL_BlendMode blend = opaque && c.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_BlendMode current = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &current);
+    if (current != blend)
+    {
+        SDL_RenderFlush(m_renderer); // queued draws read the mode when they run
+        SDL_SetTextureBlendMode(tex, blend);
+    }
 
     // Filled images draw their left part only.
     const float fill = s.FillAmount();

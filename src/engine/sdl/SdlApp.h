@@ -8,6 +8,7 @@
 #include "engine/sdl/SpriteCache.h"
 #include "engine/sdl/TextRenderer.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ class SdlApp : public IFrameHooks
     void Close();
 
     void ReadInput() override;
+    // Events stamped after this SDL tick (ms) stay queued for a later game frame; 0 reads all.
+    void SetReadUpTo(uint64_t ticks) { m_readUpTo = ticks; }
     void Draw(Scene& scene) override;
 
     bool QuitRequested() const { return m_quit; }
@@ -76,6 +79,7 @@ class SdlApp : public IFrameHooks
     bool m_fullscreen = false;
     bool m_audioOpen = false;
     int m_drawn = 0;
+    uint64_t m_readUpTo = 0;
     float m_pixelScale = 1.0f; // drawable pixels per window coordinate (high DPI)
     float m_savedTimeScale = 1.0f;
 };

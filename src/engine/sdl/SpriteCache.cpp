@@ -27,9 +27,12 @@ SpriteCache::~SpriteCache()
 
 void SpriteCache::Clear()
 {
-    for (auto& [key, tex] : m_sized)
+    for (auto& [name, sizes] : m_sized)
     {
-        SDL_DestroyTexture(tex);
+        for (auto& [size, sized] : sizes)
+        {
+            SDL_DestroyTexture(sized.texture);
+        }
     }
     m_sized.clear();
     for (auto& [name, info] : m_info)
@@ -93,8 +96,45 @@ Vector2 SpriteCache::NativeSize(const std::string& sprite)
     return info.missing ? Vector2{} : info.size;
 }
 
-SDL_Texture* SpriteCache::Texture(const std::string& sprite, int pixelWidth, int pixelHeight)
+namespace
 {
+// Whether every pixel has full alpha (a surface without alpha counts as opaque).
+bool AllOpaque(SDL_Surface* surface)
+{
+    const Uint32 mask = surface->format->Amask;
+    if (mask == 0)
+    {
+        return true;
+    }
+    if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0)
+    {
+        return false;
+    }
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y)
+    {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+        {
+            if ((row[x] & mask) != mask)
+            {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+} // namespace
+
+SDL_Texture* SpriteCache::Texture(const std::string& sprite, int pixelWidth, int pixelHeight, bool* opaque)
+{
+    if (opaque != nullptr)
+    {
+        *opaque = false;
+    }
     Info& info = Load(sprite);
     if (info.missing)
     {
@@ -106,22 +146,30 @@ SDL_Texture* SpriteCache::Texture(const std::string& sprite, int pixelWidth, int
     }
     const int w = Bucket(pixelWidth);
     const int h = Bucket(pixelHeight);
-    auto key = std::make_tuple(sprite, w, h);
-    auto it = m_sized.find(key);
-    if (it != m_sized.end())
+    auto byName = m_sized.find(std::string_view(sprite));
+    if (byName == m_sized.end())
     {
-        return it->second;
+        byName = m_sized.emplace(sprite, std::map<std::pair<int, int>, Sized>{}).first;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(info.svgText.data(), static_cast<int>(info.svgText.size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    SDL_Texture* tex = nullptr;
-    if (surface != nullptr)
+    auto it = byName->second.find({w, h});
+    if (it == byName->second.end())
     {
-        tex = SDL_CreateTextureFromSurface(m_renderer, surface);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_FreeSurface(surface);
+        SDL_RWops* rw = SDL_RWFromConstMem(info.svgText.data(), static_cast<int>(info.svgText.size()));
+        SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+        Sized sized;
+        if (surface != nullptr)
+        {
+            sized.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+            SDL_SetTextureBlendMode(sized.texture, SDL_BLENDMODE_BLEND);
+            sized.opaque = AllOpaque(surface);
+            SDL_FreeSurface(surface);
+        }
+        it = byName->second.emplace(std::make_pair(w, h), sized).first;
     }
-    m_sized[key] = tex;
-    return tex;
+    if (opaque != nullptr)
+    {
+        *opaque = it->second.opaque;
+    }
+    return it->second.texture;
 }

@@ -6,7 +6,8 @@
 
 #include <map>
 #include <string>
-#include <tuple>
+#include <string_view>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -20,7 +21,9 @@ class SpriteCache
     // The sprite's authored size in pixels (100 pixels per world unit); (0, 0) when it is missing.
     Vector2 NativeSize(const std::string& sprite);
     // A texture for drawing at about `pixelWidth` x `pixelHeight`; null when missing.
-    SDL_Texture* Texture(const std::string& sprite, int pixelWidth, int pixelHeight);
+    // `opaque` (if given) tells whether every pixel of the texture is fully opaque: such a texture
+    // drawn untinted can be copied instead of blended.
+    SDL_Texture* Texture(const std::string& sprite, int pixelWidth, int pixelHeight, bool* opaque = nullptr);
     void Clear();
 
   private:
@@ -38,5 +41,11 @@ class SpriteCache
 
     SDL_Renderer* m_renderer;
     std::map<std::string, Info> m_info;
-    std::map<std::tuple<std::string, int, int>, SDL_Texture*> m_sized;
+    struct Sized
+    {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+    };
+    // By name, then size; found through a name view, so drawing a frame copies no name.
+    std::map<std::string, std::map<std::pair<int, int>, Sized>, std::less<>> m_sized;
 };
