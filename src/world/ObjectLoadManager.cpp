@@ -1,14 +1,13 @@
 #include "world/ObjectLoadManager.h"
 
+#include "camera/CameraManager.h"
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Storage.h"
-#include "game/GameProcess.h"
 #include "game/PlayerLoadManager.h"
 #include "game/PlayerManager.h"
-#include "game/SuccessManager.h"
 #include "ui/PowerArrowUI.h"
 #include "ui/StagePanelManager.h"
 #include "ui/UIFindManager.h"
@@ -19,9 +18,11 @@
 #include "world/MapManager.h"
 #include "world/ObjectPool.h"
 #include "world/ObjectfindManager.h"
+#include "world/lGameProcessData.h"
 #include "world/lPlayerBallManager.h"
 #include "world/lPlayerInputManager.h"
 #include "world/lPlayerInventoryManager.h"
+#include "world/lSuccessManager.h"
 
 TS_REGISTER(ObjectLoadManager, Behaviour,
             [](TypeBuilder<ObjectLoadManager>& t)
@@ -50,7 +51,7 @@ Vector3 MuzzleOf(GameObjectParent* launcher)
 lPlayerManager* ObjectLoadManager::Player() const
 {
     return m_PlayerManager.Get() != nullptr ? static_cast<lPlayerManager*>(m_PlayerManager.Get())
-                                            : PlayerManager::instacne;
+                                            : lPlayerManager::instacne;
 }
 
 std::string ObjectLoadManager::StageResourceName(int ThemaIdx, int iStageIdx) const
@@ -192,10 +193,10 @@ void ObjectLoadManager::OnLoadMap()
     {
         m_GameStartDelegate.Invoke();
     }
-    GameProcess* process = GameProcess::m_lGameProcess;
-    if (process != nullptr && process->successManager() != nullptr)
+    lGameProcessData* process = lGameProcessData::m_lGameProcessData;
+    if (process != nullptr && process->lSuccessManager() != nullptr)
     {
-        process->successManager()->SetBallEndFuction(OnVoidDelegate{});
+        process->lSuccessManager()->SetBallEndFuction(OnVoidDelegate{});
     }
     if (process != nullptr)
     {
@@ -389,6 +390,10 @@ void ObjectLoadManager::OnMapObjectInit()
     {
         Debug::LogWarning("ObjectLoadManager: no stage background registered");
     }
+    if (CameraManager::instance != nullptr)
+    {
+        CameraManager::instance->OnStopCamera(); // the new framing is the camera's to start from
+    }
     if (Camera* camera = Camera::Main())
     {
         const bool tall = m_MapData->fCameraSizeX == kTallViewWidth;
@@ -570,9 +575,9 @@ void ObjectLoadManager::OnOneBallObjectInit(JsonObjectParent& entry)
 
 void ObjectLoadManager::OnReTryGame()
 {
-    if (GameProcess::m_lGameProcess != nullptr)
+    if (lGameProcessData::m_lGameProcessData != nullptr)
     {
-        GameProcess::m_lGameProcess->SetbEnableReTryGame(false);
+        lGameProcessData::m_lGameProcessData->SetbEnableReTryGame(false);
     }
     if (m_MapData == nullptr)
     {
