@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the buff items' scene nodes into the main scene (content/Scenes/01. MainScreen.json).
+"""Writes the buff items' scene nodes: the item pool's nodes in the main scene
+(content/Scenes/01. MainScreen.json) and the item drawer in the in-game display (Scenes/UI/InGame.json).
 
 The item pool holds four nodes, one per buff kind. The trail node carries the trail behaviour and
 its 100 dots, made here once so that nothing is made while a ball flies. The trail and protractor
@@ -30,6 +31,97 @@ def trail_node():
     }
 
 
+ICONS = ["BuffTrajectory", "BuffProtractor", "BuffMultipleMissiles", "BuffHomingMissile"]
+CREAM = "#fff8e4"
+
+
+def rect(size, anchor=(0, 0), pivot=(0, 0)):
+    return {"type": "UIRect", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
+            "size": list(size)}
+
+
+def item_button(i):
+    base = f"HUD/ItemInventory/Frame/Drawer/Item{i}"
+    return {
+        "name": f"Item{i}",
+        "components": [rect((150, 150), (0, 0.5), (0, 0.5)), {"type": "UIImage", "sprite": "Sprites/UI/ItemButton"},
+                       {"type": "UIButton"}, {"type": "BuffItemButton"}],
+        "position": [40 + 160 * i, 0],
+        "children": [
+            {"name": "Icon", "components": [rect((104, 104), (0.5, 0.5), (0.5, 0.5)),
+                                            {"type": "UIImage", "sprite": f"Sprites/UI/{ICONS[i]}",
+                                             "raycastTarget": False, "preserveAspect": True}],
+             "position": [0, 6]},
+            {"name": "Count", "components": [rect((80, 72), (1, 0), (1, 0)),
+                                             {"type": "UIText", "text": "0", "fontSize": 40, "color": CREAM,
+                                              "bold": False, "shadow": 3, "align": 2, "raycastTarget": False}],
+             "position": [-6, 4]},
+        ],
+        "_ref": base,
+    }
+
+
+def item_window():
+    # The drawer button at the bottom-left corner; above it the drawer slides out of the left edge
+    # (closed it lies just off screen, at -840).
+    items = [item_button(i) for i in range(4)]
+    refs = [b.pop("_ref") for b in items]
+    shop = {
+        "name": "Shop",
+        "components": [rect((150, 150), (0, 0.5), (0, 0.5)), {"type": "UIImage", "sprite": "Sprites/UI/ItemButton"},
+                       {"type": "UIButton"}, {"type": "BuffItemButton"}],
+        "position": [680, 0],
+        "children": [{"name": "Icon", "components": [rect((100, 100), (0.5, 0.5), (0.5, 0.5)),
+                                                     {"type": "UIImage", "sprite": "Sprites/UI/ItemShopIcon",
+                                                      "raycastTarget": False, "preserveAspect": True}],
+                      "position": [0, 6]}],
+    }
+    drawer = {
+        "name": "Drawer",
+        "components": [rect((840, 192), (0, 0), (0, 0)), {"type": "UIImage", "sprite": "Sprites/UI/ItemDrawer"}],
+        "position": [-840, 0],
+        "children": items + [shop],
+    }
+    frame = {"name": "Frame", "components": [rect((840, 192), (0, 0), (0, 0))], "position": [0, 210],
+             "children": [drawer]}
+    toggle = {
+        "name": "DrawerButton",
+        "components": [rect((170, 170), (0, 0), (0, 0)), {"type": "UIImage", "sprite": "Sprites/UI/ItemButton"},
+                       {"type": "UIButton"}, {"type": "BuffItemButton"}],
+        "position": [30, 30],
+        "children": [{"name": "Icon", "components": [rect((100, 100), (0.5, 0.5), (0.5, 0.5)),
+                                                     {"type": "UIImage", "sprite": "Sprites/UI/ItemDrawerIcon",
+                                                      "raycastTarget": False, "preserveAspect": True}],
+                      "position": [0, 6]}],
+    }
+    return {
+        "name": "ItemInventory",
+        "components": [
+            rect((900, 420), (0, 0), (0, 0)),
+            {"type": "UseItemWindow",
+             "m_ItemSpendButton": [{"ref": r} for r in refs],
+             "m_BuffItemCountText": [{"ref": r + "/Count"} for r in refs],
+             "m_GotoShopButton": {"ref": "HUD/ItemInventory/Frame/Drawer/Shop"},
+             "m_OpenInventoryButton": {"ref": "HUD/ItemInventory/DrawerButton"},
+             "m_InventoryTransform": {"ref": "HUD/ItemInventory/Frame/Drawer"},
+             "m_ItemActiveIcon": {"ref": "HUD/ItemInventory/DrawerButton/Icon"}},
+        ],
+        "position": [0, 0],
+        "children": [toggle, frame],
+    }
+
+
+def write_item_window(root):
+    target = os.path.join(root, "Scenes", "UI", "InGame.json")
+    with open(target, encoding="utf-8") as f:
+        scene = json.load(f)
+    hud = next(c for c in scene["children"] if c.get("name") == "HUD")
+    hud["children"] = [c for c in hud["children"] if c.get("name") != "ItemInventory"] + [item_window()]
+    with open(target, "w", encoding="utf-8") as f:
+        f.write(json.dumps(scene, indent=2, ensure_ascii=False) + "\n")
+    print(f"wrote {target}")
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content")
     target = os.path.join(root, "Scenes", "01. MainScreen.json")
@@ -47,6 +139,7 @@ def main():
     with open(target, "w", encoding="utf-8") as f:
         f.write(json.dumps(scene, indent=2, ensure_ascii=False) + "\n")
     print(f"wrote {target}")
+    write_item_window(root)
 
 
 if __name__ == "__main__":

@@ -479,6 +479,37 @@ def item_button():
     return svg(180, 180, body, defs)
 
 
+def item_drawer():
+    # The sliding drawer that holds the item buttons: a dark wooden shelf, rounded on the open end.
+    defs = lin("drawerFill", [(0, "#8a5a34"), (1, "#5c3820")])
+    shapes = rrect(-40, 8, 872, 176, 44, "url(#drawerFill)", INK, LINE)
+    body = shadow(shapes, 0, 6, 0.3) + shapes
+    body += rrect(-40, 24, 852, 144, 34, "#3d2413", extra=' opacity="0.5"')
+    body += rrect(0, 14, 800, 8, 4, "#ffffff", extra=' opacity="0.2"')
+    return svg(840, 192, body, defs)
+
+
+def item_drawer_icon():
+    # On the drawer button: a four-point sparkle that spins while the drawer moves.
+    defs = lin("drawerStar", [(0, "#fff3a0"), (1, "#ffb21f")])
+    d = sparkle_d(60, 60, 46, 14)
+    body = shadow(path(d, "x", "x"), 0, 4, 0.3)
+    body += path(d, "url(#drawerStar)", INK, 4)
+    body += circle(60, 60, 9, "#ffffff", INK, 3)
+    return svg(120, 120, body, defs)
+
+
+def item_shop_icon():
+    # The shop button's picture: a gold coin with a plus, "get more".
+    defs = lin("shopCoin", [(0, "#ffe36a"), (1, "#e09a10")])
+    body = circle(60, 64, 40, SHADOW, extra=' opacity="0.3"')
+    body += circle(60, 60, 40, "url(#shopCoin)", INK, LINE)
+    body += circle(60, 60, 29, "none", "#b06f08", 3)
+    body += path("M60,42 L60,78 M42,60 L78,60", "none", INK, 13, ' stroke-linecap="round"')
+    body += path("M60,42 L60,78 M42,60 L78,60", "none", CREAM, 7, ' stroke-linecap="round"')
+    return svg(120, 120, body, defs)
+
+
 # ---------------------------------------------------------------- buff icons
 
 def buff_trajectory():
@@ -1111,6 +1142,9 @@ def sprites():
         ui + "ThemeCardJungle": card_jungle(),
         ui + "ThemeCardPark": card_park(),
         ui + "ItemButton": item_button(),
+        ui + "ItemDrawer": item_drawer(),
+        ui + "ItemDrawerIcon": item_drawer_icon(),
+        ui + "ItemShopIcon": item_shop_icon(),
         ui + "BuffTrajectory": buff_trajectory(),
         "Sprites/Effect/TrailDot": trail_dot(),
         ui + "BuffProtractor": buff_protractor(),

@@ -24,6 +24,7 @@
 #include "ui/SuccessWindowUI.h"
 #include "ui/UIFindManager.h"
 #include "ui/UIManager.h"
+#include "ui/UseItemWindow.h"
 #include "world/BrokenObject.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectPool.h"
@@ -294,6 +295,43 @@ class Session
     }
 
     // The registered UI part NAME, of any group, pressed at its centre.
+    // Between launches, as a person would: the drawer opened if shut, then the item's button.
+    bool Item(BuffItemType kind)
+    {
+        if (!WaitFor([&] { return ReadyToAim(); }))
+        {
+            return false;
+        }
+        auto* window = UIFindManager::instance != nullptr
+                           ? dynamic_cast<UseItemWindow*>(UIFindManager::instance->OnFindUIObject(
+                                 UIType::InGameWindowUIType, UIFindManager::ItemButton))
+                           : nullptr;
+        const auto i = static_cast<size_t>(kind);
+        if (window == nullptr || window->m_OpenInventoryButton == nullptr ||
+            i >= window->m_ItemSpendButton.size() || window->m_ItemSpendButton[i] == nullptr)
+        {
+            Debug::LogWarning("automation: no item drawer to press " + std::string(ToName(kind)) + " in");
+            return false;
+        }
+        if (!window->InventoryOpen() && !PressNode(window->m_OpenInventoryButton->GetNode()))
+        {
+            return false;
+        }
+        if (!WaitFor([&] { return !window->Moving() && window->TouchEnabled(); }))
+        {
+            return false;
+        }
+        const std::string before = window->CountText(kind);
+        if (!PressNode(window->m_ItemSpendButton[i]->GetNode()))
+        {
+            return false;
+        }
+        // What the press did, for the report's log: a refusal is a normal answer of the game.
+        Debug::Log("automation: item " + std::string(ToName(kind)) +
+                   (window->CountText(kind) != before ? " spent" : " not spent"));
+        return true;
+    }
+
     bool Click(const std::string& name)
     {
         UIManager* part = nullptr;
@@ -522,6 +560,9 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
                 break;
             case ScriptCommand::Kind::Click:
                 played = session.Click(c.name);
+                break;
+            case ScriptCommand::Kind::Item:
+                played = session.Item(c.buff);
                 break;
             }
             if (!played || session.over)

@@ -170,6 +170,18 @@ std::optional<std::vector<ScriptCommand>> Parse(std::string_view text, std::stri
             c.kind = ScriptCommand::Kind::Click;
             c.name = w[1];
         }
+        else if (verb == "item")
+        {
+            const std::optional<BuffItemType> buff =
+                w.size() == 2 ? ParseBuffItemType(w[1]) : std::optional<BuffItemType>{};
+            if (!buff || *buff == BuffItemType::EndBuffItem)
+            {
+                return fail("item takes one buff item TYPE: Orbit_trajectory, Protractor, Multiplemissiles "
+                            "or HomingMissile");
+            }
+            c.kind = ScriptCommand::Kind::Item;
+            c.buff = *buff;
+        }
         else
         {
             return fail("unknown command " + Storage::Printable(verb, 60));

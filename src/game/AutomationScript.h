@@ -7,10 +7,12 @@
 //   continue / decline  answer the continue window
 //   next / retry / menu the success or fail window's buttons
 //   click NAME          presses the registered UI part NAME at its centre
+//   item TYPE           opens the item drawer if shut and presses the button of buff item TYPE
 //   # ...               a comment; blank lines are skipped
 // A script with a bad line is refused as a whole, naming the line; a line holding a control byte
 // (a NUL would hide the rest of it) is a bad line, and the shown bytes are escaped.
 
+#include "data/GameEnums.h"
 #include "engine/Input.h"
 
 #include <cstddef>
@@ -32,6 +34,7 @@ struct ScriptCommand
         Retry,
         Menu,
         Click,
+        Item,
     };
     Kind kind = Kind::Wait;
     int frames = 0;
@@ -41,6 +44,7 @@ struct ScriptCommand
     float angle = 0.0f;
     float power = 0.0f;
     std::string name;
+    BuffItemType buff = BuffItemType::Orbit_trajectory;
     int line = 0;
 };
 

@@ -5,6 +5,8 @@
 #include "launch/BallManager.h"
 #include "launch/lBallStateManager.h"
 #include "pets/PetManager.h"
+#include "ui/UIFindManager.h"
+#include "ui/UseItemWindow.h"
 #include "world/BuffItemInterface.h"
 #include "world/ItemObjectPool.h"
 #include "world/ObjectPool.h"
@@ -89,7 +91,15 @@ void ConnonManager::OnCannonBuffInit(BuffItemType buffItemType)
     }
     m_BuffItem.push_back(item);
     item->OnInitBuffItem(true, false);
-    // The item window's "∞" for this buff comes with the item window.
+    // The drawer shows "∞" for a buff the launcher has built in.
+    if (UIFindManager::instance != nullptr)
+    {
+        if (auto* window = dynamic_cast<UseItemWindow*>(UIFindManager::instance->OnFindUIObject(
+                UIType::InGameWindowUIType, UIFindManager::ItemButton)))
+        {
+            window->OnItemButtonInfintyCount(buffItemType);
+        }
+    }
 }
 
 void ConnonManager::OnBallAddAbilityInit()

@@ -21,6 +21,7 @@
 #include "world/ObjectfindManager.h"
 #include "world/lGameProcessData.h"
 #include "world/lPlayerBallManager.h"
+#include "world/lPlayerInventoryManager.h"
 #include "world/lPlayerManager.h"
 #include "world/lSuccessManager.h"
 
@@ -179,6 +180,11 @@ void PlayerInputManager::OnStartInputBall()
     {
         OnInitUI();
         Invoke("OnRenewInput", kRenewDelaySeconds);
+    }
+    // The item drawer's counts for the stage being started.
+    if (lPlayerManager::instacne != nullptr && lPlayerManager::instacne->lPlayerInventoryManager() != nullptr)
+    {
+        lPlayerManager::instacne->lPlayerInventoryManager()->OnBuffTextRenew();
     }
 }
 
