@@ -51,6 +51,7 @@ struct Options
     bool solve = false;
     unsigned long long seed = 1;
     bool headless = false;
+    bool verbose = false;
     std::string language;
 };
 
@@ -59,7 +60,7 @@ void Usage(std::FILE* to)
     std::fprintf(to, "usage: tumbleshot [--headless] [--fullscreen] [--size WxH] [--frames N] [--seed N]\n"
                      "                  [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
                      "                  [--stage T-S] [--script FILE] [--language en|ko|th|vi]\n"
-                     "                  [--replay-out FILE] [--replay FILE]\n");
+                     "                  [--replay-out FILE] [--replay FILE] [--verbose]\n");
 }
 
 // Digits only, within [lo, hi]: no sign, no spaces, no overflow ("4294967296-0" is not stage 0-0).
@@ -202,6 +203,7 @@ const std::vector<Flag>& Flags()
         Switch("--headless", &Options::headless),
         Switch("--solve", &Options::solve),
         Switch("--fullscreen", &Options::fullscreen),
+        Switch("--verbose", &Options::verbose),
         {"--help", false, ShowHelp, nullptr},
         {"-h", false, ShowHelp, nullptr},
         Text("--data-dir", &Options::dataDir, "--data-dir takes a folder"),
@@ -381,8 +383,8 @@ int RunScript(Options options)
 
 void LogFolders()
 {
-    Debug::Log("Tumbleshot: data folder " + Storage::DataDir().string() + ", content " +
-               Resources::Root().string());
+    Debug::LogInfo("Tumbleshot: data folder " + Storage::DataDir().string() + ", content " +
+                   Resources::Root().string());
 }
 
 // Steps an empty scene for a number of frames: a smoke run of the engine without a window.
@@ -392,7 +394,7 @@ int RunHeadless(const Options& options)
     LogFolders();
     const int frames = options.frames < 0 ? 180 : options.frames;
     scene.StepFrames(frames);
-    Debug::Log("Tumbleshot: ran " + std::to_string(frames) + " headless frames");
+    Debug::LogInfo("Tumbleshot: ran " + std::to_string(frames) + " headless frames");
     return 0;
 }
 
@@ -530,6 +532,7 @@ int main(int argc, char** argv)
     {
         return 2;
     }
+    Debug::SetVerbose(options.verbose);
     if (!options.dataDir.empty())
     {
         Storage::SetDataDir(options.dataDir);
