@@ -13,7 +13,7 @@ WERROR     ?= OFF
 TIDY_DIRS  ?= src/engine bench
 FORMAT_DIRS = src tests bench fuzz
 
-.PHONY: all deps configure build play test test-asan test-kill fuzz bench package package-test format format-check tidy clean
+.PHONY: all deps configure build play test test-asan test-kill fuzz bench stage-report package package-test format format-check tidy clean
 
 all: build
 
@@ -54,6 +54,12 @@ fuzz:
 
 bench: build
 	@./scripts/run-benchmarks $(BUILD)
+
+# Not part of `make test`: every stage measured by the solver (docs/stages.md), about a minute.
+stage-report: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tumbleshot
+	@mkdir -p $(BUILD)/stage-report-data
+	@./$(BUILD)/tumbleshot --stage-report --data-dir $(BUILD)/stage-report-data
 
 # The .deb, from a build of the game alone (no tests, no benchmarks), into $(PACKAGE_BUILD)/.
 package: deps

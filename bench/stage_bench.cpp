@@ -165,7 +165,8 @@ bool Record(const StageRun& s, Recorder& rec, long long& frames)
 }
 
 // Replays the recorded touches frame by frame, counting what each frame allocates.
-Played Replay(const StageRun& s, const Recorder& rec, long long frames, Totals& totals)
+// Under callgrind the steps are not timed: the clock calls would count as game instructions.
+Played Replay(const StageRun& s, const Recorder& rec, long long frames, Totals& totals, bool timeSteps)
 {
     Played played;
     FreshDataDir();
@@ -187,7 +188,7 @@ Played Replay(const StageRun& s, const Recorder& rec, long long frames, Totals& 
             return played;
         }
         PhysicsWorld* world = scene.Physics2D();
-        PhysicsWorld::s_measureStep = true;
+        PhysicsWorld::s_measureStep = timeSteps;
         world->ResetMeasuredStep();
         size_t next = 0;
         bool wasCleared = false;
@@ -274,7 +275,7 @@ int main(int argc, char** argv)
         for (int round = 0; round < rounds; ++round)
         {
             Totals t;
-            Played p = Replay(s, rec, frames, t);
+            Played p = Replay(s, rec, frames, t, !callgrind);
             if (callgrind)
             {
                 const std::string label = "stage " + std::to_string(s.theme) + "-" + std::to_string(s.stage);

@@ -49,6 +49,7 @@ struct Options
     int height = 720;
     bool fullscreen = false;
     bool solve = false;
+    bool stageReport = false;
     unsigned long long seed = 1;
     bool headless = false;
     bool verbose = false;
@@ -60,7 +61,8 @@ void Usage(std::FILE* to)
     std::fprintf(to, "usage: tumbleshot [--headless] [--fullscreen] [--size WxH] [--frames N] [--seed N]\n"
                      "                  [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
                      "                  [--stage T-S] [--script FILE] [--language en|ko|th|vi]\n"
-                     "                  [--replay-out FILE] [--replay FILE] [--verbose]\n");
+                     "                  [--replay-out FILE] [--replay FILE] [--solve] [--stage-report]\n"
+                     "                  [--verbose]\n");
 }
 
 // Digits only, within [lo, hi]: no sign, no spaces, no overflow ("4294967296-0" is not stage 0-0).
@@ -202,6 +204,7 @@ const std::vector<Flag>& Flags()
     static const std::vector<Flag> flags = {
         Switch("--headless", &Options::headless),
         Switch("--solve", &Options::solve),
+        Switch("--stage-report", &Options::stageReport),
         Switch("--fullscreen", &Options::fullscreen),
         Switch("--verbose", &Options::verbose),
         {"--help", false, ShowHelp, nullptr},
@@ -288,6 +291,37 @@ int RunSolve(const Options& options)
     std::printf("# stage %d-%d: %s, %d stars\n%s", options.theme, options.stage,
                 r.cleared ? "cleared" : "not cleared", r.stars, r.script.c_str());
     return r.cleared ? 0 : 1;
+}
+
+// The stage report: one line per stage (the --stage one, else every stage of every theme) of what it
+// gives and asks. See docs/stages.md.
+int RunStageReport(const Options& options)
+{
+    Debug::SetEcho(false);
+    std::printf("# stage balls fewest kept window single\n");
+    for (int theme = options.theme < 0 ? 0 : options.theme; theme <= (options.theme < 0 ? 99 : options.theme);
+         ++theme)
+    {
+        for (int stage = options.theme < 0 ? 0 : options.stage;; ++stage)
+        {
+            const std::string t = std::to_string(theme);
+            const std::string s = std::to_string(stage);
+            if (!Resources::LoadText("Data/Stage" + t + "/StageData" + t + "-" + s))
+            {
+                break;
+            }
+            const auto kept = Resources::LoadText("Data/Stage" + t + "Scripts/StageData" + t + "-" + s);
+            const StageSolver::StageMeasure m = StageSolver::Measure(theme, stage, kept.value_or(""));
+            std::printf("%d-%d %d %d %d%s %.2f %.3f\n", theme, stage, m.ballsGiven, m.fewestBalls,
+                        m.keptShots, m.keptClears ? "" : "!", m.window, m.singleShare);
+            std::fflush(stdout);
+            if (options.theme >= 0)
+            {
+                return 0;
+            }
+        }
+    }
+    return 0;
 }
 
 // Plays a script, from a stage or (without --stage) from the theme map, and prints the report; with
@@ -563,7 +597,7 @@ int main(int argc, char** argv)
         break;
     case Storage::DataDirLock::Result::Busy:
         std::fprintf(stderr, "tumbleshot: the game is already running: %s\n", error.c_str());
-        if (options.script.empty() && !options.headless && !options.solve)
+        if (options.script.empty() && !options.headless && !options.solve && !options.stageReport)
         {
             return ShowAlreadyRunning(options);
         }
@@ -576,6 +610,10 @@ int main(int argc, char** argv)
     if (options.solve)
     {
         return RunSolve(options);
+    }
+    if (options.stageReport)
+    {
+        return RunStageReport(options);
     }
     if (!options.replay.empty())
     {

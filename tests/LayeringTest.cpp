@@ -35,12 +35,10 @@ const std::set<std::string> kRoots = {"game/StageContext.cpp", "game/AutomationR
 
 // Folder pairs that still have upward includes ("from -> to"), and what they are for.
 const std::set<std::string> kKnownUpward = {
-    "game -> ui",         // the process opens result windows by name; the inventory pauses
-    "launch -> ui",       // the input drives its arrows and counters itself
-    "world -> game",      // the loader and registry tell the progress manager
-    "world -> launch",    // the loader readies the launcher and input
-    "world -> obstacles", // the loader fills moving floors and pots with bats
-    "world -> ui",        // the loader shows the in-game display
+    "game -> ui",    // the process opens result windows by name; the inventory pauses
+    "launch -> ui",  // the input drives its arrows and counters itself
+    "world -> game", // the loader and registry tell the progress manager
+    "world -> ui",   // the loader shows the in-game display
 };
 
 struct Include

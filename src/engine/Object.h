@@ -5,6 +5,7 @@
 // a freed object.
 
 #include <cstdint>
+#include <vector>
 
 struct ObjectId
 {
@@ -29,15 +30,38 @@ class Object
     bool IsDestroyed() const { return m_destroyed; }
 
     // The live object behind an id, or null when it is gone or being destroyed.
-    static Object* FindAlive(ObjectId id);
-    // The object behind an id even while its destruction is pending (null once freed).
-    static Object* FindAny(ObjectId id);
+    static Object* FindAlive(ObjectId id)
+    {
+        Object* o = FindAny(id);
+        return (o != nullptr && !o->m_destroyed) ? o : nullptr;
+    }
+    // The object behind an id even while its destruction is pending (null once freed). Inline:
+    // every handle goes through here, many times a frame.
+    static Object* FindAny(ObjectId id)
+    {
+        if (id.index == 0 || id.index >= s_slots.size())
+        {
+            return nullptr;
+        }
+        const Slot& slot = s_slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     static bool IsAlive(ObjectId id) { return FindAlive(id) != nullptr; }
 
   protected:
     void MarkDestroyed() { m_destroyed = true; }
 
   private:
+    struct Slot
+    {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    // Constant-initialised (empty vectors), so objects made by static initialisers find them ready.
+    // Slot 0 is never handed out, so a default id means "nothing".
+    static inline std::vector<Slot> s_slots;
+    static inline std::vector<uint32_t> s_freeSlots;
+
     ObjectId m_id;
     bool m_destroyed = false;
     friend class Scene;

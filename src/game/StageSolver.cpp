@@ -155,6 +155,56 @@ bool IsFair(int theme, int stage, const std::string& script, int wantedStars, st
     return true;
 }
 
+Window MeasureWindow(int theme, int stage, const std::string& script, int index, int wantedStars,
+                     float angleStep, int angleSteps, float powerStep, int powerSteps)
+{
+    Window w;
+    for (int a = -angleSteps; a <= angleSteps; ++a)
+    {
+        for (int p = -powerSteps; p <= powerSteps; ++p)
+        {
+            ++w.tried;
+            w.cleared += Clears(Play(theme, stage,
+                                     WithSlip(script, index, static_cast<float>(a) * angleStep,
+                                              static_cast<float>(p) * powerStep)),
+                                wantedStars)
+                             ? 1
+                             : 0;
+        }
+    }
+    return w;
+}
+
+StageMeasure Measure(int theme, int stage, const std::string& keptScript)
+{
+    StageMeasure m;
+    std::string error;
+    AutomationOptions options;
+    options.theme = theme;
+    options.stage = stage;
+    const nlohmann::json start = AutomationRunner::Run(options, error);
+    m.ballsGiven = error.empty() ? start["balls_left"].get<int>() : 0;
+    m.keptShots = ShotCount(keptScript);
+    m.keptClears = Clears(Play(theme, stage, keptScript), 3);
+    m.window = m.keptShots > 0 ? 1.0 : 0.0;
+    for (int i = 0; i < m.keptShots; ++i)
+    {
+        m.window = std::min(m.window, MeasureWindow(theme, stage, keptScript, i, 3).Share());
+    }
+    int cleared = 0;
+    for (int angle = 0; angle <= 90; angle += 5)
+    {
+        for (int power = 30; power <= 100; power += 10)
+        {
+            ++m.singleTried;
+            cleared += Clears(Play(theme, stage, Shot(angle, power)), 1) ? 1 : 0;
+        }
+    }
+    m.singleShare = static_cast<double>(cleared) / m.singleTried;
+    m.fewestBalls = cleared > 0 ? 1 : (m.keptClears ? m.keptShots : 0);
+    return m;
+}
+
 Result Solve(int theme, int stage, int wantedStars, int maxShots, std::string& error)
 {
     Result best;

@@ -22,7 +22,7 @@ class SuccessManager : public Behaviour, public lSuccessManager
 
     OnVoidDelegate& BallEndFuction() override { return m_BallEndFuction; }
     // Writes the number of targets being replaced, if any, to the debug log.
-    void SetBallEndFuction(const OnVoidDelegate& value);
+    void SetBallEndFuction(const OnVoidDelegate& value) override;
     OnVoidDelegate& StageEndFuction() { return m_StageEndFuction; }
     OnVoidDelegate& SuccessDelegate() { return m_SuccessDelegate; }
     OnVoidDelegate& FailDelegate() { return m_FailDelegate; }

@@ -3,7 +3,7 @@
 // skin's ability (an extra ball, a free trail, a free protractor, or all three) applied each stage.
 
 #include "data/GameEnums.h"
-#include "launch/CannonInterface.h"
+#include "world/CannonInterface.h"
 #include "world/DynamicObject.h"
 
 class ConnonManager : public DynamicObject, public CannonInterface

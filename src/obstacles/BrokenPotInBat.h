@@ -4,13 +4,14 @@
 
 #include "engine/Math.h"
 #include "obstacles/BreakableStone.h"
+#include "world/IBrokenPotInBat.h"
 
 #include <vector>
 
 class CircleCollider2D;
 class MummyBat;
 
-class BrokenPotInBat : public BreakableStone
+class BrokenPotInBat : public BreakableStone, public IBrokenPotInBat
 {
     TS_BEHAVIOUR(BrokenPotInBat)
   public:
@@ -19,7 +20,7 @@ class BrokenPotInBat : public BreakableStone
     {
     }
     void OnInitObject() override;
-    void OnSetHasMummyBat(const std::vector<Vector3>& vPoint) { m_vBatMovingList = vPoint; }
+    void OnSetHasMummyBat(const std::vector<Vector3>& vPoint) override { m_vBatMovingList = vPoint; }
     const std::vector<Vector3>& vBatMovingList() const { return m_vBatMovingList; }
 
     CircleCollider2D* m_CircleCollider = nullptr;

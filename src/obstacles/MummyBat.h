@@ -6,18 +6,19 @@
 #include "engine/Easing.h"
 #include "engine/Math.h"
 #include "world/DynamicObject.h"
+#include "world/IMummyBat.h"
 
 #include <array>
 #include <vector>
 
 class SpiderWeb;
 
-class MummyBat : public DynamicObject
+class MummyBat : public DynamicObject, public IMummyBat
 {
     TS_BEHAVIOUR(MummyBat)
   public:
     void OnInitObject() override;
-    void OnSetPoints(const std::vector<Vector3>& vPoints);
+    void OnSetPoints(const std::vector<Vector3>& vPoints) override;
     void OnGotoNextPoint();
     void UpdateGotoNextPoint(float Value);
     const std::vector<Vector3>& MovingPoints() const { return m_MovingPointList; }

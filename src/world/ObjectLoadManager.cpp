@@ -5,23 +5,23 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Storage.h"
-#include "game/GameProcess.h"
 #include "game/PlayerLoadManager.h"
 #include "game/PlayerManager.h"
-#include "game/SuccessManager.h"
-#include "launch/ConnonManager.h"
-#include "obstacles/BrokenPotInBat.h"
-#include "obstacles/MummyBat.h"
 #include "ui/PowerArrowUI.h"
 #include "ui/StagePanelManager.h"
 #include "ui/UIFindManager.h"
+#include "world/CannonInterface.h"
+#include "world/IBrokenPotInBat.h"
 #include "world/IMovingfloorObject.h"
+#include "world/IMummyBat.h"
 #include "world/MapManager.h"
 #include "world/ObjectPool.h"
 #include "world/ObjectfindManager.h"
+#include "world/lGameProcessData.h"
 #include "world/lPlayerBallManager.h"
 #include "world/lPlayerInputManager.h"
 #include "world/lPlayerInventoryManager.h"
+#include "world/lSuccessManager.h"
 
 TS_REGISTER(ObjectLoadManager, Behaviour,
             [](TypeBuilder<ObjectLoadManager>& t)
@@ -50,7 +50,7 @@ Vector3 MuzzleOf(GameObjectParent* launcher)
 lPlayerManager* ObjectLoadManager::Player() const
 {
     return m_PlayerManager.Get() != nullptr ? static_cast<lPlayerManager*>(m_PlayerManager.Get())
-                                            : PlayerManager::instacne;
+                                            : lPlayerManager::instacne;
 }
 
 std::string ObjectLoadManager::StageResourceName(int ThemaIdx, int iStageIdx) const
@@ -192,10 +192,10 @@ void ObjectLoadManager::OnLoadMap()
     {
         m_GameStartDelegate.Invoke();
     }
-    GameProcess* process = GameProcess::m_lGameProcess;
-    if (process != nullptr && process->successManager() != nullptr)
+    lGameProcessData* process = lGameProcessData::m_lGameProcessData;
+    if (process != nullptr && process->lSuccessManager() != nullptr)
     {
-        process->successManager()->SetBallEndFuction(OnVoidDelegate{});
+        process->lSuccessManager()->SetBallEndFuction(OnVoidDelegate{});
     }
     if (process != nullptr)
     {
@@ -451,7 +451,7 @@ void ObjectLoadManager::OnObstructionObjectInit(JsonObjectParent& entry)
     else if (name.find(strBat) != std::string::npos)
     {
         // An entry without points has nothing to give the bat; it keeps still instead of failing.
-        auto* bat = dynamic_cast<MummyBat*>(obj);
+        auto* bat = dynamic_cast<IMummyBat*>(obj);
         if (bat != nullptr && entry.m_HasVariableList)
         {
             bat->OnSetPoints(*entry.m_HasVariableList);
@@ -459,7 +459,7 @@ void ObjectLoadManager::OnObstructionObjectInit(JsonObjectParent& entry)
     }
     else if (name.find(strBrokenPotHasBat) != std::string::npos)
     {
-        auto* pot = dynamic_cast<BrokenPotInBat*>(obj);
+        auto* pot = dynamic_cast<IBrokenPotInBat*>(obj);
         if (pot != nullptr && entry.m_HasVariableList)
         {
             pot->OnSetHasMummyBat(*entry.m_HasVariableList);
@@ -570,9 +570,9 @@ void ObjectLoadManager::OnOneBallObjectInit(JsonObjectParent& entry)
 
 void ObjectLoadManager::OnReTryGame()
 {
-    if (GameProcess::m_lGameProcess != nullptr)
+    if (lGameProcessData::m_lGameProcessData != nullptr)
     {
-        GameProcess::m_lGameProcess->SetbEnableReTryGame(false);
+        lGameProcessData::m_lGameProcessData->SetbEnableReTryGame(false);
     }
     if (m_MapData == nullptr)
     {

@@ -1,6 +1,6 @@
 #pragma once
 // The judgement as the layers below the game see it: balls and targets ask for it, flowers join
-// its ball-end list.
+// its ball-end list, the loader empties it.
 
 #include "data/GameDelegates.h"
 
@@ -11,4 +11,5 @@ class lSuccessManager
     virtual bool OnJugementSuccess() = 0;
     virtual void OnCheckisPuzzleStopping() = 0;
     virtual OnVoidDelegate& BallEndFuction() = 0;
+    virtual void SetBallEndFuction(const OnVoidDelegate& value) = 0;
 };
