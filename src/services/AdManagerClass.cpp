@@ -8,7 +8,7 @@ bool AdManagerClass::OnAdShow(Advertising::AdType type)
 {
     ++m_iShowCount;
     Debug::LogInfo(std::string("advertisement requested: ") +
-               (type == Advertising::AdType::ReelRewardVideo ? "ReelRewardVideo" : "AdMobRewardVideo") +
-               "; no video provider, refused");
+                   (type == Advertising::AdType::ReelRewardVideo ? "ReelRewardVideo" : "AdMobRewardVideo") +
+                   "; no video provider, refused");
     return false;
 }
