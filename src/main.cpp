@@ -164,6 +164,32 @@ bool ReadLanguage(Options& o, const char* v)
 bool ShowHelp(Options&, const char*)
 {
     Usage(stdout);
+    std::fputs("\n"
+               "Without options the game opens its menus in a window and keeps the progress in\n"
+               "$XDG_DATA_HOME/tumbleshot (else ~/.local/share/tumbleshot).\n"
+               "\n"
+               "  --fullscreen          open full screen (F11 switches while playing)\n"
+               "  --size WxH            window size in pixels, 64 to 8192 each (default 1280x720)\n"
+               "  --stage T-S           start on theme T, stage S, for example 0-3\n"
+               "  --language CODE       texts in en, ko, th or vi instead of the desktop's language\n"
+               "  --data-dir DIR        keep progress and replays in DIR\n"
+               "  --content-dir DIR     read stages, sprites and sounds from DIR\n"
+               "  --headless            no window and no sound, frame by frame (tests, automation)\n"
+               "  --script FILE         with --headless, play the shots in FILE and print a JSON report\n"
+               "  --solve               search for shots that clear --stage\n"
+               "  --replay-out FILE     write a replay of the run to FILE\n"
+               "  --replay FILE         play back a replay from --replay-out and print its report\n"
+               "  --stage-report        measure every stage (or --stage) and print one line each\n"
+               "  --frames N            stop after N frames\n"
+               "  --seed N              seed of the random numbers (default 1), for exact repeats\n"
+               "  --screenshot FILE     save the last frame as a PNG picture\n"
+               "  --verbose             show every log line (info and debug too)\n"
+               "  -h, --help            show this help\n"
+               "\n"
+               "Example: play stage 0-0 from a kept script, headless, with a throw-away data folder:\n"
+               "  tumbleshot --headless --data-dir /tmp/ts --stage 0-0 \\\n"
+               "      --script /usr/share/tumbleshot/content/Data/Stage0Scripts/StageData0-0.txt\n",
+               stdout);
     std::exit(0);
 }
 
