@@ -496,6 +496,16 @@ def buff_trajectory():
     return svg(160, 160, body, defs)
 
 
+def trail_dot():
+    # One dot of the trajectory trail: a small cream pearl with the game's ink outline, so a row
+    # of them reads on every theme's background.
+    defs = rad("dotFill", [(0, "#ffffff"), (0.6, CREAM), (1, "#ffd9a0")], 0.38, 0.35, 0.7)
+    body = circle(12, 13.5, 8, SHADOW, extra=' opacity="0.3"')
+    body += circle(12, 12, 8, "url(#dotFill)", INK, 2.5)
+    body += ellipse(9.5, 9.5, 2.5, 1.6, "#ffffff", extra=' opacity="0.8"')
+    return svg(24, 24, body, defs)
+
+
 def buff_protractor():
     defs = lin("protFill", [(0, "#fff3a0"), (1, "#ffc02a")])
     arc = "M14,124 A66,66 0 0 1 146,124 Z"
@@ -1102,6 +1112,7 @@ def sprites():
         ui + "ThemeCardPark": card_park(),
         ui + "ItemButton": item_button(),
         ui + "BuffTrajectory": buff_trajectory(),
+        "Sprites/Effect/TrailDot": trail_dot(),
         ui + "BuffProtractor": buff_protractor(),
         ui + "BuffMultipleMissiles": buff_multiple(),
         ui + "BuffHomingMissile": buff_homing(),

@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,7 @@ struct Options
     bool stageReport = false;
     unsigned long long seed = 1;
     bool headless = false;
+    bool verbose = false;
     std::string language;
 };
 
@@ -60,7 +62,8 @@ void Usage(std::FILE* to)
     std::fprintf(to, "usage: tumbleshot [--headless] [--fullscreen] [--size WxH] [--frames N] [--seed N]\n"
                      "                  [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
                      "                  [--stage T-S] [--script FILE] [--language en|ko|th|vi]\n"
-                     "                  [--replay-out FILE] [--replay FILE] [--solve] [--stage-report]\n");
+                     "                  [--replay-out FILE] [--replay FILE] [--solve] [--stage-report]\n"
+                     "                  [--verbose]\n");
 }
 
 // Digits only, within [lo, hi]: no sign, no spaces, no overflow ("4294967296-0" is not stage 0-0).
@@ -204,6 +207,7 @@ const std::vector<Flag>& Flags()
         Switch("--solve", &Options::solve),
         Switch("--stage-report", &Options::stageReport),
         Switch("--fullscreen", &Options::fullscreen),
+        Switch("--verbose", &Options::verbose),
         {"--help", false, ShowHelp, nullptr},
         {"-h", false, ShowHelp, nullptr},
         Text("--data-dir", &Options::dataDir, "--data-dir takes a folder"),
@@ -321,6 +325,76 @@ int RunStageReport(const Options& options)
     return 0;
 }
 
+// Watching a replay in the window: the replay's touches drive the game, so the pointer and the window
+// feed it nothing. Space pauses, D plays at double speed, Escape or closing the window skips to the end.
+class WatchHooks : public IFrameHooks
+{
+  public:
+    explicit WatchHooks(SdlApp& app) : m_app(app), m_last(SDL_GetPerformanceCounter()) {}
+
+    void Draw(Scene& scene) override
+    {
+        if (m_skip)
+        {
+            return;
+        }
+        // The display shows at most its own rate (vsync): at double speed every second frame is drawn.
+        if (!m_double || (++m_frame % 2) == 0)
+        {
+            m_app.Draw(scene);
+        }
+        do
+        {
+            Poll();
+            if (m_paused && !m_skip)
+            {
+                SDL_Delay(16);
+            }
+        } while (m_paused && !m_skip);
+        // Held to 60 frames a second, or 120 at double speed.
+        const double frame = m_double ? 1.0 / 120.0 : 1.0 / 60.0;
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        for (;;)
+        {
+            const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - m_last) / frequency;
+            if (elapsed >= frame)
+            {
+                break;
+            }
+            SDL_Delay(static_cast<Uint32>(std::max(1.0, (frame - elapsed) * 1000.0)));
+        }
+        m_last = SDL_GetPerformanceCounter();
+    }
+
+  private:
+    void Poll()
+    {
+        SDL_Event e;
+        while (SDL_PollEvent(&e) == 1)
+        {
+            if (e.type == SDL_QUIT || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE))
+            {
+                m_skip = true;
+            }
+            else if (e.type == SDL_KEYDOWN && e.key.repeat == 0 && e.key.keysym.sym == SDLK_SPACE)
+            {
+                m_paused = !m_paused;
+            }
+            else if (e.type == SDL_KEYDOWN && e.key.repeat == 0 && e.key.keysym.sym == SDLK_d)
+            {
+                m_double = !m_double;
+            }
+        }
+    }
+
+    SdlApp& m_app;
+    Uint64 m_last;
+    bool m_paused = false;
+    bool m_double = false;
+    bool m_skip = false;
+    unsigned m_frame = 0;
+};
+
 // Plays a script, from a stage or (without --stage) from the theme map, and prints the report; with
 // --screenshot, draws where it ends.
 int RunScript(Options options)
@@ -392,6 +466,20 @@ int RunScript(Options options)
         run.hooks = &shotApp;
         run.settle = false;
     }
+    std::optional<WatchHooks> watch;
+    if (!options.replay.empty() && !options.headless && options.screenshot.empty())
+    {
+        // Watch mode: the replay's touches are pixels of the 1280 x 720 screen it was made on.
+        AppOptions window;
+        if (!shotApp.Open(window))
+        {
+            std::fprintf(stderr,
+                         "tumbleshot: no window could be opened (is a display available?); try --headless\n");
+            return 1;
+        }
+        watch.emplace(shotApp);
+        run.hooks = &*watch;
+    }
     nlohmann::json report = AutomationRunner::Run(run, error);
     if (!options.screenshot.empty() && error.empty())
     {
@@ -414,8 +502,8 @@ int RunScript(Options options)
 
 void LogFolders()
 {
-    Debug::Log("Tumbleshot: data folder " + Storage::DataDir().string() + ", content " +
-               Resources::Root().string());
+    Debug::LogInfo("Tumbleshot: data folder " + Storage::DataDir().string() + ", content " +
+                   Resources::Root().string());
 }
 
 // Steps an empty scene for a number of frames: a smoke run of the engine without a window.
@@ -425,7 +513,7 @@ int RunHeadless(const Options& options)
     LogFolders();
     const int frames = options.frames < 0 ? 180 : options.frames;
     scene.StepFrames(frames);
-    Debug::Log("Tumbleshot: ran " + std::to_string(frames) + " headless frames");
+    Debug::LogInfo("Tumbleshot: ran " + std::to_string(frames) + " headless frames");
     return 0;
 }
 
@@ -563,6 +651,7 @@ int main(int argc, char** argv)
     {
         return 2;
     }
+    Debug::SetVerbose(options.verbose);
     if (!options.dataDir.empty())
     {
         Storage::SetDataDir(options.dataDir);

@@ -1,5 +1,5 @@
 // The source folders are layered one way: a folder includes only folders below it. The engine sits
-// under the whole game; in the game, data, then the stage world, then buffs, launch and obstacles,
+// under the whole game; in the game, data, then the stage world, then launch, buffs and obstacles,
 // then the game flow, then the UI. Calls go down through the small interfaces (`l...`, `I...`);
 // news goes up through the delegate lists, so no include needs to point up.
 //
@@ -25,8 +25,8 @@ namespace fs = std::filesystem;
 // Lower rank, lower layer. A folder may include only folders of a lower rank, so two folders of
 // the same rank never include each other.
 const std::map<std::string, int> kRank = {
-    {"engine", 0}, {"data", 1},   {"services", 2},  {"camera", 3}, {"pets", 3}, {"world", 4},
-    {"buffs", 5},  {"launch", 6}, {"obstacles", 7}, {"game", 8},   {"ui", 9},   {"editor", 10},
+    {"engine", 0}, {"data", 1},  {"services", 2},  {"camera", 3}, {"pets", 3}, {"world", 4},
+    {"launch", 5}, {"buffs", 6}, {"obstacles", 7}, {"game", 8},   {"ui", 9},   {"editor", 10},
 };
 
 // The files that wire the whole game together (the stage context, and the runner that plays the

@@ -1,5 +1,6 @@
 #pragma once
-// The homing missile. Grows with the buff items: for now only its kind and its node.
+// The homing missile. Not built yet: it accepts being put into effect and does nothing in the stage;
+// its end hands it back like every item.
 
 #include "buffs/BuffItemObject.h"
 
@@ -9,4 +10,12 @@ class HomingMissile : public BuffItemObject
     explicit HomingMissile(Node* relativeObject) : BuffItemObject(BuffItemType::HomingMissile, relativeObject)
     {
     }
+
+    bool OnInitBuffItem(bool isSpendItemBuff, bool /*bAniAtive*/) override
+    {
+        m_SpendItemBuff = isSpendItemBuff;
+        return true;
+    }
+    void OnEndItem() override { EndSpendOrReload(); }
+    void OnForceQuit() override { HandBack(); }
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The multiple missiles. Grows with the buff items: for now only its kind and its node.
+// The multiple missiles. Not built yet: it accepts being put into effect and does nothing in the stage;
+// its end hands it back like every item.
 
 #include "buffs/BuffItemObject.h"
 
@@ -10,4 +11,12 @@ class MultiplemissilesItem : public BuffItemObject
         : BuffItemObject(BuffItemType::Multiplemissiles, relativeObject)
     {
     }
+
+    bool OnInitBuffItem(bool isSpendItemBuff, bool /*bAniAtive*/) override
+    {
+        m_SpendItemBuff = isSpendItemBuff;
+        return true;
+    }
+    void OnEndItem() override { EndSpendOrReload(); }
+    void OnForceQuit() override { HandBack(); }
 };

@@ -205,11 +205,13 @@ class Session
         {
             return false;
         }
-        Camera* cam = Camera::Main();
         PlayerInputManager* in = Input();
-        const float ppu = static_cast<float>(::Screen::Height()) / (2.0f * cam->OrthographicSize());
         const Vector2 centre{static_cast<float>(::Screen::Width()) * 0.6f,
                              static_cast<float>(::Screen::Height()) * 0.5f};
+        // The scale is read once the press is down: a press during the show-map pan changes the view.
+        Touch(TouchPhase::Began, centre);
+        Camera* cam = Camera::Main();
+        const float ppu = static_cast<float>(::Screen::Height()) / (2.0f * cam->OrthographicSize());
         // A little past the limits, so 0 and 90 land exactly on the clamp.
         float delta = (angle - in->m_fDefalutAngle) * in->m_fMapHeight / 90.0f;
         if (angle <= 0.0f)
@@ -220,7 +222,6 @@ class Session
         {
             delta += 0.5f;
         }
-        Touch(TouchPhase::Began, centre);
         Touch(TouchPhase::Moved, {centre.x, centre.y + delta * ppu});
         while (in->ClickTimer() <= PlayerInputManager::kReleaseGuardSeconds + 0.02f && !over)
         {

@@ -1,5 +1,6 @@
 #include "game/StageContext.h"
 
+#include "buffs/BuffItemHost.h"
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "game/GameProcess.h"
@@ -11,6 +12,8 @@
 #include "services/SoundManager.h"
 #include "ui/AngleArrowUI.h"
 #include "ui/BallCountUI.h"
+#include "ui/BallTextUI.h"
+#include "ui/PopUpWindow.h"
 #include "ui/PowerArrowUI.h"
 #include "ui/TouchBallStrenth.h"
 #include "ui/UIAtiveManager.h"
@@ -20,6 +23,74 @@
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectPool.h"
 #include "world/ObjectfindManager.h"
+#include "world/lPlayerInventoryManager.h"
+
+namespace
+{
+// The buff items' way up to the game flow and the UI, read live like the accessors below.
+class StageBuffHost final : public BuffItemHost
+{
+  public:
+    void OnEndSpendBuffItem(BuffItemInterface* item) override
+    {
+        lPlayerManager* player = StageContext::Player();
+        if (player != nullptr && player->lPlayerInventoryManager() != nullptr)
+        {
+            player->lPlayerInventoryManager()->OnEndSpendBuffItem(item);
+        }
+    }
+    ObjectLoadManager* Loader() override { return StageContext::Loader(); }
+    OnVoidDelegate* GameQuit() override
+    {
+        GameProcess* process = StageContext::Process();
+        return process != nullptr ? &process->GameQuit() : nullptr;
+    }
+    lPlayerInputManager* Input() override
+    {
+        lPlayerManager* player = StageContext::Player();
+        return player != nullptr ? player->lPlayerInputManager() : nullptr;
+    }
+    void OnPlayAni(BuffItemType type) override
+    {
+        if (auto* popup =
+                dynamic_cast<PopUpWindow*>(StageContext::UI(UIType::InGameWindowUIType, "PopupWindow")))
+        {
+            popup->OnPlayAni(static_cast<int>(type));
+        }
+    }
+    void ShowProtractorText(bool show, Vector3 world) override
+    {
+        if (BallTextUI* text = Text())
+        {
+            text->Show(show);
+            if (show)
+            {
+                text->SetWorldPosition(world.XY());
+            }
+        }
+    }
+    void RenewProtractorText(float fForce, float fAngle) override
+    {
+        if (BallTextUI* text = Text())
+        {
+            text->OnRenewText(fForce, fAngle);
+        }
+    }
+    int ThemaIndex() override
+    {
+        GameProcess* process = StageContext::Process();
+        return process != nullptr ? process->StageInStage().iThema : 0;
+    }
+
+  private:
+    static BallTextUI* Text()
+    {
+        return dynamic_cast<BallTextUI*>(StageContext::UI(UIType::BallUIType, BallTextUI::kName));
+    }
+};
+
+StageBuffHost g_BuffHost;
+} // namespace
 
 StageContext& StageContext::Current()
 {
@@ -131,6 +202,7 @@ bool StageContext::Fill(std::string_view sceneName)
 {
     Clear();
     m_SceneName = sceneName;
+    BuffItemHost::SetCurrent(&g_BuffHost);
     Need(Process(), "GameProcess");
     Need(Player(), "PlayerManager");
     Need(Registry(), "ObjectfindManager");

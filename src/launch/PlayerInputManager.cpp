@@ -1,5 +1,7 @@
 #include "launch/PlayerInputManager.h"
 
+#include "camera/CameraManager.h"
+#include "camera/InputCameraManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Debug.h"
@@ -164,6 +166,11 @@ void PlayerInputManager::Start()
 void PlayerInputManager::OnStartInputBall()
 {
     m_bGameQuit = false;
+    m_bReleaseHeld = false;
+    if (CameraManager::instance != nullptr)
+    {
+        CameraManager::instance->OnInputUpdate();
+    }
     StopAllRoutines();
     OnInitVariable();
     auto* balls =
@@ -266,6 +273,21 @@ void PlayerInputManager::OnTwoBallInput()
         StopAllRoutines(); // the rest of this step still runs
     }
     m_fClickTimer += Time::DeltaTime();
+    InputCameraManager* camera = CameraInput();
+    const bool pressed = Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began;
+    if (pressed && camera != nullptr && camera->OwnsTouch())
+    {
+        // The second click of a double click: the camera zooms, and neither click aims or shoots.
+        m_bReleaseHeld = false;
+        m_bTouchSeen = false;
+        return;
+    }
+    if (m_bReleaseHeld && (camera == nullptr || !camera->ClickPending()))
+    {
+        // No second click came: the held click was the player's after all.
+        m_bReleaseHeld = false;
+        OnRelease();
+    }
     if (Input::TouchCount() == 0)
     {
         return;
@@ -304,15 +326,13 @@ void PlayerInputManager::OnTwoBallInput()
         // A release within the first 0.3 s of this ball's input is ignored.
         if (m_fClickTimer > kReleaseGuardSeconds)
         {
-            if (m_InputType == InputType::AngleInput)
+            if (camera != nullptr && camera->ClickPending())
             {
-                m_InputType = InputType::PowerInput;
-                OnEndAngleInput();
+                m_bReleaseHeld = true;
             }
             else
             {
-                m_InputType = InputType::AngleInput;
-                OnPushBall();
+                OnRelease();
             }
         }
         break;
@@ -320,6 +340,25 @@ void PlayerInputManager::OnTwoBallInput()
     case TouchPhase::Canceled:
         break;
     }
+}
+
+void PlayerInputManager::OnRelease()
+{
+    if (m_InputType == InputType::AngleInput)
+    {
+        m_InputType = InputType::PowerInput;
+        OnEndAngleInput();
+    }
+    else
+    {
+        m_InputType = InputType::AngleInput;
+        OnPushBall();
+    }
+}
+
+InputCameraManager* PlayerInputManager::CameraInput() const
+{
+    return CameraManager::instance != nullptr ? CameraManager::instance->m_lInputCameraManager : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -542,6 +581,11 @@ void PlayerInputManager::OnInputKey()
 void PlayerInputManager::OnGameQuit()
 {
     m_bGameQuit = true;
+    m_bReleaseHeld = false;
+    if (CameraManager::instance != nullptr)
+    {
+        CameraManager::instance->OnStopCamera();
+    }
     SetShown(FindUI(UIType::InGameWindowUIType, m_BallCount), false);
     SetShown(FindUI(UIType::BallUIType, m_BallAngleUI), false);
     SetShown(FindUI(UIType::BallUIType, m_BallPowerUI), false);

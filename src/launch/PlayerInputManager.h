@@ -30,6 +30,7 @@ class TouchBallStrenth;
 class BallCountUI;
 class ConnonManager;
 class BallManager;
+class InputCameraManager;
 
 class PlayerInputManager : public Behaviour, public lPlayerInputManager
 {
@@ -83,6 +84,8 @@ class PlayerInputManager : public Behaviour, public lPlayerInputManager
     bool m_bGameQuit = true;
     // The touch in progress began while this input was listening.
     bool m_bTouchSeen = false;
+    // A click's release waits while the camera may still make it half of a double click.
+    bool m_bReleaseHeld = false;
 
     // Named operations (delayed calls).
     void OnRenewInput();
@@ -95,6 +98,8 @@ class PlayerInputManager : public Behaviour, public lPlayerInputManager
   private:
     Routine BallInput();
     void OnTwoBallInput();
+    void OnRelease();
+    InputCameraManager* CameraInput() const;
     void OnInitVariable();
     void OnInitUI();
     void OnRenewAngle();

@@ -1,5 +1,6 @@
 #include "world/ObjectLoadManager.h"
 
+#include "camera/CameraManager.h"
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/Node.h"
@@ -388,6 +389,10 @@ void ObjectLoadManager::OnMapObjectInit()
     else
     {
         Debug::LogWarning("ObjectLoadManager: no stage background registered");
+    }
+    if (CameraManager::instance != nullptr)
+    {
+        CameraManager::instance->OnStopCamera(); // the new framing is the camera's to start from
     }
     if (Camera* camera = Camera::Main())
     {

@@ -133,6 +133,9 @@ struct RefusingItem : BuffItemInterface
 {
     BuffItemType buffType() const override { return B::Orbit_trajectory; }
     bool OnInitBuffItem(bool, bool) override { return false; }
+    void OnStartItem() override {}
+    void OnUpdateItem() override {}
+    void OnEndItem() override {}
 };
 
 TEST_F(PlayerProgressTest, FirstStartWritesOneBallOneLauncherAndTheThirteenGiftedItems)
@@ -265,6 +268,9 @@ TEST_F(PlayerProgressTest, EveryGoldStockAndAdChangeIsSavedButBuyingWaitsForTheP
 TEST_F(PlayerProgressTest, SpendingIsOneOfAKindAtATimeAndEveryStageLoadFreesTheSpentItems)
 {
     Boot();
+    std::string error;
+    ASSERT_TRUE(GameBoot::StartStage(0, 0, error)) << error; // items start only with a ball waiting
+    scene->StepFrames(15);
     TextLog log;
     Inventory().TextRenew().Add(&log, &TextLog::On);
     ItemObjectPool& pool = *ItemObjectPool::Instance;
@@ -292,7 +298,6 @@ TEST_F(PlayerProgressTest, SpendingIsOneOfAKindAtATimeAndEveryStageLoadFreesTheS
     EXPECT_FALSE(Inventory().OnSpendItem(B::HomingMissile));
 
     // A stage load frees both kinds at once.
-    std::string error;
     ASSERT_TRUE(GameBoot::StartStage(0, 0, error)) << error;
     EXPECT_TRUE(Inventory().SpentItems().empty());
     EXPECT_TRUE(Inventory().OnSpendItem(B::Protractor));

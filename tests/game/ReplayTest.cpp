@@ -8,10 +8,13 @@
 #include "engine/Storage.h"
 #include "game/AutomationRunner.h"
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
 
 namespace
 {
@@ -50,6 +53,24 @@ std::string Recorded(const std::string& script, int theme, int stage, uint64_t s
 }
 
 constexpr const char* kMiss = "shoot 0 0.1\n";
+
+// The game's exit status and its standard output and error together.
+std::pair<int, std::string> RunGame(const std::string& args)
+{
+    FILE* pipe = ::popen((std::string(TUMBLESHOT_EXE) + " " + args + " 2>&1").c_str(), "r");
+    if (pipe == nullptr)
+    {
+        return {-1, ""};
+    }
+    std::string out;
+    std::array<char, 4096> buffer;
+    for (size_t n = 0; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+    {
+        out.append(buffer.data(), n);
+    }
+    const int rc = ::pclose(pipe);
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, out};
+}
 } // namespace
 
 TEST(Replay, AReplayPlaysBackToTheSameReportByteForByte)
@@ -119,4 +140,38 @@ TEST(Replay, AReplayOfAnotherStageTextOrBuildIsRefusedNamingWhich)
 
     EXPECT_FALSE(Replay::Read("wait 3\ntouch began 1 2\n", error).has_value());
     EXPECT_NE(error.find("not a replay"), std::string::npos) << error;
+}
+
+TEST(Replay, TheExecutablePlaysAReplayBackHeadlessAndRefusesAnotherBuilds)
+{
+    TempFolder folder;
+    const std::filesystem::path script = folder.Path() / "two.txt";
+    const std::filesystem::path replay = folder.Path() / "replay.txt";
+    std::ofstream(script) << "shoot 30 1.00\nshoot 51 1.00\n";
+    for (const char* data : {"a", "b"})
+    {
+        std::filesystem::create_directory(folder.Path() / data);
+    }
+    const std::string a = "--headless --data-dir " + (folder.Path() / "a").string();
+    const std::string b = "--headless --data-dir " + (folder.Path() / "b").string();
+    const auto recorded =
+        RunGame(a + " --stage 0-13 --script " + script.string() + " --replay-out " + replay.string());
+    ASSERT_EQ(recorded.first, 0) << recorded.second;
+    EXPECT_NE(recorded.second.find("\"result\":\"cleared\""), std::string::npos) << recorded.second;
+    const auto played = RunGame(b + " --replay " + replay.string());
+    EXPECT_EQ(played.first, 0) << played.second;
+    EXPECT_EQ(played.second, recorded.second);
+
+    auto text = Storage::ReadFile(replay);
+    ASSERT_TRUE(text.has_value());
+    const size_t at = text->find("# build ");
+    ASSERT_NE(at, std::string::npos);
+    const std::filesystem::path other = folder.Path() / "other.txt";
+    std::ofstream(other) << text->substr(0, at) << "# build 0123456789ab\n"
+                         << text->substr(text->find('\n', at) + 1);
+    const auto refused = RunGame(b + " --replay " + other.string());
+    EXPECT_EQ(refused.first, 2);
+    EXPECT_NE(refused.second.find("recorded by build 0123456789ab and this is build " + Replay::BuildId()),
+              std::string::npos)
+        << refused.second;
 }

@@ -1,5 +1,6 @@
 // What a person sees of stage 0-0, drawn offscreen at both screen shapes.
 
+#include "camera/CameraManager.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
@@ -44,6 +45,9 @@ TEST_P(StageRenderTest, BackgroundLauncherAndBarrelAreWhereTheStageSays)
     ASSERT_NE(GameBoot::LoadMainScene(scene, error), nullptr) << error;
     ASSERT_TRUE(GameBoot::StartStage(0, 0, error)) << error;
     scene.StepFrames(5);
+    // The stage's framing without the show-map pan, which starts on a close-up.
+    CameraManager::instance->OnStopCamera();
+    scene.StepFrame();
 
     Camera* cam = Camera::Main();
     ASSERT_NE(cam, nullptr);

@@ -83,12 +83,15 @@ TEST_F(LaunchCycleTest, AReleaseWithinTheFirstThirdOfASecondIsIgnored)
     Touch(TouchPhase::Ended, {800, 360}); // about 0.03 s after the input began
     EXPECT_EQ(input->Phase(), InputType::AngleInput);
     scene.StepFrames(20);
+    // Lone clicks take effect once they can no longer be half of a double click (0.5 s).
     Touch(TouchPhase::Began, {800, 360});
     Touch(TouchPhase::Ended, {800, 360});
+    scene.StepFrames(30);
     EXPECT_EQ(input->Phase(), InputType::PowerInput);
     // A release in the power phase without a drag launches with an empty bar: the ball just drops.
     Touch(TouchPhase::Began, {800, 360});
     Touch(TouchPhase::Ended, {800, 360});
+    scene.StepFrames(30);
     EXPECT_FALSE(input->IsReadingInput());
     EXPECT_EQ(FirstBall()->BallStateManager()->ballState(), BallState::BallFlying);
     EXPECT_NEAR(FirstBall()->PhysicsBody()->Velocity().x, 0.0f, 1e-3f);
@@ -138,7 +141,8 @@ TEST_F(LaunchCycleTest, ABallRestingAfterItsFirstSecondEndsItsFlightAndTheNextIs
     scene.StepFrames(2);
     Input::QueueTouch(0, TouchPhase::Began, {800, 360});
     Input::QueueTouch(0, TouchPhase::Ended, {800, 360}); // no drag: the ball drops at the muzzle
-    scene.StepFrames(3);
+    // A lone click takes effect once it can no longer be half of a double click (0.5 s).
+    scene.StepFrames(3 + 30);
     BallManager* ball = FirstBall();
     auto* state = dynamic_cast<BallStateManager*>(ball->BallStateManager());
     ASSERT_EQ(state->ballState(), BallState::BallFlying);
