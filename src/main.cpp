@@ -53,6 +53,7 @@ struct Options
     bool stageReport = false;
     unsigned long long seed = 1;
     bool headless = false;
+    bool verbose = false;
     std::string language;
 };
 
@@ -61,7 +62,8 @@ void Usage(std::FILE* to)
     std::fprintf(to, "usage: tumbleshot [--headless] [--fullscreen] [--size WxH] [--frames N] [--seed N]\n"
                      "                  [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
                      "                  [--stage T-S] [--script FILE] [--language en|ko|th|vi]\n"
-                     "                  [--replay-out FILE] [--replay FILE] [--solve] [--stage-report]\n");
+                     "                  [--replay-out FILE] [--replay FILE] [--solve] [--stage-report]\n"
+                     "                  [--verbose]\n");
 }
 
 // Digits only, within [lo, hi]: no sign, no spaces, no overflow ("4294967296-0" is not stage 0-0).
@@ -162,6 +164,32 @@ bool ReadLanguage(Options& o, const char* v)
 bool ShowHelp(Options&, const char*)
 {
     Usage(stdout);
+    std::fputs("\n"
+               "Without options the game opens its menus in a window and keeps the progress in\n"
+               "$XDG_DATA_HOME/tumbleshot (else ~/.local/share/tumbleshot).\n"
+               "\n"
+               "  --fullscreen          open full screen (F11 switches while playing)\n"
+               "  --size WxH            window size in pixels, 64 to 8192 each (default 1280x720)\n"
+               "  --stage T-S           start on theme T, stage S, for example 0-3\n"
+               "  --language CODE       texts in en, ko, th or vi instead of the desktop's language\n"
+               "  --data-dir DIR        keep progress and replays in DIR\n"
+               "  --content-dir DIR     read stages, sprites and sounds from DIR\n"
+               "  --headless            no window and no sound, frame by frame (tests, automation)\n"
+               "  --script FILE         with --headless, play the shots in FILE and print a JSON report\n"
+               "  --solve               search for shots that clear --stage\n"
+               "  --replay-out FILE     write a replay of the run to FILE\n"
+               "  --replay FILE         play back a replay from --replay-out and print its report\n"
+               "  --stage-report        measure every stage (or --stage) and print one line each\n"
+               "  --frames N            stop after N frames\n"
+               "  --seed N              seed of the random numbers (default 1), for exact repeats\n"
+               "  --screenshot FILE     save the last frame as a PNG picture\n"
+               "  --verbose             show every log line (info and debug too)\n"
+               "  -h, --help            show this help\n"
+               "\n"
+               "Example: play stage 0-0 from a kept script, headless, with a throw-away data folder:\n"
+               "  tumbleshot --headless --data-dir /tmp/ts --stage 0-0 \\\n"
+               "      --script /usr/share/tumbleshot/content/Data/Stage0Scripts/StageData0-0.txt\n",
+               stdout);
     std::exit(0);
 }
 
@@ -205,6 +233,7 @@ const std::vector<Flag>& Flags()
         Switch("--solve", &Options::solve),
         Switch("--stage-report", &Options::stageReport),
         Switch("--fullscreen", &Options::fullscreen),
+        Switch("--verbose", &Options::verbose),
         {"--help", false, ShowHelp, nullptr},
         {"-h", false, ShowHelp, nullptr},
         Text("--data-dir", &Options::dataDir, "--data-dir takes a folder"),
@@ -499,8 +528,8 @@ int RunScript(Options options)
 
 void LogFolders()
 {
-    Debug::Log("Tumbleshot: data folder " + Storage::DataDir().string() + ", content " +
-               Resources::Root().string());
+    Debug::LogInfo("Tumbleshot: data folder " + Storage::DataDir().string() + ", content " +
+                   Resources::Root().string());
 }
 
 // Steps an empty scene for a number of frames: a smoke run of the engine without a window.
@@ -510,7 +539,7 @@ int RunHeadless(const Options& options)
     LogFolders();
     const int frames = options.frames < 0 ? 180 : options.frames;
     scene.StepFrames(frames);
-    Debug::Log("Tumbleshot: ran " + std::to_string(frames) + " headless frames");
+    Debug::LogInfo("Tumbleshot: ran " + std::to_string(frames) + " headless frames");
     return 0;
 }
 
@@ -648,6 +677,7 @@ int main(int argc, char** argv)
     {
         return 2;
     }
+    Debug::SetVerbose(options.verbose);
     if (!options.dataDir.empty())
     {
         Storage::SetDataDir(options.dataDir);

@@ -3,19 +3,54 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <unordered_set>
 
 namespace
 {
 std::vector<std::string> g_captured;
 bool g_echo = true;
+bool g_verbose = false;
+// Warnings and errors already shown: a fault met every frame fills no terminal. Bounded, so a
+// long session of distinct lines does not grow it without end; past that, lines show again.
+std::unordered_set<std::string> g_shown;
+constexpr size_t kMaxShown = 4096;
 // The progress writer thread may log a failed save while the frame logs too.
 std::mutex g_mutex;
 
-void Write(const char* prefix, std::string_view line)
+enum class Level
+{
+    Error,
+    Warning,
+    Info,
+    Debug
+};
+
+bool ShouldEcho(Level level, std::string_view line)
+{
+    if (!g_echo)
+    {
+        return false;
+    }
+    if (g_verbose)
+    {
+        return true;
+    }
+    if (level == Level::Info || level == Level::Debug)
+    {
+        return false;
+    }
+    if (g_shown.size() >= kMaxShown)
+    {
+        return true;
+    }
+    return g_shown.emplace(line).second;
+}
+
+void Write(Level level, const char* prefix, std::string_view line)
 {
     std::lock_guard lock(g_mutex);
     g_captured.emplace_back(line);
-    if (g_echo)
+    if (ShouldEcho(level, line))
     {
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
     }
@@ -26,15 +61,19 @@ namespace Debug
 {
 void Log(std::string_view line)
 {
-    Write("", line);
+    Write(Level::Debug, "debug: ", line);
+}
+void LogInfo(std::string_view line)
+{
+    Write(Level::Info, "", line);
 }
 void LogWarning(std::string_view line)
 {
-    Write("warning: ", line);
+    Write(Level::Warning, "warning: ", line);
 }
 void LogError(std::string_view line)
 {
-    Write("error: ", line);
+    Write(Level::Error, "error: ", line);
 }
 
 const std::vector<std::string>& Captured()
@@ -60,6 +99,13 @@ bool HasLineContaining(std::string_view part)
 
 void SetEcho(bool echo)
 {
+    std::lock_guard lock(g_mutex);
     g_echo = echo;
+}
+void SetVerbose(bool verbose)
+{
+    std::lock_guard lock(g_mutex);
+    g_verbose = verbose;
+    g_shown.clear();
 }
 } // namespace Debug

@@ -1,5 +1,7 @@
 #pragma once
 // Debug log: one line per message, to standard error and to a capture tests can read back.
+// Four levels: errors, warnings, info and debug. Standard error shows errors and warnings, each
+// distinct line once, unless verbose, when it shows every line of every level.
 
 #include <string>
 #include <string_view>
@@ -7,11 +9,12 @@
 
 namespace Debug
 {
-void Log(std::string_view line);
+void Log(std::string_view line); // debug: details for whoever works on the game
+void LogInfo(std::string_view line);
 void LogWarning(std::string_view line);
 void LogError(std::string_view line);
 
-// Lines logged since the last ClearCapture(), in order (warnings and errors included, unprefixed).
+// Lines logged since the last ClearCapture(), in order (every level, unprefixed).
 const std::vector<std::string>& Captured();
 void ClearCapture();
 bool HasLine(std::string_view line);
@@ -19,4 +22,6 @@ bool HasLineContaining(std::string_view part);
 
 // Standard error echo; tests and the automation runner switch it off.
 void SetEcho(bool echo);
+// `--verbose`: echo info and debug lines too, and repeated lines again.
+void SetVerbose(bool verbose);
 } // namespace Debug

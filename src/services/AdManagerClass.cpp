@@ -7,8 +7,8 @@ TS_REGISTER(AdManagerClass, Behaviour, [](TypeBuilder<AdManagerClass>&) {})
 bool AdManagerClass::OnAdShow(Advertising::AdType type)
 {
     ++m_iShowCount;
-    Debug::Log(std::string("advertisement requested: ") +
-               (type == Advertising::AdType::ReelRewardVideo ? "ReelRewardVideo" : "AdMobRewardVideo") +
-               "; no video provider, refused");
+    Debug::LogInfo(std::string("advertisement requested: ") +
+                   (type == Advertising::AdType::ReelRewardVideo ? "ReelRewardVideo" : "AdMobRewardVideo") +
+                   "; no video provider, refused");
     return false;
 }

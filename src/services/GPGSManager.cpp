@@ -9,14 +9,14 @@ void GPGSManager::SaveToCloud(const std::string& data)
 {
     Savedata = data;
     OnSaveing = true;
-    Debug::Log("cloud save: no games-services account on this build; nothing was sent");
+    Debug::LogInfo("cloud save: no games-services account on this build; nothing was sent");
     Invoke("OnNotAvailable", kAnswerSeconds);
 }
 
 void GPGSManager::LoadFromCloud()
 {
     onLoading = true;
-    Debug::Log("cloud load: no games-services account on this build; local progress kept");
+    Debug::LogInfo("cloud load: no games-services account on this build; local progress kept");
     Invoke("OnNotAvailable", kAnswerSeconds);
 }
 

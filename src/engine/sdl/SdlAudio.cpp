@@ -10,7 +10,7 @@ bool SdlAudio::Open()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
     {
-        Debug::Log(std::string("no audio device (") + SDL_GetError() + "): the game runs without sound");
+        Debug::LogInfo(std::string("no audio device (") + SDL_GetError() + "): the game runs without sound");
         return false;
     }
     Mix_Init(MIX_INIT_OGG);

@@ -1,0 +1,67 @@
+// The window's frame loop: whole game frames of 1/60 s, drawn once per display frame.
+
+#include "engine/FramePacer.h"
+
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace
+{
+// Presents take no time; the test moves the clock between ticks like a display would.
+class ManualClock : public IFrameClock, public IFrameHooks
+{
+  public:
+    double now = 0.0;
+    int draws = 0;
+    std::vector<double> moments;
+    double Now() override { return now; }
+    void Wait(double seconds) override { now += seconds; }
+    void Draw(Scene&) override { ++draws; }
+};
+
+TEST(FramePacerTest, RunsWholeGameFramesCarriesTheRestAndDrawsOnce)
+{
+    Scene scene;
+    ManualClock clock;
+    scene.SetHooks(&clock);
+    FramePacer pacer(clock);
+    pacer.SetBeforeFrame([&clock](double moment) { clock.moments.push_back(moment); });
+
+    EXPECT_FALSE(pacer.Tick(scene)); // nothing due yet: it waits out the frame
+    EXPECT_NEAR(clock.now, 1.0 / 60.0, 1e-9);
+    EXPECT_TRUE(pacer.Tick(scene));
+    EXPECT_EQ(pacer.Frames(), 1);
+
+    // A 30 Hz display: two game frames a display frame, one picture, each frame stamped with its end.
+    clock.moments.clear();
+    clock.draws = 0;
+    const double start = clock.now;
+    clock.now += 1.0 / 30.0;
+    EXPECT_TRUE(pacer.Tick(scene));
+    EXPECT_EQ(pacer.Frames(), 3);
+    EXPECT_EQ(clock.draws, 1);
+    ASSERT_EQ(clock.moments.size(), 2u);
+    EXPECT_NEAR(clock.moments[0], start + 1.0 / 60.0, 1e-9);
+    EXPECT_NEAR(clock.moments[1], start + 2.0 / 60.0, 1e-9);
+    EXPECT_NEAR(Time::UnscaledDeltaTime(), Time::kHeadlessFrame, 1e-9);
+
+    // 25 ms: one frame now, the 8.3 ms left over makes the next 25 ms two frames.
+    clock.now += 0.025;
+    pacer.Tick(scene);
+    EXPECT_EQ(pacer.Frames(), 4);
+    clock.now += 0.025;
+    pacer.Tick(scene);
+    EXPECT_EQ(pacer.Frames(), 6);
+
+    // A hitch of a whole second plays at most a third of a second: the game slows down instead.
+    clock.draws = 0;
+    clock.now += 1.0;
+    EXPECT_TRUE(pacer.Tick(scene));
+    EXPECT_EQ(pacer.Frames(), 26);
+    EXPECT_EQ(clock.draws, 1);
+    scene.SetHooks(nullptr);
+}
+} // namespace

@@ -1,0 +1,50 @@
+// The terminal of a player who starts the game: no debug lines (the object pool names every
+// template it fills) unless --verbose asks for them.
+
+#include "data/TempFolder.h"
+
+#include <array>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+
+namespace
+{
+// Standard output and error of the game drawing stage 0-0 off screen for a few frames: the same
+// stage load as in a window, with no display needed.
+std::string RunOnStage(const std::string& dataDir, const std::string& more)
+{
+    const std::string cmd = std::string("env -u DISPLAY SDL_AUDIODRIVER=dummy ") + TUMBLESHOT_EXE +
+                            " --data-dir '" + dataDir + "' --stage 0-0 --frames 10 --screenshot '" + dataDir +
+                            "/shot.png' " + more + " 2>&1";
+    std::string out;
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    if (pipe == nullptr)
+    {
+        return out;
+    }
+    std::array<char, 4096> buffer;
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+    {
+        out.append(buffer.data(), n);
+    }
+    const int rc = ::pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << out;
+    return out;
+}
+} // namespace
+
+TEST(QuietLogTest, AStageLoadShowsNoObjectNamesUnlessVerbose)
+{
+    TempFolder folder;
+    const std::string quiet = RunOnStage(folder.Path().string(), "");
+    EXPECT_EQ(quiet.find("BlowfishBall"), std::string::npos) << quiet;
+    EXPECT_EQ(quiet.find("debug: "), std::string::npos) << quiet;
+
+    TempFolder other;
+    const std::string verbose = RunOnStage(other.Path().string(), "--verbose");
+    EXPECT_NE(verbose.find("debug: BlowfishBall\n"), std::string::npos) << verbose.substr(0, 2000);
+    EXPECT_NE(verbose.find("Tumbleshot: data folder "), std::string::npos);
+}
