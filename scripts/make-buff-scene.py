@@ -62,8 +62,8 @@ def item_button(i):
 
 
 def item_window():
-    # The drawer button at the bottom-left corner; above it the drawer slides out of the left edge
-    # (closed it lies just off screen, at -840).
+    # Under the ball counter at the top-left, clear of the launchers on the ground: the drawer button,
+    # and above it the drawer sliding out of the left edge (closed it lies just off screen, at -840).
     items = [item_button(i) for i in range(4)]
     refs = [b.pop("_ref") for b in items]
     shop = {
@@ -97,7 +97,7 @@ def item_window():
     return {
         "name": "ItemInventory",
         "components": [
-            rect((900, 420), (0, 0), (0, 0)),
+            rect((900, 420), (0, 1), (0, 1)),
             {"type": "UseItemWindow",
              "m_ItemSpendButton": [{"ref": r} for r in refs],
              "m_BuffItemCountText": [{"ref": r + "/Count"} for r in refs],
@@ -106,7 +106,7 @@ def item_window():
              "m_InventoryTransform": {"ref": "HUD/ItemInventory/Frame/Drawer"},
              "m_ItemActiveIcon": {"ref": "HUD/ItemInventory/DrawerButton/Icon"}},
         ],
-        "position": [0, 0],
+        "position": [0, -190],
         "children": [toggle, frame],
     }
 

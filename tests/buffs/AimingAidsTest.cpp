@@ -13,6 +13,7 @@
 #include "launch/lBallStateManager.h"
 #include "ui/BallTextUI.h"
 #include "ui/UIFindManager.h"
+#include "ui/UseItemWindow.h"
 #include "world/ItemObjectPool.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectfindManager.h"
@@ -206,5 +207,25 @@ TEST_F(AimingAidsTest, SpentAidsComeBackForTheNextStageLoadAndOnAReturnToTheMenu
     ASSERT_TRUE(GameBoot::StartStage(0, 0, error)) << error;
     scene.StepFrames(15);
     EXPECT_TRUE(Inventory().OnSpendItem(B::Protractor));
+}
+// A launcher with the trail built in: in effect from the first ball, "∞" in the drawer, nothing spent.
+TEST_F(AimingAidsTest, ALauncherWithTheTrailBuiltInLaysItFromTheFirstBall)
+{
+    Inventory().OnAddLauncher(LauncherType::InJuryLauncher);
+    std::string error;
+    ASSERT_TRUE(GameBoot::StartStage(0, 0, error)) << error;
+    scene.StepFrames(15);
+    const int owned = Inventory().OnBuffItemCount(B::Orbit_trajectory);
+    EXPECT_TRUE(ItemNode(B::Orbit_trajectory)->ActiveSelf());
+    auto* drawer = dynamic_cast<UseItemWindow*>(
+        UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, UIFindManager::ItemButton));
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_EQ(drawer->CountText(B::Orbit_trajectory), "∞");
+    EXPECT_EQ(drawer->CountText(B::Protractor), std::to_string(Inventory().OnBuffItemCount(B::Protractor)));
+
+    Launch(0.8f, 45.0f);
+    scene.StepFrames(10);
+    EXPECT_GT(ShownDots(), 0);
+    EXPECT_EQ(Inventory().OnBuffItemCount(B::Orbit_trajectory), owned);
 }
 } // namespace
