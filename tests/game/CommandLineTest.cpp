@@ -4,44 +4,24 @@
 
 #include "data/TempFolder.h"
 #include "engine/Storage.h"
+#include "game/GameCommand.h"
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
 namespace
 {
-struct Outcome
-{
-    int status = -1;
-    std::string output; // standard output and error together
-};
+using Outcome = CommandOutcome;
 
 // Runs the game through the shell: `prefix` goes before it (environment, ulimit), `args` after it.
 Outcome RunGame(const std::string& args, const std::string& prefix = "")
 {
-    const std::string cmd = prefix + " " + TUMBLESHOT_EXE + " " + args + " 2>&1";
-    Outcome out;
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (pipe == nullptr)
-    {
-        return out;
-    }
-    std::array<char, 4096> buffer;
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-    {
-        out.output.append(buffer.data(), n);
-    }
-    const int rc = ::pclose(pipe);
-    out.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    return out;
+    return RunCommand(prefix + " " + TUMBLESHOT_EXE + " " + args + " 2>&1");
 }
 
 std::string Quoted(const fs::path& p)

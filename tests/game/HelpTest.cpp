@@ -1,7 +1,7 @@
 // `--help` names every option the command line takes, and ends with an example.
 
-#include <array>
-#include <cstdio>
+#include "game/GameCommand.h"
+
 #include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
@@ -36,20 +36,9 @@ std::set<std::string> FlagNames()
 
 std::string Help()
 {
-    std::string out;
-    FILE* pipe = ::popen((std::string(TUMBLESHOT_EXE) + " --help").c_str(), "r");
-    if (pipe == nullptr)
-    {
-        return out;
-    }
-    std::array<char, 4096> buffer;
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-    {
-        out.append(buffer.data(), n);
-    }
-    EXPECT_EQ(::pclose(pipe), 0);
-    return out;
+    const CommandOutcome run = RunCommand(std::string(TUMBLESHOT_EXE) + " --help");
+    EXPECT_EQ(run.status, 0);
+    return run.output;
 }
 } // namespace
 

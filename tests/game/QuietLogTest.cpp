@@ -2,12 +2,10 @@
 // template it fills) unless --verbose asks for them.
 
 #include "data/TempFolder.h"
+#include "game/GameCommand.h"
 
-#include <array>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 
 namespace
 {
@@ -18,21 +16,9 @@ std::string RunOnStage(const std::string& dataDir, const std::string& more)
     const std::string cmd = std::string("env -u DISPLAY SDL_AUDIODRIVER=dummy ") + TUMBLESHOT_EXE +
                             " --data-dir '" + dataDir + "' --stage 0-0 --frames 10 --screenshot '" + dataDir +
                             "/shot.png' " + more + " 2>&1";
-    std::string out;
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (pipe == nullptr)
-    {
-        return out;
-    }
-    std::array<char, 4096> buffer;
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-    {
-        out.append(buffer.data(), n);
-    }
-    const int rc = ::pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << out;
-    return out;
+    const CommandOutcome run = RunCommand(cmd);
+    EXPECT_EQ(run.status, 0) << run.output;
+    return run.output;
 }
 } // namespace
 

@@ -7,14 +7,12 @@
 #include "engine/Resources.h"
 #include "engine/Storage.h"
 #include "game/AutomationRunner.h"
+#include "game/GameCommand.h"
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 
 namespace
 {
@@ -57,19 +55,8 @@ constexpr const char* kMiss = "shoot 0 0.1\n";
 // The game's exit status and its standard output and error together.
 std::pair<int, std::string> RunGame(const std::string& args)
 {
-    FILE* pipe = ::popen((std::string(TUMBLESHOT_EXE) + " " + args + " 2>&1").c_str(), "r");
-    if (pipe == nullptr)
-    {
-        return {-1, ""};
-    }
-    std::string out;
-    std::array<char, 4096> buffer;
-    for (size_t n = 0; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-    {
-        out.append(buffer.data(), n);
-    }
-    const int rc = ::pclose(pipe);
-    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, out};
+    CommandOutcome run = RunCommand(std::string(TUMBLESHOT_EXE) + " " + args + " 2>&1");
+    return {run.status, std::move(run.output)};
 }
 } // namespace
 
