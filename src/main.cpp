@@ -22,8 +22,10 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -665,6 +667,51 @@ int RunWindow(const Options& options)
     scene.SetHooks(nullptr);
     return status;
 }
+// Automation, pictures, the solver and replays never touch the player's own progress: without
+// --data-dir they run in a fresh folder of their own, removed when the run ends.
+bool UsesScratchData(const Options& o)
+{
+    return o.headless || !o.script.empty() || !o.screenshot.empty() || o.solve || o.stageReport ||
+           !o.replay.empty();
+}
+
+class ScratchDataDir
+{
+  public:
+    ScratchDataDir() = default;
+    ScratchDataDir(const ScratchDataDir&) = delete;
+    ScratchDataDir& operator=(const ScratchDataDir&) = delete;
+    ~ScratchDataDir()
+    {
+        if (!m_path.empty())
+        {
+            std::error_code ec;
+            std::filesystem::remove_all(m_path, ec);
+        }
+    }
+
+    bool Make(std::string& error)
+    {
+        std::error_code ec;
+        std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+        if (ec)
+        {
+            base = "/tmp";
+        }
+        std::string pattern = (base / "tumbleshot-run-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+        {
+            error = "cannot make a scratch data folder in " + base.string() + ": " + std::strerror(errno);
+            return false;
+        }
+        m_path = pattern;
+        return true;
+    }
+    const std::string& Path() const { return m_path; }
+
+  private:
+    std::string m_path;
+};
 } // namespace
 
 // [main] ------------------------------------------------------------------------------------------
@@ -678,6 +725,18 @@ int main(int argc, char** argv)
         return 2;
     }
     Debug::SetVerbose(options.verbose);
+    ScratchDataDir scratch; // declared before the lock below, so it goes after the lock is let go
+    if (options.dataDir.empty() && UsesScratchData(options))
+    {
+        std::string why;
+        if (!scratch.Make(why))
+        {
+            std::fprintf(stderr, "tumbleshot: %s; start with --data-dir DIR to choose a folder\n",
+                         why.c_str());
+            return 2;
+        }
+        options.dataDir = scratch.Path();
+    }
     if (!options.dataDir.empty())
     {
         Storage::SetDataDir(options.dataDir);

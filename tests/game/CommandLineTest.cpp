@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -110,16 +112,57 @@ TEST_F(CommandLineTest, AMissingDataFolderTreeIsNotMadeAndAMissingHomeStopsTheSt
     EXPECT_FALSE(fs::exists(m_folder.Path() / "a"));
 
     // No usable HOME nor XDG_DATA_HOME: the game says where the progress would go, and writes nowhere.
+    // (The window is what keeps the player's progress; a scripted run has a scratch folder of its own.)
     const fs::path cwd = m_folder.Path() / "cwd";
     fs::create_directory(cwd);
     for (const char* env : {"env -u HOME -u XDG_DATA_HOME", "env HOME=relative XDG_DATA_HOME=also/relative"})
     {
         SCOPED_TRACE(env);
-        out = RunGame("--headless --stage 0-0 --script " + Good(), "cd " + Quoted(cwd) + " && " + env);
+        const std::string prefix = "cd " + Quoted(cwd) + " && env -u DISPLAY SDL_VIDEODRIVER=dummy " + env;
+        out = RunGame("--frames 1", prefix);
         EXPECT_EQ(out.status, 2);
         EXPECT_NE(out.output.find("$HOME/.local/share/tumbleshot"), std::string::npos) << out.output;
         EXPECT_NE(out.output.find("--data-dir"), std::string::npos) << out.output;
         EXPECT_TRUE(fs::is_empty(cwd));
+
+        out = RunGame("--headless --stage 0-0 --script " + Good(), prefix);
+        EXPECT_EQ(out.status, 0) << out.output;
+        EXPECT_TRUE(fs::is_empty(cwd));
+    }
+}
+
+TEST_F(CommandLineTest, RunsWithoutADataFolderLeaveThePlayersOwnProgressAlone)
+{
+    // The player's real folder, as the window would use it, with progress already in it.
+    const fs::path xdg = m_folder.Path() / "xdg";
+    const fs::path real = xdg / "tumbleshot";
+    fs::create_directories(real);
+    {
+        std::ofstream(real / "PlayerData.json") << "the player's own record";
+    }
+    const std::string prefix = "env XDG_DATA_HOME=" + Quoted(xdg) + " TMPDIR=" + Quoted(m_folder.Path());
+    const fs::path picture = m_folder.Path() / "shot.png";
+    for (const std::string& args :
+         std::vector<std::string>{"--headless --stage 0-0 --script " + Good(), "--headless --stage 0-0",
+                                  "--stage 0-0 --frames 2 --screenshot " + Quoted(picture)})
+    {
+        SCOPED_TRACE(args);
+        const Outcome out = RunGame(args, prefix);
+        EXPECT_EQ(out.status, 0) << out.output;
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(real))
+        {
+            names.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(names, std::vector<std::string>{"PlayerData.json"});
+        std::ifstream in(real / "PlayerData.json");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's own record");
+    }
+    // The scratch folders went with their runs.
+    for (const auto& entry : fs::directory_iterator(m_folder.Path()))
+    {
+        EXPECT_EQ(entry.path().filename().string().rfind("tumbleshot-run-", 0), std::string::npos)
+            << entry.path();
     }
 }
 
