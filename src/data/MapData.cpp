@@ -213,6 +213,7 @@ std::unique_ptr<MapData> MapData::FromJsonText(std::string_view text, std::strin
         }
         map->m_ObjectParentList.resize(it->size());
         int launchers = 0;
+        int targets = 0;
         for (size_t i = 0; i < it->size(); ++i)
         {
             const std::string at = "m_ObjectParentList[" + std::to_string(i) + "]";
@@ -225,6 +226,12 @@ std::unique_ptr<MapData> MapData::FromJsonText(std::string_view text, std::strin
             {
                 error =
                     at + ": a launcher more than the " + std::to_string(kMaxLaunchers) + " a stage may have";
+                return nullptr;
+            }
+            if (map->m_ObjectParentList[i].m_eObjectType == ObjectType::GoalInObject &&
+                ++targets > kMaxTargets)
+            {
+                error = at + ": a target more than the " + std::to_string(kMaxTargets) + " a stage may have";
                 return nullptr;
             }
         }

@@ -21,7 +21,10 @@ class MapData
     // key and the limit: a stage of 25,000 overlapping objects would bring the physics down, and
     // coordinates of 3e38 fling everything out of the world.
     static constexpr int kMaxBallCount = 99;
-    static constexpr std::size_t kMaxEntries = 500;
+    // Box2D pairs every overlapping body with every other, at a cost that grows with the cube of
+    // their number: 258 barrels on one spot took minutes a frame. The largest stage has 14 entries.
+    static constexpr std::size_t kMaxEntries = 120;
+    static constexpr int kMaxTargets = 32; // barrels, with their lids and pieces the heaviest bodies
     static constexpr int kMaxLaunchers = 4;
     static constexpr float kMaxCoordinate = 100.0f;   // world units; the normal view is 25.6 wide
     static constexpr float kMaxRotation = 360.0f;     // degrees, either way

@@ -426,8 +426,11 @@ TEST_F(ObjectLoadManagerTest, ARefusedTextLeavesTheStageOnScreenUntouched)
         {R"({"m_ObjectParentList": [{"m_eObjectType": 4294967296}]})", "m_eObjectType"},
         {std::string(200, '[') + std::string(200, ']'), "not JSON"},
         // Limits: each names the entry and the limit it broke.
-        {Stage(std::vector<nlohmann::json>(501, Entry(kGoal, "Beerbarrel", 0, 0))),
-         "m_ObjectParentList: 501 entries, more than the 500 a stage may have"},
+        {Stage(std::vector<nlohmann::json>(121, Entry(0, "Thorn", 0, 0))),
+         "m_ObjectParentList: 121 entries, more than the 120 a stage may have"},
+        // Overlapping barrels are what brings the physics down soonest.
+        {Stage(std::vector<nlohmann::json>(33, Entry(kGoal, "Beerbarrel", 0, 0))),
+         "m_ObjectParentList[32]: a target more than the 32 a stage may have"},
         {Stage({Entry(kFloor, "LongFloor", 3e38f, 0)}),
          "m_ObjectParentList[0].fx: 3e+38, expected -100 to 100 world units"},
         {Stage({Entry(kFloor, "LongFloor", 0, -100.5f)}),
