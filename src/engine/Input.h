@@ -58,6 +58,12 @@ void QueueTouch(int fingerId, TouchPhase phase, Vector2 position);
 void QueueMouseButton(int button, bool down, Vector2 position);
 void QueueMouseMove(Vector2 position);
 void SetKey(KeyCode key, bool held);
+// While held, the mouse's and the device's own touches are dropped, so only touches the game feeds
+// itself with QueueTouch on finger 0 are read (a solution being shown); a press that came is noted.
+void HoldPointer(bool held);
+bool PointerHeld();
+// True once when a mouse button or a device touch went down while the pointer was held.
+bool TakeHeldPress();
 // Drops every touch and queued event (focus lost, scene torn down).
 void Reset();
 // Frame step 1.
