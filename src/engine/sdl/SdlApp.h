@@ -16,6 +16,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct _SDL_GameController;
 class SpriteRenderer;
 
 struct AppOptions
@@ -67,6 +68,8 @@ class SdlApp : public IFrameHooks
     void DrawSprite(const SpriteRenderer& sprite, float pixelsPerUnit, float camX, float camY);
     Vector2 ToBottomLeft(float x, float y) const;
     void UpdateScreenSize();
+    void OnPadPlugged(bool added, int which);
+    void DrawFocusRing();
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
@@ -82,4 +85,6 @@ class SdlApp : public IFrameHooks
     uint64_t m_readUpTo = 0;
     float m_pixelScale = 1.0f; // drawable pixels per window coordinate (high DPI)
     float m_savedTimeScale = 1.0f;
+    std::vector<_SDL_GameController*> m_pads;
+    bool m_padsOpen = false;
 };
