@@ -36,6 +36,7 @@ namespace
 std::vector<std::string> NamesOf(const std::vector<const NodeTemplate*>& templates)
 {
     std::vector<std::string> names;
+    names.reserve(templates.size());
     for (const NodeTemplate* t : templates)
     {
         names.push_back(t->Name());
