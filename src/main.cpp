@@ -6,12 +6,14 @@
 #include "editor/EditorBoot.h"
 #include "engine/Debug.h"
 #include "engine/FramePacer.h"
+#include "engine/PlayerSettings.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
 #include "engine/Template.h"
+#include "engine/Time.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlClock.h"
 #include "game/AutomationRunner.h"
@@ -51,6 +53,7 @@ struct Options
     int frames = -1;
     int width = 1280;
     int height = 720;
+    bool sizeGiven = false; // --size: else the window opens at the size the player left it
     bool fullscreen = false;
     bool solve = false;
     bool stageReport = false;
@@ -145,6 +148,7 @@ bool ReadSize(Options& o, const char* v)
     }
     o.width = static_cast<int>(w);
     o.height = static_cast<int>(h);
+    o.sizeGiven = true;
     return true;
 }
 
@@ -579,6 +583,46 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
     int settledFrames = 0;
     SdlClock clock;
     FramePacer pacer(clock);
+    // The player's choices, applied at start and again whenever the options change them; F11 and
+    // F3 change the window directly and are remembered the same way.
+    // (Full screen and vsync were chosen when the window opened; --fullscreen is not remembered.)
+    auto applyLook = [&]
+    {
+        pacer.SetFrameCap(PlayerSettings::FrameCap());
+        app.SetFrameRateShown(PlayerSettings::ShowFrameRate());
+        app.SetTextScale(PlayerSettings::TextScale());
+        app.SetHazardShapes(PlayerSettings::HazardShapes());
+    };
+    applyLook();
+    Time::SetTimeScale(PlayerSettings::PlaySpeed());
+    unsigned seenRevision = PlayerSettings::Revision();
+    bool shownFullscreen = app.Fullscreen();
+    bool shownFrameRate = app.FrameRateShown();
+    auto applySettings = [&]
+    {
+        if (app.Fullscreen() != shownFullscreen)
+        {
+            PlayerSettings::SetFullscreen(app.Fullscreen());
+        }
+        if (app.FrameRateShown() != shownFrameRate)
+        {
+            PlayerSettings::SetShowFrameRate(app.FrameRateShown());
+        }
+        if (PlayerSettings::Revision() == seenRevision)
+        {
+            return;
+        }
+        seenRevision = PlayerSettings::Revision();
+        applyLook();
+        if (Time::TimeScale() > 0.0f && !app.Paused())
+        {
+            Time::SetTimeScale(PlayerSettings::PlaySpeed()); // a paused game takes it when it goes on
+        }
+        app.SetVSync(PlayerSettings::VSync());
+        app.SetFullscreen(PlayerSettings::Fullscreen());
+        shownFullscreen = app.Fullscreen();
+        shownFrameRate = app.FrameRateShown();
+    };
     // Event stamps are SDL ticks: the moment each game frame ends, on that scale.
     pacer.SetBeforeFrame(
         [&](double moment)
@@ -589,6 +633,14 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
         });
     while (!app.QuitRequested() && (options.frames < 0 || pacer.Frames() < options.frames))
     {
+        applySettings();
+        if (app.Paused())
+        {
+            // No focus: nothing to show and nobody to play, so sleep until the window hears
+            // something; the game goes on from where it was, not a burst of catching up.
+            app.WaitForEvent(0.25);
+            pacer.Resync();
+        }
         if (!pacer.Tick(scene))
         {
             continue;
@@ -608,6 +660,14 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
             }
         }
     }
+    if (!app.Fullscreen())
+    {
+        int w = 0;
+        int h = 0;
+        app.WindowSize(w, h);
+        PlayerSettings::SetWindowSize(w, h);
+    }
+    applySettings();
     return 0;
 }
 
@@ -649,6 +709,12 @@ int ShowAlreadyRunning(const Options& options)
 // The window build: a real window, or an offscreen one for --screenshot without a script.
 int RunWindow(const Options& options)
 {
+    const bool playing = options.screenshot.empty();
+    if (playing && options.language.empty() && !PlayerSettings::Language().empty())
+    {
+        // The language chosen in the options, unless the command line names one.
+        setenv("TUMBLESHOT_LANGUAGE", PlayerSettings::Language().c_str(), 1);
+    }
     Scene scene;
     LogFolders();
     SdlApp app;
@@ -656,7 +722,20 @@ int RunWindow(const Options& options)
     appOptions.width = options.width;
     appOptions.height = options.height;
     appOptions.fullscreen = options.fullscreen;
-    appOptions.offscreen = !options.screenshot.empty();
+    appOptions.offscreen = !playing;
+    if (playing)
+    {
+        int w = 0;
+        int h = 0;
+        if (!options.sizeGiven && PlayerSettings::WindowSize(w, h))
+        {
+            appOptions.width = w;
+            appOptions.height = h;
+        }
+        appOptions.fullscreen = options.fullscreen || PlayerSettings::Fullscreen();
+        appOptions.vsync = PlayerSettings::VSync();
+        appOptions.redrawOnChange = true;
+    }
     if (!app.Open(appOptions))
     {
         std::fprintf(stderr,
