@@ -9,8 +9,8 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_TYPE ?= RelWithDebInfo
 # WERROR=ON turns warnings into errors (CI does).
 WERROR     ?= OFF
-# What `make tidy` gates; `make tidy TIDY_DIRS=src` lists the whole game's findings.
-TIDY_DIRS  ?= src/engine bench
+# What `make tidy` gates: the whole game and the benchmarks.
+TIDY_DIRS  ?= src bench
 FORMAT_DIRS = src tests bench fuzz
 
 .PHONY: all deps configure build play test test-asan test-kill fuzz bench stage-report package package-test format format-check tidy clean
