@@ -55,7 +55,9 @@ def trail(path, count):
 
 def multiple_missile_node():
     base = "ItemObjectPool/Multiplemissiles"
-    copies = [{"name": f"Copy{i}", "template": "Player/Missile/MultiMissile", "active": False,
+    # A node that includes a template sets its own tag on top of the template's: say it again.
+    copies = [{"name": f"Copy{i}", "template": "Player/Missile/MultiMissile", "tag": "Multiplemissile",
+               "active": False,
                "components": [trail(f"{base}/Sparks{i}", SPARKS)]} for i in range(2)]
     return {
         "name": "Multiplemissiles",
@@ -72,7 +74,8 @@ def multiple_missile_node():
 
 
 def homing_missile_node():
-    return {"name": "HomingMissile", "template": "Player/Missile/HomingMissile", "active": False,
+    return {"name": "HomingMissile", "template": "Player/Missile/HomingMissile", "tag": "HomingMissile",
+            "active": False,
             "components": [trail("ItemObjectPool/HomingMissileSmoke", PUFFS)]}
 
 
