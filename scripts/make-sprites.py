@@ -24,8 +24,11 @@ SIZES = []
 
 # ---------------------------------------------------------------- balls (64 x 64, radius 0.32)
 def ball(name, inner, outer, extra=""):
+    # A white ring outside the dark outline: the ball stands out on the pale jungle sky, the park's
+    # greens and the amber desert dusk alike, whatever the skin's own colours.
     c, r = 32, 28
-    body = (f'<circle cx="{c}" cy="{c}" r="{r}" fill="url(#g)" stroke="{INK}" stroke-width="{SW}"/>\n{extra}'
+    body = (f'<circle cx="{c}" cy="{c}" r="29.5" fill="none" stroke="#ffffff" stroke-width="5"/>\n'
+            f'<circle cx="{c}" cy="{c}" r="{r - 2}" fill="url(#g)" stroke="{INK}" stroke-width="{SW}"/>\n{extra}'
             f'<ellipse cx="23" cy="20" rx="8" ry="5" fill="#ffffff" opacity="0.55"/>\n')
     write(f"Sprites/Ball/{name}", 64, 64, body, rgrad("g", inner, outer))
 
@@ -290,8 +293,13 @@ def park():
 
 
 def tomb():
-    # Desert dusk: a violet-to-amber sky, dunes, a pyramid and a tomb's carved pillars.
-    d = (vgrad("sky", "#4b3a78", "#f6b26b") + vgrad("dune", "#e9c27d", "#b8843f") + vgrad("near", "#d9a65a", "#8f5f2a")
+    # Desert dusk: a violet-to-amber sky, dunes, a pyramid and a tomb's carved pillars. The sky's stops
+    # are in the picture's own pixels: the game's SVG reader takes a bounding-box "1" as one pixel, which
+    # left the whole sky amber. Violet high up, rose in the middle where balls fly, amber at the dunes.
+    sky = ('<linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="980">'
+           '<stop offset="0" stop-color="#3e3470"/><stop offset="0.4" stop-color="#7a5a92"/>'
+           '<stop offset="0.72" stop-color="#d98a86"/><stop offset="1" stop-color="#f6b26b"/></linearGradient>')
+    d = (sky + vgrad("dune", "#e9c27d", "#b8843f") + vgrad("near", "#d9a65a", "#8f5f2a")
          + vgrad("stone", "#e3c78e", "#a98548"))
     b = '<rect width="2560" height="1440" fill="url(#sky)"/>\n'
     for x, y, r in ((300, 160, 3), (720, 90, 2), (1180, 210, 3), (1620, 120, 2), (2040, 70, 3), (2400, 190, 2), (960, 60, 2)):

@@ -195,9 +195,14 @@ void SolutionShow::Update()
     {
         Input::HoldPointer(true); // a lost focus resets the input
     }
-    if (Input::TakeHeldPress() || Input::GetKeyDown(KeyCode::Escape))
+    bool skipped = Input::TakeHeldPress() || Input::GetKeyDown(KeyCode::Escape);
+    for (int a = 0; a < static_cast<int>(NavAction::Count) && !skipped; ++a)
     {
-        End(); // skipped
+        skipped = Input::GetNav(static_cast<NavAction>(a)); // keys and the pad would aim too
+    }
+    if (skipped)
+    {
+        End();
         return;
     }
     ++m_iFrames;

@@ -2,7 +2,8 @@
 // Showing the solution. After a player has failed the same stage three times, the pause window
 // offers to show how it is done: the stage restarts and plays its kept three-star script by itself
 // (the shots a person would make, fed as touches), with the player's pointer held off. When the
-// stage is judged, or the player presses anything, Escape included, the stage restarts for the
+// stage is judged, or the player presses anything (a click, a touch, Escape, a navigation key or pad
+// button), the stage restarts for the
 // player. Showing it costs nothing and gives nothing: no window, no stars, no gold, no advertisement.
 // Failures are counted per stage for this run of the game only; a clear or another stage starts
 // the count again.
