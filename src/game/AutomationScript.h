@@ -8,6 +8,7 @@
 //   next / retry / menu the success or fail window's buttons
 //   click NAME          presses the registered UI part NAME at its centre
 //   item TYPE           opens the item drawer if shut and presses the button of buff item TYPE
+//   buy TYPE PACK       in the buff shop (through the drawer), buys pack x10 or x20 of TYPE
 //   # ...               a comment; blank lines are skipped
 // A script with a bad line is refused as a whole, naming the line; a line holding a control byte
 // (a NUL would hide the rest of it) is a bad line, and the shown bytes are escaped.
@@ -35,6 +36,7 @@ struct ScriptCommand
         Menu,
         Click,
         Item,
+        Buy,
     };
     Kind kind = Kind::Wait;
     int frames = 0;
@@ -45,6 +47,7 @@ struct ScriptCommand
     float power = 0.0f;
     std::string name;
     BuffItemType buff = BuffItemType::Orbit_trajectory;
+    int pack = 0; // buy: 0 for x10, 1 for x20
     int line = 0;
 };
 
