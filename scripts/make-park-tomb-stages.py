@@ -62,14 +62,14 @@ def shelf_barrel(x, y, rot=0.0):
     return [entry("ShortFloor", FLOOR, x, y, rot), entry("Beerbarrel", GOAL, x, y + 1.1)]
 
 
-def walled_barrel(x, y=-4.2, side=-1.8):
+def walled_barrel(x, y=-4.6, side=-2.6):
     """A barrel on the ground with a wall in front of it (wall's centre at y): the ball comes from above."""
     return [entry("TallWall", FLOOR, x + side, y), entry("Beerbarrel", GOAL, x, -5.5)]
 
 
-def boxed_barrel(x, y=-4.6):
-    """A barrel between two low walls: only a dropping ball gets in."""
-    return [entry("TallWall", FLOOR, x - 1.2, y), entry("TallWall", FLOOR, x + 1.2, y), entry("Beerbarrel", GOAL, x, -5.5)]
+def boxed_barrel(x, y=-4.9, half=1.5):
+    """A barrel between two low walls: only a dropping ball gets in, and stays in."""
+    return [entry("TallWall", FLOOR, x - half, y), entry("TallWall", FLOOR, x + half, y), entry("Beerbarrel", GOAL, x, -5.5)]
 
 
 def riding_barrel(x, y, span=2.0, vertical=False):
@@ -93,6 +93,17 @@ def bat_web_chain(x, y, dx=2.0, dy=0.0):
     """A bat carrying a web with a puzzle ball from (x, y) to (x + dx, y + dy) and back, over a barrel."""
     return [entry("WebPuzzleBall", PUZZLE, x, y - 1.2), pathed("MummyBatHasWeb", x, y, [(x, y), (x + dx, y + dy)]),
             entry("Beerbarrel", GOAL, x + dx / 2, -5.5)]
+
+
+def web_box(x, y, kind="Spider"):
+    """A web chain whose barrel sits in a box: a ball rolling along the ground cannot take it."""
+    return [entry("WebPuzzleBall", PUZZLE, x, y - 1.3), obstacle(kind, x, y)] + boxed_barrel(x)
+
+
+def bat_box(x, y, dx=2.0):
+    """A bat's web chain over a boxed barrel, the box under the middle of the bat's flight."""
+    return ([entry("WebPuzzleBall", PUZZLE, x, y - 1.2), pathed("MummyBatHasWeb", x, y, [(x, y), (x + dx, y)])]
+            + boxed_barrel(x + dx / 2))
 
 
 # Guards and living pieces
@@ -162,7 +173,7 @@ def windmill(x, y):
 
 
 M = {f.__name__: f for f in (barrel, shelf_barrel, walled_barrel, boxed_barrel, riding_barrel, web_chain, carrier_chain,
-                              bat_web_chain, spider, flower, monkey, cat, cloud, candy_mover, bat, pot, wall, shelf, ramp,
+                              bat_web_chain, web_box, bat_box, spider, flower, monkey, cat, cloud, candy_mover, bat, pot, wall, shelf, ramp,
                               piece, mover, rotor, windmill)}
 
 
@@ -193,8 +204,8 @@ STAGES1 = {
     13: S(P("web_chain", 5.0, 2.5), P("shelf_barrel", -3.0, 1.0)),
     14: S(P("monkey"), P("barrel", 0.5), P("shelf_barrel", 7.0, 0.5)),
     15: S(P("cloud", 4.0, 4.0), P("boxed_barrel", 1.0), P("shelf_barrel", 8.5, -1.5)),
-    16: S(P("flower", 4.5, 0.0), P("barrel", 2.0), P("walled_barrel", 10.0, -4.2)),
-    17: S(P("web_chain", 0.0, 3.0, "ClimbupSpider"), P("walled_barrel", 8.0, -4.2, 1.8)),
+    16: S(P("flower", 3.0, -3.8), P("shelf_barrel", 0.0, -1.0), P("shelf_barrel", 8.0, 0.5)),
+    17: S(P("web_box", 2.0, 3.0, "ClimbupSpider"), P("shelf_barrel", 8.5, -1.0)),
     18: S(P("candy_mover", 5.0, 4.0), P("shelf_barrel", 2.0, -2.5), P("shelf_barrel", 9.5, 1.0)),
     19: S(P("spider", 6.0, -3.6), P("barrel", 4.5), P("shelf_barrel", 9.5, -1.5)),
     20: S(P("carrier_chain", 3.0, 4.0), P("shelf_barrel", 9.0, -0.5)),
@@ -205,34 +216,34 @@ STAGES1 = {
     # two targets, two creatures
     25: S(P("piece", "AngryJelly", 2.0), P("cloud", 5.0, 4.0), P("shelf_barrel", 5.0, -1.5), P("barrel", 10.0)),
     26: S(P("rotor", 3.0, 2.0), P("web_chain", 8.0, 3.0), P("shelf_barrel", 4.0, -2.5)),
-    27: S(P("carrier_chain", 4.0, 4.0), P("flower", 8.0, -1.0), P("barrel", 10.5)),
+    27: S(P("carrier_chain", 3.0, 4.0), P("flower", 7.0, -3.6), P("shelf_barrel", 9.0, 0.0)),
     28: S(P("piece", "UnpleasantJelly", 1.0), P("candy_mover", 5.0, 3.5), P("shelf_barrel", 6.0, -2.5), P("barrel", 10.0)),
     29: S(P("piece", "BrokenStone", 0.0), P("web_chain", 4.0, 2.5), P("monkey"), P("shelf_barrel", 8.0, -1.5)),
-    30: S(P("flower", -3.0, 3.0), P("web_chain", 3.0, 2.5, "ClimbupSpider"), P("cloud", 8.0, 4.0), P("barrel", 8.0)),
+    30: S(P("flower", -3.0, 3.0), P("web_box", 3.0, 2.5, "ClimbupSpider"), P("cloud", 8.0, 4.0), P("barrel", 8.5)),
     31: S(P("web_chain", 3.0, 2.5), P("monkey"), P("shelf_barrel", 8.0, -1.5), P("spider", 6.0, 0.5)),
     32: S(P("flower", 0.0, 3.5), P("carrier_chain", 5.0, 4.0, 1.5), P("shelf_barrel", 10.0, -2.0)),
     33: S(P("wall", 2.0, -2.0), P("spider", 5.0, 3.5), P("boxed_barrel", 5.0), P("shelf_barrel", 9.5, -0.5)),
     34: S(P("riding_barrel", 6.0, 0.0, 2.5), P("flower", 2.0, -3.8), P("barrel", 3.8)),
     35: S(P("windmill", 2.0, 2.5), P("web_chain", 6.5, 2.5), P("shelf_barrel", 10.0, -2.0)),
     36: S(P("piece", "WallSpring", 1.0), P("spider", 4.0, -3.5), P("barrel", 6.0), P("shelf_barrel", 9.5, 1.5)),
-    37: S(P("candy_mover", 2.0, 3.0), P("walled_barrel", 5.0, -4.2), P("monkey"), P("shelf_barrel", 9.0, -0.5)),
+    37: S(P("candy_mover", 2.0, 3.0), P("boxed_barrel", 4.5), P("monkey"), P("shelf_barrel", 9.0, -0.5)),
     38: S(P("riding_barrel", 4.0, 2.0, 2.0, True), P("web_chain", 9.0, 2.5), P("flower", 1.0, -3.6)),
-    39: S(P("piece", "ForkSpring", 0.0), P("cloud", 6.0, 4.0), P("boxed_barrel", 6.0), P("shelf_barrel", 10.5, -1.0)),
+    39: S(P("piece", "ForkSpring", 0.0), P("cloud", 6.0, 4.0), P("boxed_barrel", 6.0), P("shelf_barrel", 9.5, 1.0)),
     # three targets
     40: S(P("barrel", 0.0), P("shelf_barrel", 5.0, -1.0), P("walled_barrel", 10.0, -4.2), P("flower", 2.5, -3.8)),
-    41: S(P("web_chain", 2.0, 2.5), P("web_chain", 7.0, 2.5, "ClimbupSpider"), P("shelf_barrel", 10.5, -1.0)),
+    41: S(P("web_box", 1.5, 2.5), P("web_box", 6.5, 2.5, "ClimbupSpider"), P("shelf_barrel", 9.5, 0.0)),
     42: S(P("monkey"), P("barrel", -1.0), P("shelf_barrel", 4.0, 1.0), P("boxed_barrel", 8.0)),
     43: S(P("carrier_chain", 2.0, 4.0), P("riding_barrel", 8.0, -1.0), P("barrel", 10.5), P("spider", 6.0, 2.5)),
-    44: S(P("flower", -2.0, 2.5), P("web_chain", 3.0, 3.0), P("cloud", 7.0, 4.0), P("boxed_barrel", 7.0), P("shelf_barrel", 10.5, 0.0)),
-    45: S(P("rotor", 1.0, 1.5), P("shelf_barrel", 4.0, -2.5), P("web_chain", 7.5, 3.0), P("shelf_barrel", 10.5, 1.0)),
-    46: S(P("piece", "Thorn", 1.0), P("piece", "Thorn", 2.2), P("barrel", 3.5), P("candy_mover", 6.0, 3.5), P("shelf_barrel", 7.0, -2.0), P("walled_barrel", 10.5, -4.2)),
+    44: S(P("flower", -2.0, 2.5), P("web_chain", 3.0, 3.0), P("cloud", 7.0, 4.0), P("boxed_barrel", 7.0, -4.6, 1.2), P("shelf_barrel", 10.5, 0.0)),
+    45: S(P("rotor", 0.0, 1.5), P("shelf_barrel", 3.5, -2.5), P("web_box", 7.0, 3.0), P("shelf_barrel", 9.8, -0.5)),
+    46: S(P("piece", "Thorn", 0.5), P("piece", "Thorn", 1.7), P("boxed_barrel", 3.5), P("candy_mover", 6.5, 3.5), P("shelf_barrel", 7.0, -1.0), P("barrel", 10.5)),
     47: S(P("ramp", -1.0), P("flower", 4.0, 0.5), P("shelf_barrel", 4.0, -3.0), P("web_chain", 8.0, 3.0, "ClimbupSpider"), P("monkey")),
-    48: S(P("riding_barrel", 0.0, 1.0), P("riding_barrel", 6.0, -1.5, 1.5, True), P("spider", 3.0, 4.0), P("shelf_barrel", 10.5, 0.5)),
+    48: S(P("riding_barrel", 0.0, 1.0), P("riding_barrel", 6.0, -1.5, 1.5, True), P("spider", 3.0, 4.0), P("shelf_barrel", 9.5, 1.0)),
     49: S(P("carrier_chain", 4.0, 4.0, 1.5), P("web_chain", 9.0, 2.5), P("shelf_barrel", 0.0, -1.0), P("flower", 6.5, -3.8)),
-    50: S(P("piece", "AngryJelly", 0.0), P("boxed_barrel", 3.5), P("spider", 6.0, 1.0), P("shelf_barrel", 7.5, -2.5), P("shelf_barrel", 10.5, 1.5), P("cloud", 3.5, 4.0)),
-    51: S(P("windmill", 0.0, 2.5), P("web_chain", 4.0, 3.0), P("riding_barrel", 8.0, 0.5), P("walled_barrel", 11.0, -4.2), P("monkey", 12.0)),
-    52: S(P("flower", 0.0, 3.5), P("carrier_chain", 4.0, 4.0), P("web_chain", 8.5, 2.5, "ClimbupSpider"), P("shelf_barrel", 10.5, -1.5), P("spider", 7.0, -1.5)),
-    53: S(P("wall", -2.0, -1.0), P("web_chain", 1.5, 3.5), P("riding_barrel", 5.5, -0.5), P("candy_mover", 8.0, 4.0), P("boxed_barrel", 9.0), P("shelf_barrel", 11.0, 1.5), P("monkey", 12.0)),
+    50: S(P("piece", "AngryJelly", -1.0), P("boxed_barrel", 3.0), P("spider", 6.0, 1.5), P("shelf_barrel", 7.5, -2.5), P("shelf_barrel", 9.5, 2.0), P("cloud", 3.0, 4.0)),
+    51: S(P("windmill", 0.0, 2.5), P("web_box", 4.0, 3.0), P("riding_barrel", 8.5, 0.5), P("monkey", 12.0), P("barrel", 11.0)),
+    52: S(P("flower", 0.0, 3.5), P("carrier_chain", 4.0, 4.0), P("web_box", 8.5, 2.5, "ClimbupSpider"), P("spider", 6.5, -1.5)),
+    53: S(P("wall", -2.0, -1.0), P("web_box", 1.5, 3.5), P("riding_barrel", 5.5, -0.5), P("candy_mover", 8.0, 4.0), P("boxed_barrel", 9.5), P("monkey", 12.0)),
 }
 
 # ---------------------------------------------------------------- theme 2, the desert tomb
@@ -250,7 +261,7 @@ STAGES2 = {
     10: S(P("pot", 0.0, 3.0, 0.0), P("web_chain", 6.0, 2.5)),
     # two targets
     11: S(P("piece", "Thorn", 2.0), P("bat", 5.0, -1.0, 0.0, 3.0), P("barrel", 3.5), P("shelf_barrel", 8.5, -2.0)),
-    12: S(P("bat_web_chain", 3.0, 3.5, 3.0), P("cat", 11.0), P("shelf_barrel", 9.0, 0.5)),
+    12: S(P("bat_box", 3.0, 3.5, 2.0), P("cat", 11.0), P("shelf_barrel", 9.0, 0.5)),
     13: S(P("ramp", 0.0), P("bat", 4.0, 2.0, 2.0, -2.0), P("shelf_barrel", 8.5, 0.0), P("barrel", 2.5)),
     14: S(P("piece", "Murshroom", 0.0), P("wall", 3.0, -4.5), P("pot", 6.0, 2.0, 1.0), P("barrel", 9.0), P("shelf_barrel", -3.0, 0.5)),
     15: S(P("web_chain", 2.0, 3.0, "ClimbupSpider"), P("bat", 6.0, 1.0, 2.0, 2.0), P("shelf_barrel", 9.5, -1.5)),
@@ -269,36 +280,36 @@ STAGES2 = {
     27: S(P("bat", 1.0, -4.5, 0.0, 3.5), P("bat", 5.0, 4.0, 0.0, -3.5), P("barrel", 3.0), P("shelf_barrel", 8.5, -1.0)),
     28: S(P("pot", 0.0, 4.0, 2.0), P("riding_barrel", 6.0, -0.5), P("barrel", 10.5)),
     29: S(P("cat", 11.5), P("web_chain", 3.0, 3.0), P("bat", 7.0, -1.0, 0.0, 3.0), P("shelf_barrel", 9.0, -2.5)),
-    30: S(P("riding_barrel", 5.0, 1.5, 2.0, True), P("piece", "Thorn", 2.0), P("piece", "Thorn", 3.2), P("walled_barrel", 9.5, -4.2)),
+    30: S(P("riding_barrel", 4.5, 1.0, 1.5, True), P("piece", "Thorn", 1.5), P("piece", "Thorn", 2.7), P("boxed_barrel", 9.0)),
     31: S(P("flower", 0.0, -3.6), P("bat_web_chain", 3.0, 4.0, 3.0), P("shelf_barrel", 9.5, 0.0)),
-    32: S(P("wall", 1.0, -2.0), P("pot", 4.0, 3.0, 2.0), P("shelf_barrel", 7.0, -3.0), P("shelf_barrel", 10.5, 1.0)),
+    32: S(P("wall", 1.0, -2.5), P("pot", 4.0, 3.0, 2.0), P("shelf_barrel", 6.5, -2.5), P("shelf_barrel", 9.5, 1.0)),
     33: S(P("web_chain", 1.0, 3.0, "ClimbupSpider"), P("cat", 11.5), P("riding_barrel", 7.0, -1.0, 2.0), P("bat", 4.0, -2.0, 0.0, 3.0)),
-    34: S(P("piece", "WallSpring", 1.0), P("bat", 4.0, 2.5, 3.0, 0.0), P("barrel", 6.0), P("shelf_barrel", 10.0, 1.5)),
+    34: S(P("piece", "WallSpring", 0.0), P("bat", 4.0, 2.5, 3.0, 0.0), P("boxed_barrel", 6.0), P("shelf_barrel", 9.5, 1.5)),
     35: S(P("windmill", 1.0, 2.5), P("bat_web_chain", 5.0, 3.5, 2.5), P("shelf_barrel", 10.0, -2.0), P("cat", 12.0)),
     36: S(P("boxed_barrel", 3.0), P("pot", 6.0, -2.0, 2.0), P("flower", 8.0, -3.6), P("shelf_barrel", 10.0, 0.0)),
-    37: S(P("rotor", 2.0, 2.0), P("web_chain", 6.0, 3.0), P("bat", 9.0, -2.0, 0.0, 3.0), P("barrel", 10.5)),
+    37: S(P("rotor", 1.0, 2.0), P("web_box", 5.5, 3.0), P("bat", 8.5, -3.5, 0.0, 2.5), P("shelf_barrel", 9.5, 1.0)),
     38: S(P("piece", "ForkSpring", 0.0), P("riding_barrel", 5.0, 2.0, 2.0), P("bat", 8.0, 3.0, 2.0, -3.0), P("shelf_barrel", 10.5, -2.0)),
-    39: S(P("carrier_chain", 2.0, 4.0), P("pot", 6.0, 2.0, 2.0), P("walled_barrel", 10.0, -4.2)),
+    39: S(P("carrier_chain", 2.0, 4.0), P("pot", 5.5, 2.0, 2.0), P("boxed_barrel", 9.0)),
     # three targets
-    40: S(P("barrel", 0.0), P("shelf_barrel", 5.0, -1.0), P("walled_barrel", 10.0, -4.2), P("bat", 2.5, -3.5, 0.0, 3.0)),
+    40: S(P("boxed_barrel", 0.5), P("shelf_barrel", 5.0, -1.0), P("barrel", 10.0), P("bat", 3.0, -3.5, 0.0, 3.0)),
     41: S(P("bat_web_chain", 1.0, 3.5, 2.0), P("web_chain", 7.0, 2.5), P("shelf_barrel", 10.5, -1.0)),
     42: S(P("cat", 12.0), P("barrel", -1.0), P("shelf_barrel", 4.0, 1.0), P("boxed_barrel", 8.0)),
-    43: S(P("pot", 0.0, 3.0, 3.0), P("riding_barrel", 5.0, -1.0), P("barrel", 8.0), P("shelf_barrel", 10.5, 1.5)),
-    44: S(P("flower", -2.0, 2.5), P("bat_web_chain", 3.0, 3.5, 2.0), P("bat", 7.0, 0.0, 0.0, 3.0), P("boxed_barrel", 9.0), P("shelf_barrel", 11.0, 2.0)),
+    43: S(P("pot", 1.0, 3.0, 3.0), P("riding_barrel", 4.5, -1.0), P("boxed_barrel", 8.5), P("shelf_barrel", -3.0, 0.5)),
+    44: S(P("flower", -2.0, 2.5), P("bat_box", 3.0, 3.5, 2.0), P("bat", 7.0, 0.0, 0.0, 3.0), P("shelf_barrel", 6.5, -2.5), P("barrel", 10.0)),
     45: S(P("rotor", 1.0, 1.5), P("shelf_barrel", 4.0, -2.5), P("bat_web_chain", 7.0, 3.5, 2.0), P("shelf_barrel", 10.5, 1.0)),
-    46: S(P("piece", "Thorn", 1.0), P("piece", "Thorn", 2.2), P("barrel", 3.5), P("bat", 6.0, 1.0, 2.0, 2.0), P("shelf_barrel", 7.0, -2.0), P("walled_barrel", 10.5, -4.2)),
+    46: S(P("piece", "Thorn", 0.5), P("piece", "Thorn", 1.7), P("boxed_barrel", 3.5), P("bat", 6.5, 1.0, 2.0, 2.0), P("shelf_barrel", 7.0, -1.0), P("barrel", 10.5)),
     47: S(P("ramp", -1.0), P("pot", 3.0, 3.0, 2.0), P("shelf_barrel", 5.0, -3.0), P("web_chain", 8.0, 3.0, "ClimbupSpider"), P("cat", 12.0)),
     48: S(P("riding_barrel", 0.0, 1.0), P("riding_barrel", 6.0, -1.5, 1.5, True), P("bat", 3.0, 4.0, 0.0, -3.0), P("shelf_barrel", 10.5, 0.5)),
-    49: S(P("bat_web_chain", 3.0, 4.0, 2.0), P("web_chain", 9.0, 2.5), P("shelf_barrel", 0.0, -1.0), P("flower", 6.5, -3.8)),
-    50: S(P("piece", "AngryJelly", 0.0), P("boxed_barrel", 3.5), P("bat", 6.0, 1.0, 0.0, 3.0), P("shelf_barrel", 7.5, -2.5), P("shelf_barrel", 10.5, 1.5), P("cat", 12.0)),
-    51: S(P("windmill", 0.0, 2.5), P("bat_web_chain", 4.0, 3.5, 1.5), P("riding_barrel", 8.0, 0.5), P("walled_barrel", 11.0, -4.2)),
-    52: S(P("pot", -2.0, 4.0, 2.0), P("carrier_chain", 4.0, 4.0), P("web_chain", 8.5, 2.5, "ClimbupSpider"), P("shelf_barrel", 10.5, -1.5), P("bat", 7.0, -2.5, 0.0, 2.0)),
-    53: S(P("wall", -2.0, -1.0), P("bat_web_chain", 1.5, 4.0, 2.0), P("riding_barrel", 5.5, -0.5), P("bat", 8.0, 2.0, 2.0, 2.0), P("boxed_barrel", 9.0), P("shelf_barrel", 11.0, 1.5), P("cat", 12.5)),
+    49: S(P("bat_box", 3.0, 4.0, 2.0), P("web_box", 8.5, 2.5), P("shelf_barrel", -2.5, -0.5), P("flower", 5.5, -3.8)),
+    50: S(P("piece", "AngryJelly", -1.0), P("boxed_barrel", 3.0), P("bat", 6.0, 1.5, 0.0, 3.0), P("shelf_barrel", 7.5, -2.5), P("shelf_barrel", 9.5, 2.0), P("cat", 12.0)),
+    51: S(P("windmill", 0.0, 2.5), P("bat_box", 4.0, 3.5, 1.5), P("riding_barrel", 8.5, 0.5), P("cat", 12.0), P("barrel", 11.0)),
+    52: S(P("pot", -2.0, 4.0, 2.0), P("carrier_chain", 4.0, 4.0), P("web_box", 8.5, 2.5, "ClimbupSpider"), P("bat", 6.5, -2.5, 0.0, 2.0)),
+    53: S(P("wall", -2.0, -1.0), P("bat_box", 1.5, 4.0, 2.0), P("riding_barrel", 5.5, -0.5), P("bat", 8.0, 2.0, 1.5, 1.5), P("boxed_barrel", 9.5), P("cat", 12.5)),
 }
 
 # Per stage: the ball count (fewest shots of the kept script + 2) and the variant of its layout.
-BALLS = {1: {}, 2: {}}
-VARIANTS = {1: {}, 2: {}}
+BALLS = {1: {1: 3, 2: 3, 3: 3, 4: 3, 5: 3, 6: 3, 7: 3, 8: 3, 9: 3, 10: 3, 11: 4, 12: 4, 13: 4, 14: 4, 15: 4, 16: 4, 17: 4, 18: 4, 19: 4, 20: 4, 21: 4, 22: 4, 23: 4, 24: 4, 25: 4, 26: 4, 27: 4, 28: 4, 29: 4, 31: 4, 32: 4, 33: 4, 34: 4, 35: 4, 36: 4, 37: 3, 38: 4, 39: 3, 40: 4, 41: 5, 42: 4, 43: 4, 44: 5, 47: 4, 49: 5}, 2: {0: 3, 1: 3, 2: 3, 3: 3, 4: 3, 5: 3, 6: 3, 7: 3, 8: 3, 9: 3, 10: 3, 11: 4, 12: 4, 13: 4, 14: 4, 15: 4, 16: 4, 17: 4, 18: 4, 19: 4, 20: 4, 21: 4, 22: 4, 23: 4, 24: 4, 25: 4, 26: 5, 27: 4, 28: 4, 29: 4, 30: 4, 31: 4, 32: 4, 33: 4, 34: 3, 35: 4, 36: 4, 37: 4, 38: 4, 39: 4, 41: 4, 42: 4, 45: 5, 47: 4, 48: 4}}
+VARIANTS = {1: {11: 2, 13: 1, 17: 1, 19: 1, 20: 3, 21: 1, 24: 1, 25: 2, 27: 3, 28: 1, 29: 3, 33: 3, 34: 3, 35: 2, 36: 2, 37: 1, 40: 1, 41: 1, 42: 1, 43: 2, 49: 3}, 2: {11: 3, 12: 2, 14: 1, 15: 1, 16: 1, 17: 1, 19: 2, 22: 2, 23: 2, 24: 1, 25: 3, 26: 2, 29: 2, 30: 3, 31: 2, 32: 2, 33: 2, 35: 1, 39: 1, 41: 3, 42: 3, 45: 3, 47: 2}}
 
 
 def layout(theme, number, variant):
@@ -320,18 +331,25 @@ def layout(theme, number, variant):
     return tall, out
 
 
-def write_theme(theme, stages, only=None):
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Data", "Stage%d" % theme)
+def write_theme(theme, stages, only=None, content=None):
+    content = content or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+    root = os.path.join(content, "Data", "Stage%d" % theme)
     os.makedirs(root, exist_ok=True)
+    first = min(stages)
     for number in sorted(stages):
         if only is not None and number not in only:
             continue
+        # A stage ships once its kept script has set its ball count, and only after every stage before
+        # it: the stage screen numbers stages by their files, so a gap would leave a hole.
+        if only is None and any(n not in BALLS[theme] for n in range(first, number + 1)):
+            print("theme %d: stage %d and on not written (no ball count yet)" % (theme, number))
+            break
         tall, extra = layout(theme, number, VARIANTS[theme].get(number, 0))
         stage = {
             "m_ObjectParentList": ground() + extra,
             "iStageLevel": theme, "iInStageLevel": number,
             "fCameraSizeX": 4440.0 if tall else 2560.0, "fCameraSizeY": 2160.0 if tall else 1440.0,
-            "strMapTextureName": None, "iBallCount": BALLS[theme].get(number, 6),
+            "strMapTextureName": None, "iBallCount": BALLS[theme].get(number, 5),
         }
         path = os.path.join(root, "StageData%d-%d.json" % (theme, number))
         with open(path, "w") as out:
