@@ -7,6 +7,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIFocus.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIScrollView.h"
@@ -52,8 +54,83 @@ std::optional<KeyCode> KeyFrom(SDL_Keycode k)
         return KeyCode::Escape;
     case SDLK_SPACE:
         return KeyCode::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return KeyCode::Return;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return KeyCode::Shift;
     default:
         return std::nullopt;
+    }
+}
+
+std::optional<PadButton> PadButtonFrom(Uint8 b)
+{
+    switch (b)
+    {
+    case SDL_CONTROLLER_BUTTON_A:
+        return PadButton::South;
+    case SDL_CONTROLLER_BUTTON_B:
+        return PadButton::East;
+    case SDL_CONTROLLER_BUTTON_X:
+        return PadButton::West;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return PadButton::North;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START:
+        return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return PadButton::DPadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return PadButton::DPadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return PadButton::DPadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return PadButton::DPadRight;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<PadAxis> PadAxisFrom(Uint8 a)
+{
+    switch (a)
+    {
+    case SDL_CONTROLLER_AXIS_LEFTX:
+        return PadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+        return PadAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+        return PadAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+        return PadAxis::RightY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+        return PadAxis::TriggerLeft;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+        return PadAxis::TriggerRight;
+    default:
+        return std::nullopt;
+    }
+}
+
+PadStyle StyleOf(SDL_GameController* pad)
+{
+    switch (SDL_GameControllerGetType(pad))
+    {
+    case SDL_CONTROLLER_TYPE_PS3:
+    case SDL_CONTROLLER_TYPE_PS4:
+    case SDL_CONTROLLER_TYPE_PS5:
+        return PadStyle::Shapes;
+    default:
+        return PadStyle::Letters;
     }
 }
 } // namespace
@@ -156,12 +233,15 @@ bool SdlApp::Open(const AppOptions& options)
         return false;
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_redrawOnChange = options.redrawOnChange;
     m_sprites = std::make_unique<SpriteCache>(m_renderer);
     m_text = std::make_unique<TextRenderer>(m_renderer);
     if (options.fullscreen)
     {
         ToggleFullscreen();
     }
+    // Pads come and go as SDL_CONTROLLERDEVICEADDED/REMOVED events, those present at start too.
+    m_padsOpen = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     UpdateScreenSize();
     if (options.audio && !options.offscreen)
     {
@@ -184,6 +264,17 @@ void SdlApp::Close()
     {
         m_audio.Close();
         m_audioOpen = false;
+    }
+    for (SDL_GameController* pad : m_pads)
+    {
+        SDL_GameControllerClose(pad);
+    }
+    m_pads.clear();
+    if (m_padsOpen)
+    {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        m_padsOpen = false;
+        Input::SetPadConnected(false);
     }
     m_text.reset();
     m_sprites.reset();
@@ -210,6 +301,7 @@ void SdlApp::UpdateScreenSize()
     SDL_GetWindowSize(m_window, &ww, &wh);
     m_pixelScale = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f;
     Screen::SetSize(w, h);
+    m_forceRedraw = true;
 }
 
 void SdlApp::ToggleFullscreen()
@@ -241,6 +333,7 @@ void SdlApp::ReadInput()
             m_quit = true;
             break;
         case SDL_WINDOWEVENT:
+            m_forceRedraw = true; // shown, exposed, resized: the window's picture may be gone
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             {
                 UpdateScreenSize();
@@ -276,9 +369,48 @@ void SdlApp::ReadInput()
             {
                 ToggleFullscreen();
             }
+            else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && e.key.repeat == 0)
+            {
+                SetFrameRateShown(!m_showFrameRate);
+            }
             else if (auto key = KeyFrom(e.key.keysym.sym))
             {
-                Input::SetKey(*key, e.type == SDL_KEYDOWN);
+                if (e.type == SDL_KEYDOWN && e.key.repeat != 0)
+                {
+                    Input::RepeatKey(*key);
+                }
+                else
+                {
+                    Input::SetKey(*key, e.type == SDL_KEYDOWN);
+                }
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID && !m_paused && e.wheel.y != 0)
+            {
+                Input::QueueWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+            }
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            OnPadPlugged(e.type == SDL_CONTROLLERDEVICEADDED, e.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (auto button = PadButtonFrom(e.cbutton.button); button && !m_paused)
+            {
+                Input::SetPadButton(*button, e.type == SDL_CONTROLLERBUTTONDOWN);
+            }
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (auto axis = PadAxisFrom(e.caxis.axis); axis && !m_paused)
+            {
+                float v = static_cast<float>(e.caxis.value) / 32767.0f;
+                if (*axis == PadAxis::LeftY || *axis == PadAxis::RightY)
+                {
+                    v = -v; // SDL's y grows downwards
+                }
+                Input::SetPadAxis(*axis, v);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -322,6 +454,41 @@ void SdlApp::ReadInput()
         default:
             break;
         }
+    }
+}
+
+void SdlApp::OnPadPlugged(bool added, int which)
+{
+    if (added)
+    {
+        // `which` is the device index here.
+        if (SDL_GameController* pad = SDL_GameControllerOpen(which))
+        {
+            m_pads.push_back(pad);
+            Input::SetPadConnected(true, StyleOf(pad));
+            Debug::Log(std::string("game controller connected: ") + SDL_GameControllerName(pad));
+        }
+        return;
+    }
+    // ... and the instance id here.
+    SDL_GameController* gone = SDL_GameControllerFromInstanceID(which);
+    std::erase_if(m_pads,
+                  [&](SDL_GameController* pad)
+                  {
+                      if (pad != gone)
+                      {
+                          return false;
+                      }
+                      SDL_GameControllerClose(pad);
+                      return true;
+                  });
+    if (m_pads.empty())
+    {
+        Input::SetPadConnected(false);
+    }
+    else
+    {
+        Input::SetPadConnected(true, StyleOf(m_pads.back()));
     }
 }
 
@@ -414,14 +581,9 @@ void SdlApp::Draw(Scene& scene)
         return;
     }
     Camera* cam = Camera::Main();
-    const Color bg = cam != nullptr ? cam->m_BackgroundColor : Color{0.1f, 0.12f, 0.16f, 1.0f};
-    SDL_SetRenderDrawColor(m_renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
-                           static_cast<Uint8>(bg.b * 255), 255);
-    SDL_RenderClear(m_renderer);
-    m_drawn = 0;
+    m_drawList.clear();
     if (cam != nullptr)
     {
-        m_drawList.clear();
         for (size_t i = 0; i < scene.RootCount(); ++i)
         {
             Collect(*scene.Root(i));
@@ -433,6 +595,36 @@ void SdlApp::Draw(Scene& scene)
                              int lb = LayerIndex(b->SortingLayer());
                              return la != lb ? la < lb : a->Order() < b->Order();
                          });
+    }
+    if (m_showFrameRate)
+    {
+        const uint64_t now = SDL_GetTicks64();
+        if (now - m_rateStart >= 1000)
+        {
+            m_frameRateText = std::to_string(m_rateCount) + " fps";
+            m_rateCount = 0;
+            m_rateStart = now;
+        }
+    }
+    if (m_redrawOnChange)
+    {
+        const uint64_t signature = Signature(scene);
+        if (!m_forceRedraw && m_haveSignature && signature == m_lastSignature)
+        {
+            ++m_skipped;
+            return; // the window still shows this very picture
+        }
+        m_lastSignature = signature;
+        m_haveSignature = true;
+    }
+    m_forceRedraw = false;
+    const Color bg = cam != nullptr ? cam->m_BackgroundColor : Color{0.1f, 0.12f, 0.16f, 1.0f};
+    SDL_SetRenderDrawColor(m_renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
+                           static_cast<Uint8>(bg.b * 255), 255);
+    SDL_RenderClear(m_renderer);
+    m_drawn = 0;
+    if (cam != nullptr)
+    {
         const float ppu = static_cast<float>(Screen::Height()) / (2.0f * cam->OrthographicSize());
         const Vector3 cp = cam->GetNode()->Position();
         for (const SpriteRenderer* s : m_drawList)
@@ -449,7 +641,246 @@ void SdlApp::Draw(Scene& scene)
             DrawUI(*c->GetNode(), c->ScaleFactor());
         }
     }
+    DrawFocusRing();
+    if (m_showFrameRate)
+    {
+        DrawFrameRate();
+    }
     SDL_RenderPresent(m_renderer);
+    ++m_presented;
+    ++m_rateCount;
+}
+
+// [redraw on change] --------------------------------------------------------------------------------
+
+// FNV-1a over the values a picture is made of.
+struct FrameHash
+{
+    uint64_t value = 1469598103934665603ull;
+    void Bytes(const void* data, size_t n)
+    {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i)
+        {
+            value = (value ^ p[i]) * 1099511628211ull;
+        }
+    }
+    void Add(float f) { Bytes(&f, sizeof f); }
+    void Add(int i) { Bytes(&i, sizeof i); }
+    void Add(const std::string& s)
+    {
+        Add(static_cast<int>(s.size()));
+        Bytes(s.data(), s.size());
+    }
+    void Add(const Color& c)
+    {
+        Add(c.r);
+        Add(c.g);
+        Add(c.b);
+        Add(c.a);
+    }
+    void Add(const CanvasRect& r)
+    {
+        Add(r.min.x);
+        Add(r.min.y);
+        Add(r.max.x);
+        Add(r.max.y);
+    }
+};
+
+uint64_t SdlApp::Signature(Scene&)
+{
+    FrameHash h;
+    h.Add(Screen::Width());
+    h.Add(Screen::Height());
+    h.Add(m_textScale);
+    h.Add(m_showFrameRate ? m_frameRateText : std::string());
+    if (Camera* cam = Camera::Main())
+    {
+        h.Add(cam->m_BackgroundColor);
+        h.Add(cam->OrthographicSize());
+        const Vector3 cp = cam->GetNode()->Position();
+        h.Add(cp.x);
+        h.Add(cp.y);
+    }
+    // The draw list is already sorted: its order is part of the picture.
+    for (const SpriteRenderer* s : m_drawList)
+    {
+        const Node* node = s->GetNode();
+        const Vector3 p = node->Position();
+        const Vector3 scale = node->LossyScale();
+        h.Add(s->Sprite());
+        h.Add(p.x);
+        h.Add(p.y);
+        h.Add(node->EulerAngles().z);
+        h.Add(scale.x);
+        h.Add(scale.y);
+        h.Add(s->GetColor());
+        h.Add(s->FillAmount());
+        h.Add((s->FlipX() ? 1 : 0) | (s->FlipY() ? 2 : 0));
+    }
+    for (Canvas* c : Canvas::All())
+    {
+        if (c->IsActiveAndEnabled())
+        {
+            h.Add(c->ScaleFactor());
+            HashUI(*c->GetNode(), h);
+        }
+    }
+    // The keyboard focus ring.
+    if (UIButton* focus = UIFocus::Focused())
+    {
+        if (const UIRect* r = focus->GetNode()->GetComponent<UIRect>())
+        {
+            h.Add(r->ScreenRect());
+        }
+    }
+    return h.value;
+}
+
+// Mirrors DrawUI: everything it reads from a node goes into the hash.
+void SdlApp::HashUI(Node& node, FrameHash& h) const
+{
+    if (!node.ActiveInHierarchy() || node.IsDestroyed())
+    {
+        return;
+    }
+    if (const UIRect* rect = node.GetComponent<UIRect>())
+    {
+        h.Add(rect->ScreenRect());
+        h.Add(node.LocalEulerAngles().z);
+        h.Add(rect->m_vPivot.x);
+        h.Add(rect->m_vPivot.y);
+        if (const UIImage* img = node.GetComponent<UIImage>(); img != nullptr && img->Enabled())
+        {
+            h.Add(1);
+            h.Add(img->Sprite());
+            h.Add(img->GetColor());
+            h.Add(img->m_bFilled ? img->FillAmount() : 1.0f);
+            h.Add(static_cast<int>(img->m_eFillMethod) * 2 + (img->m_bPreserveAspect ? 1 : 0));
+        }
+        if (const UIText* txt = node.GetComponent<UIText>(); txt != nullptr && txt->Enabled())
+        {
+            h.Add(2);
+            h.Add(txt->Text());
+            h.Add(txt->GetColor());
+            h.Add(txt->m_fFontSize);
+            h.Add(txt->m_fShadow);
+            h.Add(static_cast<int>(txt->m_eAlign) * 4 + (txt->m_bBold ? 1 : 0) + (txt->m_bWrap ? 2 : 0));
+        }
+        if (const UIScrollView* sv = node.GetComponent<UIScrollView>(); sv != nullptr && sv->m_bClip)
+        {
+            h.Add(3);
+        }
+    }
+    h.Add(static_cast<int>(node.ChildCount()));
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+    {
+        HashUI(*node.Child(i), h);
+    }
+}
+
+void SdlApp::DrawFrameRate()
+{
+    if (m_text == nullptr || m_frameRateText.empty())
+    {
+        return;
+    }
+    TextStyle style;
+    style.pixelSize = std::max(12, Screen::Height() / 40);
+    style.bold = true;
+    style.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    int w = 0;
+    int h = 0;
+    SDL_Texture* tex = m_text->Render(m_frameRateText, style, &w, &h);
+    if (tex == nullptr)
+    {
+        return;
+    }
+    const float pad = static_cast<float>(style.pixelSize) * 0.4f;
+    SDL_FRect back{0.0f, 0.0f, static_cast<float>(w) + 2.0f * pad, static_cast<float>(h) + pad};
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 150);
+    SDL_RenderFillRectF(m_renderer, &back);
+    SDL_FRect dst{pad, pad * 0.5f, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(m_renderer, tex, nullptr, &dst);
+}
+
+void SdlApp::SetFrameRateShown(bool on)
+{
+    m_showFrameRate = on;
+    m_frameRateText = "-- fps";
+    m_rateCount = 0;
+    m_rateStart = SDL_GetTicks64();
+}
+
+bool SdlApp::SetVSync(bool on)
+{
+    return m_renderer != nullptr && SDL_RenderSetVSync(m_renderer, on ? 1 : 0) == 0;
+}
+
+void SdlApp::SetTextScale(float scale)
+{
+    m_textScale = std::clamp(scale, 0.5f, 2.0f);
+}
+
+void SdlApp::SetFullscreen(bool on)
+{
+    if (on != m_fullscreen)
+    {
+        ToggleFullscreen();
+    }
+}
+
+void SdlApp::SetHazardShapes(bool on)
+{
+    if (m_sprites != nullptr)
+    {
+        m_sprites->SetVariant(on ? "-marked" : "");
+        m_forceRedraw = true;
+    }
+}
+
+void SdlApp::WindowSize(int& w, int& h) const
+{
+    w = 0;
+    h = 0;
+    if (m_window != nullptr)
+    {
+        SDL_GetWindowSize(m_window, &w, &h);
+    }
+}
+
+void SdlApp::WaitForEvent(double seconds)
+{
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+}
+
+void SdlApp::DrawFocusRing()
+{
+    UIButton* focus = UIFocus::Focused();
+    const UIRect* rect = focus != nullptr ? focus->GetNode()->GetComponent<UIRect>() : nullptr;
+    if (rect == nullptr || !focus->GetNode()->ActiveInHierarchy())
+    {
+        return;
+    }
+    // A dark band outside a light one, so the ring shows on light and dark art alike.
+    const float unit = std::max(2.0f, static_cast<float>(Screen::Height()) / 360.0f);
+    const CanvasRect r = rect->ScreenRect();
+    auto band = [&](float grow, float width, Uint8 red, Uint8 green, Uint8 blue)
+    {
+        SDL_SetRenderDrawColor(m_renderer, red, green, blue, 255);
+        const float x0 = r.min.x - grow - width;
+        const float x1 = r.max.x + grow + width;
+        const float y0 = static_cast<float>(Screen::Height()) - r.max.y - grow - width;
+        const float y1 = static_cast<float>(Screen::Height()) - r.min.y + grow + width;
+        const SDL_FRect sides[] = {{x0, y0, x1 - x0, width},
+                                   {x0, y1 - width, x1 - x0, width},
+                                   {x0, y0, width, y1 - y0},
+                                   {x1 - width, y0, width, y1 - y0}};
+        SDL_RenderFillRectsF(m_renderer, sides, 4);
+    };
+    band(unit, 2.0f * unit, 255, 214, 64);
+    band(3.0f * unit, unit, 30, 24, 16);
 }
 
 bool SdlApp::SaveScreenshot(const std::filesystem::path& file)
@@ -648,7 +1079,7 @@ void SdlApp::DrawText(const UIText& text, const CanvasRect& sr, float scale)
     }
     const SDL_FRect box = ToSdl(sr);
     TextStyle style;
-    style.pixelSize = std::max(4, static_cast<int>(std::lround(text.m_fFontSize * scale)));
+    style.pixelSize = std::max(4, static_cast<int>(std::lround(text.m_fFontSize * scale * m_textScale)));
     style.bold = text.m_bBold;
     style.color = text.GetColor();
     style.wrapWidth = text.m_bWrap ? std::max(1, static_cast<int>(box.w)) : 0;
