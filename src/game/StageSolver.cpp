@@ -111,7 +111,7 @@ std::string SetUpShot(int theme, int stage, const std::string& prefix, int targe
     {
         for (int power = 40; power <= 100; power += 10)
         {
-            const std::string first = Shot(angle, power);
+            std::string first = Shot(angle, power);
             const Trial t = Play(theme, stage, prefix + first);
             if (!t.ok || t.result != "running")
             {
