@@ -746,6 +746,10 @@ int RunWindow(const Options& options)
     // settings are read only with --data-dir; a scratch folder has none).
     app.SetHazardShapes(PlayerSettings::HazardShapes());
     app.SetTextScale(PlayerSettings::TextScale());
+    if (playing)
+    {
+        app.ShowSplash();
+    }
     scene.SetHooks(&app);
     const int theme = options.theme < 0 ? 0 : options.theme;
     const int stage = options.stage < 0 ? 0 : options.stage;
