@@ -19,6 +19,8 @@
 #include "game/Replay.h"
 #include "game/SuccessManager.h"
 #include "launch/PlayerInputManager.h"
+#include "ui/BuffDetail.h"
+#include "ui/BuffItemShop.h"
 #include "ui/ContinueWindowUI.h"
 #include "ui/FailWindowUI.h"
 #include "ui/SuccessWindowUI.h"
@@ -145,6 +147,33 @@ class Session
         m_replay << "touch " << PhaseName(phase) << " " << p.x << " " << p.y << "\n";
         Step(); // one event per frame, as a finger gives them
         m_lastTouchFrame = frames;
+    }
+
+    // One press: a frame held, a frame let go. Written to the replay as it was made.
+    void Press(const ScriptCommand& c)
+    {
+        for (int i = 0; i < c.frames && !over; ++i)
+        {
+            m_replay << "wait " << (frames - m_lastTouchFrame) << "\n";
+            if (c.kind == ScriptCommand::Kind::Key)
+            {
+                m_replay << "key " << (c.shift ? "shift+" : "") << AutomationScript::KeyName(c.key) << "\n";
+                Input::SetKey(KeyCode::Shift, c.shift);
+                Input::SetKey(c.key, true);
+                Step();
+                Input::SetKey(c.key, false);
+                Input::SetKey(KeyCode::Shift, false);
+            }
+            else
+            {
+                m_replay << "pad " << AutomationScript::PadButtonName(c.button) << "\n";
+                Input::SetPadButton(c.button, true);
+                Step();
+                Input::SetPadButton(c.button, false);
+            }
+            Step();
+            m_lastTouchFrame = frames;
+        }
     }
 
     UIManager* Window(const char* name) const
@@ -329,6 +358,60 @@ class Session
         // What the press did, for the report's log: a refusal is a normal answer of the game.
         Debug::Log("automation: item " + std::string(ToName(kind)) +
                    (window->CountText(kind) != before ? " spent" : " not spent"));
+        return true;
+    }
+
+    // Through the drawer's shop button, as a person would: the buff's button, the pack, then Buy.
+    // A purchase the shop refuses (too little gold) leaves it by its close buttons.
+    bool Buy(BuffItemType kind, int pack)
+    {
+        if (!WaitFor([&] { return ReadyToAim(); }))
+        {
+            return false;
+        }
+        auto* window = UIFindManager::instance != nullptr
+                           ? dynamic_cast<UseItemWindow*>(UIFindManager::instance->OnFindUIObject(
+                                 UIType::InGameWindowUIType, UIFindManager::ItemButton))
+                           : nullptr;
+        auto* shop = UIFindManager::instance != nullptr
+                         ? dynamic_cast<BuffItemShop*>(UIFindManager::instance->OnFindUIObject(
+                               UIType::InGameWindowUIType, BuffItemShop::kName))
+                         : nullptr;
+        const auto i = static_cast<size_t>(kind);
+        if (window == nullptr || window->m_GotoShopButton == nullptr || shop == nullptr ||
+            shop->m_BuffDetail == nullptr || i >= shop->m_ItemBuyButton.size() ||
+            static_cast<size_t>(pack) >= shop->m_BuffDetail->m_ItemButton.size())
+        {
+            Debug::LogWarning("automation: no buff shop to buy " + std::string(ToName(kind)) + " in");
+            return false;
+        }
+        if (!window->InventoryOpen() && !PressNode(window->m_OpenInventoryButton->GetNode()))
+        {
+            return false;
+        }
+        if (!WaitFor([&] { return !window->Moving(); }))
+        {
+            return false;
+        }
+        BuffDetail* detail = shop->m_BuffDetail;
+        lPlayerResource* gold = PlayerManager::instacne->lPlayerResource();
+        const int before = gold->PlayerGold();
+        if (!PressNode(window->m_GotoShopButton->GetNode()) || !Press(shop->m_ItemBuyButton[i]) ||
+            !Press(detail->m_ItemButton[static_cast<size_t>(pack)]) || !Press(detail->m_BuyButton))
+        {
+            return false;
+        }
+        const bool bought = gold->PlayerGold() != before;
+        Debug::Log("automation: buy " + std::string(ToName(kind)) + (pack == 0 ? " x10" : " x20") +
+                   (bought ? " bought" : " not bought"));
+        if (shop->IsShown())
+        {
+            if ((detail->GetNode()->ActiveSelf() && !Press(detail->m_ExitButton)) ||
+                !Press(shop->m_ExitButton))
+            {
+                return false;
+            }
+        }
         return true;
     }
 
@@ -528,7 +611,11 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
             loader->GameStartDelegate().Add(&watch, &ClearWatch::OnStageStart);
         }
         // Without a stage the run starts where the window does: on the theme map.
-        if (options.theme >= 0 && !GameBoot::StartStage(options.theme, options.stage, error))
+        if (options.theme >= 0 &&
+            !(options.stageText.empty()
+                  ? GameBoot::StartStage(options.theme, options.stage, error)
+                  : GameBoot::StartStageText(options.theme, options.stage, options.stageText, "editor layout",
+                                             error)))
         {
             return {};
         }
@@ -563,6 +650,13 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
                 break;
             case ScriptCommand::Kind::Item:
                 played = session.Item(c.buff);
+                break;
+            case ScriptCommand::Kind::Buy:
+                played = session.Buy(c.buff, c.pack);
+                break;
+            case ScriptCommand::Kind::Key:
+            case ScriptCommand::Kind::Pad:
+                session.Press(c);
                 break;
             }
             if (!played || session.over)
