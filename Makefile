@@ -9,11 +9,11 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_TYPE ?= RelWithDebInfo
 # WERROR=ON turns warnings into errors (CI does).
 WERROR     ?= OFF
-# What `make tidy` gates; `make tidy TIDY_DIRS=src` lists the whole game's findings.
-TIDY_DIRS  ?= src/engine bench
-FORMAT_DIRS = src tests bench fuzz
+# What `make tidy` gates: the whole game and the benchmarks.
+TIDY_DIRS  ?= src bench
+FORMAT_DIRS = src tests bench fuzz server
 
-.PHONY: all deps configure build play test test-asan test-kill fuzz bench stage-report package package-test format format-check tidy clean
+.PHONY: all deps configure build play server test test-asan test-kill fuzz bench stage-report package package-test format format-check tidy clean
 
 all: build
 
@@ -30,6 +30,12 @@ build: configure
 play: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target tumbleshot
 	@./$(BUILD)/tumbleshot $(ARGS)
+
+# The games server on this machine, SQLite in $(BUILD)/server.db: `make play ARGS="--services-url
+# http://127.0.0.1:8765"` talks to it. SERVER_ARGS adds options (see tumbleshot-server --help).
+server: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tumbleshot-server
+	@./$(BUILD)/tumbleshot-server --listen 127.0.0.1:8765 --db sqlite:$(BUILD)/server.db $(SERVER_ARGS)
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $(JOBS)

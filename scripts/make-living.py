@@ -133,7 +133,7 @@ def flower(t, c):
 
 
 # ---------------------------------------------------------------- spider and web
-WEB_PX = 170  # the web picture is WEB_PX square; its catching area reaches WEB_PX / 100 each way
+WEB_PX = 170  # the web picture is WEB_PX square; the web reads its catching area from it (WEB_PX / 100 each way)
 
 
 def spider_art(t, c):
@@ -189,7 +189,7 @@ def spider_tree(t, cls, prefix=""):
                 {"type": "BoxCollider2D", "size": [1.5, 1.5], "isTrigger": True},
                 {"type": "AudioSource", "clip": "Sounds/WebTear"},
                 {"type": "SpiderWeb", "m_HasWeb": {"ref": prefix}, "m_storewebSprite": {"ref": f"{p}Web/Picture"},
-                 "m_vSpriteSize": [WEB_PX / 2, WEB_PX / 2], "m_WebType": 0}],
+                 "m_WebType": 0}],
              "children": [{"name": "Picture", "components": [sprite(f"Sprites/{folder}/SpiderWeb", 2)]}]},
             {"name": "Effect", "active": False, "components": [
                 sprite("Sprites/Effect/ThornPop0", 8),
@@ -249,7 +249,7 @@ def bats(t, c):
             {"type": "BoxCollider2D", "size": [1.5, 1.5], "isTrigger": True},
             {"type": "AudioSource", "clip": "Sounds/WebTear"},
             {"type": "SpiderWeb", "m_HasWeb": {"ref": ""}, "m_storewebSprite": {"ref": "Web/Picture"},
-             "m_vSpriteSize": [WEB_PX / 2, WEB_PX / 2], "m_WebType": 1}],
+             "m_WebType": 1}],
             "children": [{"name": "Picture", "components": [sprite(f"Sprites/{folder}/SpiderWeb", 2)]}]}]})
 
 

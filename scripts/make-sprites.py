@@ -290,8 +290,13 @@ def park():
 
 
 def tomb():
-    # Desert dusk: a violet-to-amber sky, dunes, a pyramid and a tomb's carved pillars.
-    d = (vgrad("sky", "#4b3a78", "#f6b26b") + vgrad("dune", "#e9c27d", "#b8843f") + vgrad("near", "#d9a65a", "#8f5f2a")
+    # Desert dusk: a violet-to-amber sky, dunes, a pyramid and a tomb's carved pillars. The sky's stops
+    # are in the picture's own pixels: the game's SVG reader takes a bounding-box "1" as one pixel, which
+    # left the whole sky amber. Violet high up, rose in the middle where balls fly, amber at the dunes.
+    sky = ('<linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="980">'
+           '<stop offset="0" stop-color="#3e3470"/><stop offset="0.4" stop-color="#7a5a92"/>'
+           '<stop offset="0.72" stop-color="#d98a86"/><stop offset="1" stop-color="#f6b26b"/></linearGradient>')
+    d = (sky + vgrad("dune", "#e9c27d", "#b8843f") + vgrad("near", "#d9a65a", "#8f5f2a")
          + vgrad("stone", "#e3c78e", "#a98548"))
     b = '<rect width="2560" height="1440" fill="url(#sky)"/>\n'
     for x, y, r in ((300, 160, 3), (720, 90, 2), (1180, 210, 3), (1620, 120, 2), (2040, 70, 3), (2400, 190, 2), (960, 60, 2)):

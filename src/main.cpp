@@ -3,14 +3,17 @@
 // Sections: [options] the flags and their readers, [modes] one function per mode, [main].
 
 #include "data/PlayerSaveStore.h"
+#include "editor/EditorBoot.h"
 #include "engine/Debug.h"
 #include "engine/FramePacer.h"
+#include "engine/PlayerSettings.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
 #include "engine/Template.h"
+#include "engine/Time.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlClock.h"
 #include "game/AutomationRunner.h"
@@ -50,12 +53,14 @@ struct Options
     int frames = -1;
     int width = 1280;
     int height = 720;
+    bool sizeGiven = false; // --size: else the window opens at the size the player left it
     bool fullscreen = false;
     bool solve = false;
     bool stageReport = false;
     unsigned long long seed = 1;
     bool headless = false;
     bool verbose = false;
+    bool editor = false;
     std::string language;
 };
 
@@ -65,7 +70,7 @@ void Usage(std::FILE* to)
                      "                  [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
                      "                  [--stage T-S] [--script FILE] [--language en|ko|th|vi]\n"
                      "                  [--replay-out FILE] [--replay FILE] [--solve] [--stage-report]\n"
-                     "                  [--verbose]\n");
+                     "                  [--verbose] [--editor]\n");
 }
 
 // Digits only, within [lo, hi]: no sign, no spaces, no overflow ("4294967296-0" is not stage 0-0).
@@ -143,6 +148,7 @@ bool ReadSize(Options& o, const char* v)
     }
     o.width = static_cast<int>(w);
     o.height = static_cast<int>(h);
+    o.sizeGiven = true;
     return true;
 }
 
@@ -186,6 +192,7 @@ bool ShowHelp(Options&, const char*)
                "  --seed N              seed of the random numbers (default 1), for exact repeats\n"
                "  --screenshot FILE     save the last frame as a PNG picture\n"
                "  --verbose             show every log line (info and debug too)\n"
+               "  --editor              open the stage editor instead of the game (docs/editor.md)\n"
                "  -h, --help            show this help\n"
                "\n"
                "Example: play stage 0-0 from a kept script, headless, with a throw-away data folder:\n"
@@ -236,6 +243,7 @@ const std::vector<Flag>& Flags()
         Switch("--stage-report", &Options::stageReport),
         Switch("--fullscreen", &Options::fullscreen),
         Switch("--verbose", &Options::verbose),
+        Switch("--editor", &Options::editor),
         {"--help", false, ShowHelp, nullptr},
         {"-h", false, ShowHelp, nullptr},
         Text("--data-dir", &Options::dataDir, "--data-dir takes a folder"),
@@ -575,6 +583,46 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
     int settledFrames = 0;
     SdlClock clock;
     FramePacer pacer(clock);
+    // The player's choices, applied at start and again whenever the options change them; F11 and
+    // F3 change the window directly and are remembered the same way.
+    // (Full screen and vsync were chosen when the window opened; --fullscreen is not remembered.)
+    auto applyLook = [&]
+    {
+        pacer.SetFrameCap(PlayerSettings::FrameCap());
+        app.SetFrameRateShown(PlayerSettings::ShowFrameRate());
+        app.SetTextScale(PlayerSettings::TextScale());
+        app.SetHazardShapes(PlayerSettings::HazardShapes());
+    };
+    applyLook();
+    Time::SetTimeScale(PlayerSettings::PlaySpeed());
+    unsigned seenRevision = PlayerSettings::Revision();
+    bool shownFullscreen = app.Fullscreen();
+    bool shownFrameRate = app.FrameRateShown();
+    auto applySettings = [&]
+    {
+        if (app.Fullscreen() != shownFullscreen)
+        {
+            PlayerSettings::SetFullscreen(app.Fullscreen());
+        }
+        if (app.FrameRateShown() != shownFrameRate)
+        {
+            PlayerSettings::SetShowFrameRate(app.FrameRateShown());
+        }
+        if (PlayerSettings::Revision() == seenRevision)
+        {
+            return;
+        }
+        seenRevision = PlayerSettings::Revision();
+        applyLook();
+        if (Time::TimeScale() > 0.0f && !app.Paused())
+        {
+            Time::SetTimeScale(PlayerSettings::PlaySpeed()); // a paused game takes it when it goes on
+        }
+        app.SetVSync(PlayerSettings::VSync());
+        app.SetFullscreen(PlayerSettings::Fullscreen());
+        shownFullscreen = app.Fullscreen();
+        shownFrameRate = app.FrameRateShown();
+    };
     // Event stamps are SDL ticks: the moment each game frame ends, on that scale.
     pacer.SetBeforeFrame(
         [&](double moment)
@@ -585,6 +633,14 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
         });
     while (!app.QuitRequested() && (options.frames < 0 || pacer.Frames() < options.frames))
     {
+        applySettings();
+        if (app.Paused())
+        {
+            // No focus: nothing to show and nobody to play, so sleep until the window hears
+            // something; the game goes on from where it was, not a burst of catching up.
+            app.WaitForEvent(0.25);
+            pacer.Resync();
+        }
         if (!pacer.Tick(scene))
         {
             continue;
@@ -604,6 +660,14 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
             }
         }
     }
+    if (!app.Fullscreen())
+    {
+        int w = 0;
+        int h = 0;
+        app.WindowSize(w, h);
+        PlayerSettings::SetWindowSize(w, h);
+    }
+    applySettings();
     return 0;
 }
 
@@ -645,6 +709,12 @@ int ShowAlreadyRunning(const Options& options)
 // The window build: a real window, or an offscreen one for --screenshot without a script.
 int RunWindow(const Options& options)
 {
+    const bool playing = options.screenshot.empty();
+    if (playing && options.language.empty() && !PlayerSettings::Language().empty())
+    {
+        // The language chosen in the options, unless the command line names one.
+        setenv("TUMBLESHOT_LANGUAGE", PlayerSettings::Language().c_str(), 1);
+    }
     Scene scene;
     LogFolders();
     SdlApp app;
@@ -652,7 +722,20 @@ int RunWindow(const Options& options)
     appOptions.width = options.width;
     appOptions.height = options.height;
     appOptions.fullscreen = options.fullscreen;
-    appOptions.offscreen = !options.screenshot.empty();
+    appOptions.offscreen = !playing;
+    if (playing)
+    {
+        int w = 0;
+        int h = 0;
+        if (!options.sizeGiven && PlayerSettings::WindowSize(w, h))
+        {
+            appOptions.width = w;
+            appOptions.height = h;
+        }
+        appOptions.fullscreen = options.fullscreen || PlayerSettings::Fullscreen();
+        appOptions.vsync = PlayerSettings::VSync();
+        appOptions.redrawOnChange = true;
+    }
     if (!app.Open(appOptions))
     {
         std::fprintf(stderr,
@@ -667,6 +750,50 @@ int RunWindow(const Options& options)
     scene.SetHooks(nullptr);
     return status;
 }
+// The stage editor in a window, or (with --screenshot) drawn offscreen after --frames frames. It
+// reads stages from the content and keeps nothing of the player's.
+int RunEditor(const Options& options)
+{
+    SdlApp app;
+    AppOptions appOptions;
+    appOptions.width = options.width;
+    appOptions.height = options.height;
+    appOptions.fullscreen = options.fullscreen;
+    appOptions.offscreen = !options.screenshot.empty();
+    if (!app.Open(appOptions))
+    {
+        std::fprintf(
+            stderr,
+            "tumbleshot: no window could be opened (is a display available?); the editor needs one\n");
+        return 1;
+    }
+    Scene scene;
+    scene.SetHooks(&app);
+    std::string error;
+    int status = 0;
+    if (EditorBoot::LoadEditorScene(scene, error) == nullptr)
+    {
+        std::fprintf(stderr, "tumbleshot: %s\n", error.c_str());
+        status = 2;
+    }
+    else if (!options.screenshot.empty())
+    {
+        scene.StepFrames(std::max(1, options.frames < 0 ? 1 : options.frames));
+        status = app.SaveScreenshot(options.screenshot) ? 0 : 1;
+    }
+    else
+    {
+        SdlClock clock;
+        FramePacer pacer(clock);
+        while (!app.QuitRequested() && (options.frames < 0 || pacer.Frames() < options.frames))
+        {
+            pacer.Tick(scene);
+        }
+    }
+    scene.SetHooks(nullptr);
+    return status;
+}
+
 // Automation, pictures, the solver and replays never touch the player's own progress: without
 // --data-dir they run in a fresh folder of their own, removed when the run ends.
 bool UsesScratchData(const Options& o)
@@ -752,6 +879,11 @@ int main(int argc, char** argv)
         setenv("TUMBLESHOT_LANGUAGE", options.language.c_str(), 1);
     }
 
+    if (options.editor)
+    {
+        // The editor keeps no progress: it needs neither the data folder nor its lock.
+        return RunEditor(options);
+    }
     std::string error;
     if (!Storage::EnsureDataDir(error))
     {

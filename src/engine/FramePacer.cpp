@@ -17,22 +17,25 @@ bool FramePacer::Tick(Scene& scene)
 {
     const double now = m_clock.Now();
     const double elapsed = now - m_last;
-    const double target = 1.0 / std::max(1, Time::TargetFrameRate());
+    const int cap = m_cap >= 0 ? m_cap : Time::TargetFrameRate();
+    const double target = cap > 0 ? 1.0 / cap : 0.0;
     if (elapsed + kSlack < target)
     {
         // vsync usually holds us; this keeps the target rate where it does not.
         m_clock.Wait(target - elapsed);
         return false;
     }
-    m_last = now;
     const double frame = Time::kHeadlessFrame;
-    m_owed = std::min(m_owed + elapsed, static_cast<double>(Time::kMaximumDeltaTime));
-    const int due = static_cast<int>((m_owed + kSlack) / frame);
+    const double owed = std::min(m_owed + elapsed, static_cast<double>(Time::kMaximumDeltaTime));
+    const int due = static_cast<int>((owed + kSlack) / frame);
     if (due == 0)
     {
+        // A cap above 60: nothing changes before the next game frame, so sleep until then.
+        m_clock.Wait(frame - owed);
         return false;
     }
-    m_owed = std::max(0.0, m_owed - due * frame);
+    m_last = now;
+    m_owed = std::max(0.0, owed - due * frame);
     for (int i = 0; i < due; ++i)
     {
         if (m_beforeFrame)
@@ -43,4 +46,9 @@ bool FramePacer::Tick(Scene& scene)
         ++m_frames;
     }
     return true;
+}
+
+void FramePacer::Resync()
+{
+    m_last = m_clock.Now();
 }

@@ -8,6 +8,9 @@
 // the moment that frame ends, so it hands over only the events made until then: a touch counts in
 // the game frame it was made in, not in whichever display frame read it. The clock is an interface
 // so a test can play the loop at any display rate with simulated time.
+// The frame cap (the player's setting) limits display frames a second. Pictures only come from
+// game frames, so above 60 (120, 144, unlimited) the loop still sleeps until the next game frame is
+// due rather than spin: the cap then only matters for displays that hold it back (vsync).
 
 #include <functional>
 
@@ -31,6 +34,13 @@ class FramePacer
     void SetBeforeFrame(std::function<void(double moment)> fn) { m_beforeFrame = std::move(fn); }
     // One turn of the loop: true when game frames ran (and one was drawn), false when it waited.
     bool Tick(Scene& scene);
+    // Display frames a second at most; 0 is unlimited; below 0 (the start) follows
+    // Time::TargetFrameRate, the game's own request.
+    void SetFrameCap(int fps) { m_cap = fps; }
+    int FrameCap() const { return m_cap; }
+    // Forgets the time since the last turn (after a long sleep the game goes on where it was
+    // instead of catching up).
+    void Resync();
     // Game frames run so far.
     long long Frames() const { return m_frames; }
 
@@ -39,5 +49,6 @@ class FramePacer
     double m_last;
     double m_owed = 0.0; // real time not yet played
     long long m_frames = 0;
+    int m_cap = -1;
     std::function<void(double)> m_beforeFrame;
 };

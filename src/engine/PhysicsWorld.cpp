@@ -5,8 +5,10 @@
 #include "engine/Rigidbody2D.h"
 
 #include <algorithm>
+#include <array>
 #include <box2d/box2d.h>
 #include <chrono>
+#include <vector>
 
 uintptr_t PackId(ObjectId id)
 {
@@ -51,9 +53,95 @@ class PhysicsWorld::Listener : public b2ContactListener
     PhysicsWorld& m_world;
 };
 
+namespace
+{
+struct IgnorePairs
+{
+    void AddPair(void*, void*) {}
+};
+
+// Box2D grows its pools on demand: the proxy tree, the broad phase's move and pair buffers, and
+// the block allocator's chunks. In a fresh world that growth lands in play frames, the first time
+// a stage has that many contacts. So a new world grows them once, up front, to what a busy stage
+// needs, and hands everything back.
+//
+// The proxies are destroyed in the reverse order of their making: that returns the tree's free
+// nodes to the order of a fresh tree, so the ids later proxies get, and with them the order of
+// pairs and contacts, are exactly those of an unwarmed world. Ids matter to the simulation;
+// block addresses do not.
+void WarmUp(b2World& world)
+{
+    // The contact manager is only handed out as const; its broad phase and allocator are what
+    // the world itself uses, so reaching them here changes nothing but their capacity.
+    auto& contacts = const_cast<b2ContactManager&>(world.GetContactManager());
+    PhysicsWorld::WarmUpBroadPhase(contacts.m_broadPhase);
+
+    // Bodies, fixtures, shapes and contacts come from fixed size classes of the block allocator.
+    struct Reserve
+    {
+        int32 size;
+        int count;
+    };
+    const Reserve reserves[] = {
+        {static_cast<int32>(sizeof(b2Contact)), 512},      {static_cast<int32>(sizeof(b2Body)), 256},
+        {static_cast<int32>(sizeof(b2Fixture)), 256},      {static_cast<int32>(sizeof(b2PolygonShape)), 256},
+        {static_cast<int32>(sizeof(b2CircleShape)), 128},  {static_cast<int32>(sizeof(b2EdgeShape)), 64},
+        {static_cast<int32>(sizeof(b2FixtureProxy)), 256},
+    };
+    std::vector<void*> blocks;
+    blocks.reserve(512);
+    for (const Reserve& r : reserves)
+    {
+        for (int i = 0; i < r.count; ++i)
+        {
+            blocks.push_back(contacts.m_allocator->Allocate(r.size));
+        }
+        for (void* b : blocks)
+        {
+            contacts.m_allocator->Free(b, r.size);
+        }
+        blocks.clear();
+    }
+}
+} // namespace
+
+void PhysicsWorld::WarmUpBroadPhase(b2BroadPhase& broadPhase)
+{
+    constexpr int kGrid = 16;    // 256 proxies spread out: tree nodes and the move buffer
+    constexpr int kCluster = 48; // 48 on one spot: about 1,100 pairs for the pair buffer
+    std::array<int32, kGrid * kGrid + kCluster> proxies{};
+    size_t count = 0;
+    for (int y = 0; y < kGrid; ++y)
+    {
+        for (int x = 0; x < kGrid; ++x)
+        {
+            b2AABB box;
+            box.lowerBound.Set(1000.0f + static_cast<float>(x) * 2.0f,
+                               1000.0f + static_cast<float>(y) * 2.0f);
+            box.upperBound = box.lowerBound + b2Vec2(1.0f, 1.0f);
+            proxies[count++] = broadPhase.CreateProxy(box, nullptr);
+        }
+    }
+    for (int i = 0; i < kCluster; ++i)
+    {
+        b2AABB box;
+        box.lowerBound.Set(900.0f + static_cast<float>(i) * 0.01f, 900.0f);
+        box.upperBound = box.lowerBound + b2Vec2(1.0f, 1.0f);
+        proxies[count++] = broadPhase.CreateProxy(box, nullptr);
+    }
+    IgnorePairs ignore;
+    broadPhase.UpdatePairs(&ignore);
+    for (size_t i = count; i-- > 0;)
+    {
+        broadPhase.DestroyProxy(proxies[i]);
+    }
+    broadPhase.UpdatePairs(&ignore); // empties the move buffer the destroys left marked
+}
+
 PhysicsWorld::PhysicsWorld()
     : m_world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), m_listener(std::make_unique<Listener>(*this))
 {
+    WarmUp(*m_world);
     m_world->SetContactListener(m_listener.get());
     m_bodies.reserve(128);
     m_events.reserve(64);

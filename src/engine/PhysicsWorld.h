@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class b2BroadPhase;
 class b2World;
 class b2Body;
 class b2Fixture;
@@ -50,6 +51,9 @@ class PhysicsWorld : public IPhysicsStep
 
     // Counters for tests and benchmarks.
     size_t BodyCount() const;
+    // Grows an empty broad phase's tree and buffers to a busy stage's size and leaves it empty, handing
+    // out the same proxy ids afterwards as a fresh one. Every new world does this.
+    static void WarmUpBroadPhase(b2BroadPhase& broadPhase);
     // Time spent inside Box2D's own step, summed while measuring is on (benchmarks only).
     static inline bool s_measureStep = false;
     double MeasuredStepSeconds() const { return m_stepSeconds; }

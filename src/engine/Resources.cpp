@@ -3,6 +3,7 @@
 #include "engine/Storage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
 #include <unordered_map>
@@ -141,6 +142,53 @@ std::optional<std::string> LoadText(std::string_view name)
 std::optional<fs::path> FindSprite(std::string_view name)
 {
     return FindFile(name, {".svg", ".png"});
+}
+std::optional<std::pair<float, float>> SpritePixelSize(std::string_view name)
+{
+    const auto path = FindSprite(name);
+    const auto text = path ? Storage::ReadFile(*path) : std::nullopt;
+    if (!text)
+    {
+        return std::nullopt;
+    }
+    if (path->extension() == ".png")
+    {
+        // The IHDR chunk right after the signature: width and height, big-endian, at bytes 16 and 20.
+        if (text->size() < 24 || text->compare(12, 4, "IHDR") != 0)
+        {
+            return std::nullopt;
+        }
+        auto be = [&](size_t at)
+        {
+            uint32_t v = 0;
+            for (size_t i = 0; i < 4; ++i)
+            {
+                v = (v << 8) | static_cast<unsigned char>((*text)[at + i]);
+            }
+            return static_cast<float>(v);
+        };
+        return std::make_pair(be(16), be(20));
+    }
+    const size_t open = text->find("<svg");
+    const size_t close = open == std::string::npos ? open : text->find('>', open);
+    if (close == std::string::npos)
+    {
+        return std::nullopt;
+    }
+    const std::string tag = text->substr(open, close - open);
+    auto attribute = [&](const char* key)
+    {
+        const std::string wanted = std::string(" ") + key + "=\"";
+        const size_t at = tag.find(wanted);
+        return at == std::string::npos ? 0.0f : std::strtof(tag.c_str() + at + wanted.size(), nullptr);
+    };
+    const float w = attribute("width");
+    const float h = attribute("height");
+    if (!(w > 0.0f) || !(h > 0.0f))
+    {
+        return std::nullopt;
+    }
+    return std::make_pair(w, h);
 }
 std::optional<fs::path> FindSound(std::string_view name)
 {

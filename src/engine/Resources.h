@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Resources
@@ -25,6 +26,9 @@ std::optional<std::string> LoadText(std::string_view name);
 std::optional<std::filesystem::path> FindFile(std::string_view name,
                                               const std::vector<std::string>& extensions);
 std::optional<std::filesystem::path> FindSprite(std::string_view name);
+// The size in pixels a sprite is drawn at: an SVG's root width and height, or a PNG's. Empty when the
+// sprite is missing or its size cannot be read.
+std::optional<std::pair<float, float>> SpritePixelSize(std::string_view name);
 // Whether the sprite exists; answers from memory after the first ask (asked during play).
 bool HasSprite(std::string_view name);
 std::optional<std::filesystem::path> FindSound(std::string_view name);

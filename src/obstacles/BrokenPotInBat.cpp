@@ -15,13 +15,12 @@ TS_REGISTER(BrokenPotInBat, BreakableStone,
 
 void BrokenPotInBat::OnInitObject()
 {
-    OnInitPieces();
     if (m_HasMummyBat != nullptr)
     {
         m_HasMummyBat->GetNode()->SetLocalPosition({0.0f, 0.0f, 0.0f});
         m_HasMummyBat->GetNode()->SetActive(false);
     }
-    StaticObject::OnInitObject();
+    BreakableStone::OnInitObject();
 }
 
 void BrokenPotInBat::OnSetColliders(bool enabled)

@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
@@ -34,7 +35,6 @@ TS_REGISTER(SpiderWeb, Behaviour,
             {
                 t.Field("m_HasWeb", &SpiderWeb::m_HasWeb)
                     .Field("m_storewebSprite", &SpiderWeb::m_storewebSprite)
-                    .Field("m_vSpriteSize", &SpiderWeb::m_vSpriteSize)
                     .Field("m_WebType", &SpiderWeb::m_WebType);
             })
 
@@ -240,12 +240,34 @@ void SpiderWeb::OnFindPuzzleBall()
     }
 }
 
+Vector2 SpiderWeb::CatchHalfSize() const
+{
+    const std::string& sprite = m_storewebSprite != nullptr ? m_storewebSprite->Sprite() : m_strSizedSprite;
+    if (sprite.empty() || sprite == m_strSizedSprite)
+    {
+        return m_vHalfSize;
+    }
+    m_strSizedSprite = sprite;
+    m_vHalfSize = {};
+    if (const auto size = Resources::SpritePixelSize(sprite))
+    {
+        m_vHalfSize = {size->first * 0.01f, size->second * 0.01f};
+    }
+    else
+    {
+        // No picture to measure: the web holds nothing rather than a guessed area.
+        Debug::LogWarning("web " + GetNode()->Name() + ": the size of sprite " + sprite + " cannot be read");
+    }
+    return m_vHalfSize;
+}
+
 bool SpiderWeb::OnHasPuzzleBall(Vector3 vPos) const
 {
     const Node* picture = m_storewebSprite != nullptr ? m_storewebSprite->GetNode() : GetNode();
     const Vector3 c = picture->Position();
-    const float hw = m_vSpriteSize.x * 0.01f;
-    const float hh = m_vSpriteSize.y * 0.01f;
+    const Vector2 half = CatchHalfSize();
+    const float hw = half.x;
+    const float hh = half.y;
     return c.x - hw <= vPos.x && vPos.x < c.x + hw && c.y - hh <= vPos.y && vPos.y < c.y + hh;
 }
 

@@ -75,10 +75,11 @@ class SpiderWeb : public Behaviour
     void OnPuzzleReset();
     const std::vector<Handle<DynamicObject>>& PuzzleCatBall() const { return m_PuzzleCatBall; }
 
+    // The catching area's half size: the web picture's size in pixels x 0.01, read from its sprite.
+    Vector2 CatchHalfSize() const;
+
     GameObjectParent* m_HasWeb = nullptr;
     SpriteRenderer* m_storewebSprite = nullptr;
-    // The web picture's size in pixels, as the sprite script draws it: it sets the catching area.
-    Vector2 m_vSpriteSize{100.0f, 100.0f};
     WebType m_WebType = WebType::SpierWeb;
 
   protected:
@@ -88,6 +89,9 @@ class SpiderWeb : public Behaviour
   private:
     std::vector<Handle<DynamicObject>> m_PuzzleCatBall;
     bool m_bSubscribed = false;
+    // The picture's half size, read once per sprite name (the file is not read again on every load).
+    mutable std::string m_strSizedSprite;
+    mutable Vector2 m_vHalfSize;
 };
 
 class MovingObjectHasSpider : public MovingfloorObject

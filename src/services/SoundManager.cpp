@@ -1,6 +1,7 @@
 #include "services/SoundManager.h"
 
 #include "engine/AudioSource.h"
+#include "engine/PlayerSettings.h"
 #include "engine/Settings.h"
 
 #include <algorithm>
@@ -52,6 +53,22 @@ void SoundManager::OnSaveSoundData()
 {
     Settings::SetFloat(SoundKey, m_bSoundOn ? 1.0f : 0.0f);
     Settings::SetFloat(BGMKey, m_bBGMOn ? 1.0f : 0.0f);
+}
+
+float SoundManager::EffectVolume() const
+{
+    return m_bSoundOn ? PlayerSettings::SoundVolume() : 0.0f;
+}
+
+float SoundManager::MusicVolume() const
+{
+    return m_bBGMOn ? kMusicVolume * PlayerSettings::MusicVolume() : 0.0f;
+}
+
+void SoundManager::OnVolumeChanged()
+{
+    SetAll(m_SoundList, EffectVolume());
+    SetAll(m_BGMList, MusicVolume());
 }
 
 void SoundManager::OnAddSoundList(AudioSource* source)

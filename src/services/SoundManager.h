@@ -1,6 +1,7 @@
 #pragma once
 // The effects and music switches: applied by volume to every registered source (never by stopping
 // it) and kept across runs as the floats 1 (on) and 0 (off) under "SoundData" and "BGMData".
+// The player's volume levels (PlayerSettings) scale what a switch that is on plays at.
 
 #include "data/GameDelegates.h"
 #include "engine/Behaviour.h"
@@ -31,6 +32,8 @@ class SoundManager : public Behaviour
     void OnRemoveSoundList(AudioSource* source);
     bool OnSoundButtonClick();
     bool OnBGMButtonClick();
+    // The volume levels changed in the options: every registered source takes them at once.
+    void OnVolumeChanged();
     // Asks the windows that show the switches to repaint their icons; the UI adds itself to
     // ChangeAudioSprite, so sound does not reach up into the windows.
     void OnChangeAudioSprite();
@@ -47,7 +50,7 @@ class SoundManager : public Behaviour
     void Awake() override;
 
   private:
-    float EffectVolume() const { return m_bSoundOn ? 1.0f : 0.0f; }
-    float MusicVolume() const { return m_bBGMOn ? kMusicVolume : 0.0f; }
+    float EffectVolume() const;
+    float MusicVolume() const;
     StaticInstance<SoundManager> m_StaticInstance{Instance, this};
 };

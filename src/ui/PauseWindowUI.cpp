@@ -1,5 +1,6 @@
 #include "ui/PauseWindowUI.h"
 
+#include "engine/PlayerSettings.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
@@ -58,13 +59,13 @@ void PauseWindowUI::OnEnable()
 
 void PauseWindowUI::OnDisable()
 {
-    Time::SetTimeScale(1.0f);
+    Time::SetTimeScale(PlayerSettings::PlaySpeed());
 }
 
 void PauseWindowUI::OnContinueButtonClick()
 {
     Show(false);
-    Time::SetTimeScale(1.0f);
+    Time::SetTimeScale(PlayerSettings::PlaySpeed());
 }
 
 namespace

@@ -149,11 +149,8 @@ void ThemaButtonManager::OnbuttonClick()
     }
     if (m_StagePanelManager != nullptr)
     {
-        if (bEnableInitStage)
-        {
-            m_StagePanelManager->OnInitStage(m_StageTextAsset, m_ThemaIdx);
-        }
-        else if (m_StagePanelManager->iThemaIdx() == m_ThemaIdx)
+        // The same theme opened again only renews its buttons; anything else builds the panel anew.
+        if (!bEnableInitStage && m_StagePanelManager->iThemaIdx() == m_ThemaIdx)
         {
             m_StagePanelManager->OnRenewStageButton(true);
         }

@@ -65,3 +65,69 @@ TEST(FramePacerTest, RunsWholeGameFramesCarriesTheRestAndDrawsOnce)
     scene.SetHooks(nullptr);
 }
 } // namespace
+
+namespace
+{
+// Counts the loop's turns as well: an unlimited cap must still sleep, not spin.
+class CountingClock : public ManualClock
+{
+  public:
+    int waits = 0;
+    void Wait(double seconds) override
+    {
+        ++waits;
+        ManualClock::Wait(seconds);
+    }
+};
+
+TEST(FramePacerTest, TheFrameCapHoldsAndTheGameKeepsItsPace)
+{
+    struct Case
+    {
+        int cap;
+        int drawsPerSecond;
+    };
+    // Pictures come from game frames: above 60 the cap cannot give more than 60.
+    for (const Case c : {Case{30, 30}, Case{60, 60}, Case{120, 60}, Case{144, 60}, Case{0, 60}})
+    {
+        Scene scene;
+        CountingClock clock;
+        scene.SetHooks(&clock);
+        FramePacer pacer(clock);
+        pacer.SetFrameCap(c.cap);
+        // A display that takes 2 ms to show a picture (no vsync holding the loop back).
+        for (int turn = 0; clock.now < 10.0; ++turn)
+        {
+            if (pacer.Tick(scene))
+            {
+                clock.now += 0.002;
+            }
+            ASSERT_LT(turn, 100000) << "cap " << c.cap << ": the loop spins";
+        }
+        const double expected = 10.0 * c.drawsPerSecond;
+        EXPECT_NEAR(clock.draws, expected, expected * 0.03) << "cap " << c.cap;
+        EXPECT_NEAR(static_cast<double>(pacer.Frames()), 600.0, 18.0) << "cap " << c.cap;
+        // Between pictures the loop sleeps a few times, never thousands.
+        EXPECT_LE(clock.waits, 3 * clock.draws) << "cap " << c.cap;
+        scene.SetHooks(nullptr);
+    }
+}
+
+TEST(FramePacerTest, AfterASleepTheGameGoesOnWithoutCatchingUp)
+{
+    Scene scene;
+    ManualClock clock;
+    scene.SetHooks(&clock);
+    FramePacer pacer(clock);
+    pacer.SetFrameCap(60);
+    clock.now += 1.0 / 60.0;
+    pacer.Tick(scene);
+    const long long frames = pacer.Frames();
+    clock.now += 5.0; // the window had no focus
+    pacer.Resync();
+    clock.now += 1.0 / 60.0;
+    EXPECT_TRUE(pacer.Tick(scene));
+    EXPECT_EQ(pacer.Frames(), frames + 1);
+    scene.SetHooks(nullptr);
+}
+} // namespace

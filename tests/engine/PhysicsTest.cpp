@@ -290,3 +290,65 @@ TEST_F(PhysicsTest, PointerPressedOnAColliderDragsItUntilReleased)
     EXPECT_EQ(probe->seen.size(), 3u);
 }
 } // namespace
+
+namespace
+{
+// What a broad phase hands out for a run of proxies made, moved and destroyed: ids and pairs.
+struct PairLog
+{
+    std::vector<std::pair<intptr_t, intptr_t>> pairs;
+    void AddPair(void* a, void* b)
+    {
+        pairs.emplace_back(reinterpret_cast<intptr_t>(a), reinterpret_cast<intptr_t>(b));
+    }
+};
+
+std::vector<intptr_t> Play(b2BroadPhase& bp)
+{
+    std::vector<intptr_t> seen;
+    std::vector<int32> ids;
+    auto box = [](float x, float y, float s)
+    {
+        b2AABB a;
+        a.lowerBound.Set(x, y);
+        a.upperBound.Set(x + s, y + s);
+        return a;
+    };
+    for (int i = 0; i < 60; ++i)
+    {
+        const int32 id =
+            bp.CreateProxy(box(static_cast<float>((i * 7) % 13), static_cast<float>((i * 3) % 5), 1.5f),
+                           reinterpret_cast<void*>(static_cast<intptr_t>(i + 1)));
+        ids.push_back(id);
+        seen.push_back(id);
+    }
+    for (int round = 0; round < 3; ++round)
+    {
+        PairLog log;
+        bp.UpdatePairs(&log);
+        for (auto [a, b] : log.pairs)
+        {
+            seen.push_back(a * 1000 + b);
+        }
+        for (size_t i = static_cast<size_t>(round); i < ids.size(); i += 4)
+        {
+            bp.MoveProxy(ids[i], box(static_cast<float>(i % 11), static_cast<float>(round), 2.0f),
+                         b2Vec2(0.5f, 0.0f));
+        }
+        bp.DestroyProxy(ids[static_cast<size_t>(10 + round)]);
+        seen.push_back(bp.CreateProxy(box(3.0f, 3.0f, 1.0f), nullptr));
+    }
+    return seen;
+}
+} // namespace
+
+// A new world grows Box2D's pools up front so play frames allocate nothing; that must not change
+// which proxy ids and pairs come out, or every stage's shots would land elsewhere.
+TEST(BroadPhaseWarmUp, HandsOutWhatAFreshOneDoes)
+{
+    b2BroadPhase fresh;
+    b2BroadPhase warmed;
+    PhysicsWorld::WarmUpBroadPhase(warmed);
+    EXPECT_EQ(warmed.GetProxyCount(), 0);
+    EXPECT_EQ(Play(warmed), Play(fresh));
+}

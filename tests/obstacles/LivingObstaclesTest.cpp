@@ -238,17 +238,28 @@ TEST_F(LivingObstaclesTest, ABallThroughTheWebTearsItOnceAndTheHeavyBallsBreakAB
     EXPECT_EQ(held->PhysicsBody()->GetBodyType(), BodyType::Static);
 }
 
-TEST_F(LivingObstaclesTest, TheCatchingAreaHoldsItsLeftAndBottomEdgesButNotItsRightAndTop)
+TEST_F(LivingObstaclesTest, TheCatchingAreaFollowsThePictureAndHoldsItsLeftAndBottomEdgesOnly)
 {
     auto* spider = Place<Spider>("Spider", {0, 0, 0});
     SpiderWeb* web = spider->m_SpiderWeb;
     const Vector3 c = web->m_storewebSprite->GetNode()->Position();
-    const float hw = web->m_vSpriteSize.x * 0.01f;
-    const float hh = web->m_vSpriteSize.y * 0.01f;
-    EXPECT_TRUE(web->OnHasPuzzleBall({c.x - hw, c.y, 0}));
-    EXPECT_TRUE(web->OnHasPuzzleBall({c.x, c.y - hh, 0}));
-    EXPECT_FALSE(web->OnHasPuzzleBall({c.x + hw, c.y, 0}));
-    EXPECT_FALSE(web->OnHasPuzzleBall({c.x, c.y + hh, 0}));
+    // The park's web picture is drawn 170 pixels square: the area reaches 1.7 units each way.
+    const Vector2 half = web->CatchHalfSize();
+    EXPECT_NEAR(half.x, 1.7f, 1e-5f);
+    EXPECT_NEAR(half.y, 1.7f, 1e-5f);
+    EXPECT_TRUE(web->OnHasPuzzleBall({c.x - half.x, c.y, 0}));
+    EXPECT_TRUE(web->OnHasPuzzleBall({c.x, c.y - half.y, 0}));
+    EXPECT_TRUE(web->OnHasPuzzleBall({c.x + 1.69f, c.y + 1.69f, 0}));
+    EXPECT_FALSE(web->OnHasPuzzleBall({c.x + half.x, c.y, 0}));
+    EXPECT_FALSE(web->OnHasPuzzleBall({c.x, c.y + half.y, 0}));
+    EXPECT_FALSE(web->OnHasPuzzleBall({c.x - 1.71f, c.y, 0}));
+
+    // Another picture gives another area; one whose size cannot be read holds nothing.
+    web->m_storewebSprite->SetSprite("Sprites/Ball/NormalBall");
+    EXPECT_TRUE(web->OnHasPuzzleBall({c.x + 0.63f, c.y, 0}));
+    EXPECT_FALSE(web->OnHasPuzzleBall({c.x + 0.65f, c.y, 0}));
+    web->m_storewebSprite->SetSprite("Sprites/NoSuchWeb");
+    EXPECT_FALSE(web->OnHasPuzzleBall(c));
 }
 
 TEST_F(LivingObstaclesTest, AClimbingSpiderBobsAndItsCarrierSetsUpItsRider)

@@ -156,6 +156,7 @@ bool SdlApp::Open(const AppOptions& options)
         return false;
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_redrawOnChange = options.redrawOnChange;
     m_sprites = std::make_unique<SpriteCache>(m_renderer);
     m_text = std::make_unique<TextRenderer>(m_renderer);
     if (options.fullscreen)
@@ -210,6 +211,7 @@ void SdlApp::UpdateScreenSize()
     SDL_GetWindowSize(m_window, &ww, &wh);
     m_pixelScale = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f;
     Screen::SetSize(w, h);
+    m_forceRedraw = true;
 }
 
 void SdlApp::ToggleFullscreen()
@@ -241,6 +243,7 @@ void SdlApp::ReadInput()
             m_quit = true;
             break;
         case SDL_WINDOWEVENT:
+            m_forceRedraw = true; // shown, exposed, resized: the window's picture may be gone
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             {
                 UpdateScreenSize();
@@ -275,6 +278,10 @@ void SdlApp::ReadInput()
             if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0)
             {
                 ToggleFullscreen();
+            }
+            else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && e.key.repeat == 0)
+            {
+                SetFrameRateShown(!m_showFrameRate);
             }
             else if (auto key = KeyFrom(e.key.keysym.sym))
             {
@@ -414,14 +421,9 @@ void SdlApp::Draw(Scene& scene)
         return;
     }
     Camera* cam = Camera::Main();
-    const Color bg = cam != nullptr ? cam->m_BackgroundColor : Color{0.1f, 0.12f, 0.16f, 1.0f};
-    SDL_SetRenderDrawColor(m_renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
-                           static_cast<Uint8>(bg.b * 255), 255);
-    SDL_RenderClear(m_renderer);
-    m_drawn = 0;
+    m_drawList.clear();
     if (cam != nullptr)
     {
-        m_drawList.clear();
         for (size_t i = 0; i < scene.RootCount(); ++i)
         {
             Collect(*scene.Root(i));
@@ -433,6 +435,36 @@ void SdlApp::Draw(Scene& scene)
                              int lb = LayerIndex(b->SortingLayer());
                              return la != lb ? la < lb : a->Order() < b->Order();
                          });
+    }
+    if (m_showFrameRate)
+    {
+        const uint64_t now = SDL_GetTicks64();
+        if (now - m_rateStart >= 1000)
+        {
+            m_frameRateText = std::to_string(m_rateCount) + " fps";
+            m_rateCount = 0;
+            m_rateStart = now;
+        }
+    }
+    if (m_redrawOnChange)
+    {
+        const uint64_t signature = Signature(scene);
+        if (!m_forceRedraw && m_haveSignature && signature == m_lastSignature)
+        {
+            ++m_skipped;
+            return; // the window still shows this very picture
+        }
+        m_lastSignature = signature;
+        m_haveSignature = true;
+    }
+    m_forceRedraw = false;
+    const Color bg = cam != nullptr ? cam->m_BackgroundColor : Color{0.1f, 0.12f, 0.16f, 1.0f};
+    SDL_SetRenderDrawColor(m_renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
+                           static_cast<Uint8>(bg.b * 255), 255);
+    SDL_RenderClear(m_renderer);
+    m_drawn = 0;
+    if (cam != nullptr)
+    {
         const float ppu = static_cast<float>(Screen::Height()) / (2.0f * cam->OrthographicSize());
         const Vector3 cp = cam->GetNode()->Position();
         for (const SpriteRenderer* s : m_drawList)
@@ -449,7 +481,209 @@ void SdlApp::Draw(Scene& scene)
             DrawUI(*c->GetNode(), c->ScaleFactor());
         }
     }
+    if (m_showFrameRate)
+    {
+        DrawFrameRate();
+    }
     SDL_RenderPresent(m_renderer);
+    ++m_presented;
+    ++m_rateCount;
+}
+
+// [redraw on change] --------------------------------------------------------------------------------
+
+// FNV-1a over the values a picture is made of.
+struct FrameHash
+{
+    uint64_t value = 1469598103934665603ull;
+    void Bytes(const void* data, size_t n)
+    {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i)
+        {
+            value = (value ^ p[i]) * 1099511628211ull;
+        }
+    }
+    void Add(float f) { Bytes(&f, sizeof f); }
+    void Add(int i) { Bytes(&i, sizeof i); }
+    void Add(const std::string& s)
+    {
+        Add(static_cast<int>(s.size()));
+        Bytes(s.data(), s.size());
+    }
+    void Add(const Color& c)
+    {
+        Add(c.r);
+        Add(c.g);
+        Add(c.b);
+        Add(c.a);
+    }
+    void Add(const CanvasRect& r)
+    {
+        Add(r.min.x);
+        Add(r.min.y);
+        Add(r.max.x);
+        Add(r.max.y);
+    }
+};
+
+uint64_t SdlApp::Signature(Scene&)
+{
+    FrameHash h;
+    h.Add(Screen::Width());
+    h.Add(Screen::Height());
+    h.Add(m_textScale);
+    h.Add(m_showFrameRate ? m_frameRateText : std::string());
+    if (Camera* cam = Camera::Main())
+    {
+        h.Add(cam->m_BackgroundColor);
+        h.Add(cam->OrthographicSize());
+        const Vector3 cp = cam->GetNode()->Position();
+        h.Add(cp.x);
+        h.Add(cp.y);
+    }
+    // The draw list is already sorted: its order is part of the picture.
+    for (const SpriteRenderer* s : m_drawList)
+    {
+        const Node* node = s->GetNode();
+        const Vector3 p = node->Position();
+        const Vector3 scale = node->LossyScale();
+        h.Add(s->Sprite());
+        h.Add(p.x);
+        h.Add(p.y);
+        h.Add(node->EulerAngles().z);
+        h.Add(scale.x);
+        h.Add(scale.y);
+        h.Add(s->GetColor());
+        h.Add(s->FillAmount());
+        h.Add((s->FlipX() ? 1 : 0) | (s->FlipY() ? 2 : 0));
+    }
+    for (Canvas* c : Canvas::All())
+    {
+        if (c->IsActiveAndEnabled())
+        {
+            h.Add(c->ScaleFactor());
+            HashUI(*c->GetNode(), h);
+        }
+    }
+    return h.value;
+}
+
+// Mirrors DrawUI: everything it reads from a node goes into the hash.
+void SdlApp::HashUI(Node& node, FrameHash& h) const
+{
+    if (!node.ActiveInHierarchy() || node.IsDestroyed())
+    {
+        return;
+    }
+    if (const UIRect* rect = node.GetComponent<UIRect>())
+    {
+        h.Add(rect->ScreenRect());
+        h.Add(node.LocalEulerAngles().z);
+        h.Add(rect->m_vPivot.x);
+        h.Add(rect->m_vPivot.y);
+        if (const UIImage* img = node.GetComponent<UIImage>(); img != nullptr && img->Enabled())
+        {
+            h.Add(1);
+            h.Add(img->Sprite());
+            h.Add(img->GetColor());
+            h.Add(img->m_bFilled ? img->FillAmount() : 1.0f);
+            h.Add(static_cast<int>(img->m_eFillMethod) * 2 + (img->m_bPreserveAspect ? 1 : 0));
+        }
+        if (const UIText* txt = node.GetComponent<UIText>(); txt != nullptr && txt->Enabled())
+        {
+            h.Add(2);
+            h.Add(txt->Text());
+            h.Add(txt->GetColor());
+            h.Add(txt->m_fFontSize);
+            h.Add(txt->m_fShadow);
+            h.Add(static_cast<int>(txt->m_eAlign) * 4 + (txt->m_bBold ? 1 : 0) + (txt->m_bWrap ? 2 : 0));
+        }
+        if (const UIScrollView* sv = node.GetComponent<UIScrollView>(); sv != nullptr && sv->m_bClip)
+        {
+            h.Add(3);
+        }
+    }
+    h.Add(static_cast<int>(node.ChildCount()));
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+    {
+        HashUI(*node.Child(i), h);
+    }
+}
+
+void SdlApp::DrawFrameRate()
+{
+    if (m_text == nullptr || m_frameRateText.empty())
+    {
+        return;
+    }
+    TextStyle style;
+    style.pixelSize = std::max(12, Screen::Height() / 40);
+    style.bold = true;
+    style.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    int w = 0;
+    int h = 0;
+    SDL_Texture* tex = m_text->Render(m_frameRateText, style, &w, &h);
+    if (tex == nullptr)
+    {
+        return;
+    }
+    const float pad = static_cast<float>(style.pixelSize) * 0.4f;
+    SDL_FRect back{0.0f, 0.0f, static_cast<float>(w) + 2.0f * pad, static_cast<float>(h) + pad};
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 150);
+    SDL_RenderFillRectF(m_renderer, &back);
+    SDL_FRect dst{pad, pad * 0.5f, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(m_renderer, tex, nullptr, &dst);
+}
+
+void SdlApp::SetFrameRateShown(bool on)
+{
+    m_showFrameRate = on;
+    m_frameRateText = "-- fps";
+    m_rateCount = 0;
+    m_rateStart = SDL_GetTicks64();
+}
+
+bool SdlApp::SetVSync(bool on)
+{
+    return m_renderer != nullptr && SDL_RenderSetVSync(m_renderer, on ? 1 : 0) == 0;
+}
+
+void SdlApp::SetTextScale(float scale)
+{
+    m_textScale = std::clamp(scale, 0.5f, 2.0f);
+}
+
+void SdlApp::SetFullscreen(bool on)
+{
+    if (on != m_fullscreen)
+    {
+        ToggleFullscreen();
+    }
+}
+
+void SdlApp::SetHazardShapes(bool on)
+{
+    if (m_sprites != nullptr)
+    {
+        m_sprites->SetVariant(on ? "-marked" : "");
+        m_forceRedraw = true;
+    }
+}
+
+void SdlApp::WindowSize(int& w, int& h) const
+{
+    w = 0;
+    h = 0;
+    if (m_window != nullptr)
+    {
+        SDL_GetWindowSize(m_window, &w, &h);
+    }
+}
+
+void SdlApp::WaitForEvent(double seconds)
+{
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
 }
 
 bool SdlApp::SaveScreenshot(const std::filesystem::path& file)
@@ -648,7 +882,7 @@ void SdlApp::DrawText(const UIText& text, const CanvasRect& sr, float scale)
     }
     const SDL_FRect box = ToSdl(sr);
     TextStyle style;
-    style.pixelSize = std::max(4, static_cast<int>(std::lround(text.m_fFontSize * scale)));
+    style.pixelSize = std::max(4, static_cast<int>(std::lround(text.m_fFontSize * scale * m_textScale)));
     style.bold = text.m_bBold;
     style.color = text.GetColor();
     style.wrapWidth = text.m_bWrap ? std::max(1, static_cast<int>(box.w)) : 0;

@@ -25,8 +25,9 @@ struct AppOptions
     bool fullscreen = false;
     bool offscreen = false; // no display: dummy video driver, software renderer
     bool audio = true;
-    bool vsync = true;     // wait for the display's refresh (benchmarks turn it off)
-    bool software = false; // SDL's software renderer even when a display could do better
+    bool vsync = true;           // wait for the display's refresh (benchmarks turn it off)
+    bool redrawOnChange = false; // skip pictures identical to the last one shown (the game's window)
+    bool software = false;       // SDL's software renderer even when a display could do better
 };
 
 class SdlApp : public IFrameHooks
@@ -58,6 +59,32 @@ class SdlApp : public IFrameHooks
     bool Accelerated() const;
     int DrawnSprites() const { return m_drawn; }
 
+    // A picture is drawn only when what it would show differs from the last one (sprites, camera,
+    // UI, text, screen size) or a window event asked for it; otherwise the window keeps its picture
+    // and no time goes to drawing. Off, every Draw draws.
+    void SetRedrawOnChange(bool on) { m_redrawOnChange = on; }
+    void RequestRedraw() { m_forceRedraw = true; }
+    // Pictures drawn and presented, and Draw calls left out because nothing had changed.
+    long long PresentedFrames() const { return m_presented; }
+    long long SkippedFrames() const { return m_skipped; }
+    // The pictures-per-second read-out in the top left corner (F3 in the window).
+    void SetFrameRateShown(bool on);
+    bool FrameRateShown() const { return m_showFrameRate; }
+    // False when the renderer cannot change it.
+    bool SetVSync(bool on);
+    // Every UI text drawn this much larger (an accessibility choice); 1 is as authored.
+    void SetTextScale(float scale);
+    float TextScale() const { return m_textScale; }
+    void SetFullscreen(bool on);
+    // Hazards drawn from their "-marked" art (shapes and patterns, for players who cannot tell
+    // them apart by colour).
+    void SetHazardShapes(bool on);
+    bool Fullscreen() const { return m_fullscreen; }
+    // The window's size in window coordinates, as the player left it (not while full screen).
+    void WindowSize(int& w, int& h) const;
+    // Sleeps until an event comes or the time is up (for a window without focus).
+    void WaitForEvent(double seconds);
+
   private:
     void Collect(Node& node);
     void SetTint(struct SDL_Texture* tex, Color c);
@@ -67,6 +94,9 @@ class SdlApp : public IFrameHooks
     void DrawSprite(const SpriteRenderer& sprite, float pixelsPerUnit, float camX, float camY);
     Vector2 ToBottomLeft(float x, float y) const;
     void UpdateScreenSize();
+    uint64_t Signature(Scene& scene);
+    void HashUI(Node& node, struct FrameHash& h) const;
+    void DrawFrameRate();
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
@@ -82,4 +112,15 @@ class SdlApp : public IFrameHooks
     uint64_t m_readUpTo = 0;
     float m_pixelScale = 1.0f; // drawable pixels per window coordinate (high DPI)
     float m_savedTimeScale = 1.0f;
+    bool m_redrawOnChange = false;
+    bool m_forceRedraw = true;
+    bool m_haveSignature = false;
+    uint64_t m_lastSignature = 0;
+    long long m_presented = 0;
+    long long m_skipped = 0;
+    bool m_showFrameRate = false;
+    std::string m_frameRateText;
+    uint64_t m_rateStart = 0; // SDL ticks when the current second of counting began
+    int m_rateCount = 0;
+    float m_textScale = 1.0f;
 };

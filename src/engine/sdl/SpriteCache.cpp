@@ -53,7 +53,15 @@ SpriteCache::Info& SpriteCache::Load(const std::string& sprite)
         return info;
     }
     info.loaded = true;
-    auto path = Resources::FindSprite(sprite);
+    std::optional<std::filesystem::path> path;
+    if (!m_variant.empty())
+    {
+        path = Resources::FindSprite(sprite + m_variant);
+    }
+    if (!path)
+    {
+        path = Resources::FindSprite(sprite);
+    }
     if (!path)
     {
         info.missing = true;
@@ -172,4 +180,13 @@ SDL_Texture* SpriteCache::Texture(const std::string& sprite, int pixelWidth, int
         *opaque = it->second.opaque;
     }
     return it->second.texture;
+}
+
+void SpriteCache::SetVariant(std::string suffix)
+{
+    if (suffix != m_variant)
+    {
+        Clear();
+        m_variant = std::move(suffix);
+    }
 }

@@ -25,6 +25,9 @@ class SpriteCache
     // drawn untinted can be copied instead of blended.
     SDL_Texture* Texture(const std::string& sprite, int pixelWidth, int pixelHeight, bool* opaque = nullptr);
     void Clear();
+    // Sprites with a variant of this suffix ("Thorn-marked" for "Thorn") draw the variant instead;
+    // empty draws the plain art. Changing it drops every texture.
+    void SetVariant(std::string suffix);
 
   private:
     struct Info
@@ -40,6 +43,7 @@ class SpriteCache
     Info& Load(const std::string& sprite);
 
     SDL_Renderer* m_renderer;
+    std::string m_variant;
     std::map<std::string, Info> m_info;
     struct Sized
     {
