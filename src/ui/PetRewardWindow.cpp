@@ -6,6 +6,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "pets/PetManager.h"
 #include "ui/ItemShopWindow.h"
 #include "ui/TabButton.h"
 #include "ui/ThemaButtonManager.h"
@@ -90,7 +91,10 @@ void PetRewardWindow::OnInitUIText(int Idx, const std::string& PetName, const st
         lPlayerManager::instacne != nullptr ? lPlayerManager::instacne->lPlayerLoadManager() : nullptr;
     const int stars = progress != nullptr ? progress->SaveData().OnGetThemaSumStar(Idx, stages) : 0;
     const int required = RequiredStars(stages);
-    const float share = static_cast<float>(stars) / static_cast<float>(required);
+    // An earned pet shows whole even on a theme shorter than the stars asked for.
+    const bool owned =
+        PetManager::instance != nullptr && PetManager::instance->OnHasPet(static_cast<PetType>(Idx));
+    const float share = owned ? 1.0f : static_cast<float>(stars) / static_cast<float>(required);
     if (share >= 1.0f)
     {
         if (m_RewardillustImg != nullptr)
