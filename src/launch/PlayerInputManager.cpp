@@ -214,8 +214,9 @@ void PlayerInputManager::OnInitUI()
         arrow->GetNode()->SetActive(true);
         arrow->OnChangeAngle(0.0f);
     }
+    // The counter counts every ball the player still has, the one in the launcher too.
     auto* balls = lPlayerManager::instacne->lPlayerBallManager();
-    ShowBallCount(static_cast<int>(balls->BallList()->size()) - 1);
+    ShowBallCount(static_cast<int>(balls->BallList()->size()));
     if (auto* power = PowerArrow(); power != nullptr && arrow != nullptr)
     {
         power->SetWorldPosition(arrow->TipWorldPosition());
@@ -456,6 +457,14 @@ void PlayerInputManager::OnPushBall()
             ball->lBallMove()->OnPushForce(power, angle);
         }
     }
+    // The ball on its way is no longer one the player has.
+    if (auto* list = lPlayerManager::instacne != nullptr
+                         ? lPlayerManager::instacne->lPlayerBallManager()->BallList()
+                         : nullptr;
+        list != nullptr)
+    {
+        ShowBallCount(static_cast<int>(list->size()) - 1);
+    }
     SetShown(FindUI(UIType::BallUIType, m_BallAngleUI), false);
     SetShown(FindUI(UIType::BallUIType, m_BallPowerUI), false);
     if (ConnonManager* cannon = FirstCannon(); cannon != nullptr && cannon->ObjectSound() != nullptr)
@@ -525,7 +534,7 @@ void PlayerInputManager::OnEnableControlNextBall()
     {
         return;
     }
-    ShowBallCount(static_cast<int>(balls->BallList()->size()) - 1);
+    ShowBallCount(static_cast<int>(balls->BallList()->size()));
     SetShown(FindUI(UIType::BallUIType, m_BallPowerUI), false);
     if (auto* arrow = AngleArrow())
     {
@@ -557,7 +566,7 @@ void PlayerInputManager::OnBallOneAdd(GameObjectParent* ball)
     ball->OnInitObject();
     auto* list =
         ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
-    ShowBallCount(list != nullptr ? static_cast<int>(list->size()) - 1 : 0);
+    ShowBallCount(list != nullptr ? static_cast<int>(list->size()) : 0);
 }
 
 // ---------------------------------------------------------------------------------------------
