@@ -147,6 +147,33 @@ class Session
         m_lastTouchFrame = frames;
     }
 
+    // One press: a frame held, a frame let go. Written to the replay as it was made.
+    void Press(const ScriptCommand& c)
+    {
+        for (int i = 0; i < c.frames && !over; ++i)
+        {
+            m_replay << "wait " << (frames - m_lastTouchFrame) << "\n";
+            if (c.kind == ScriptCommand::Kind::Key)
+            {
+                m_replay << "key " << (c.shift ? "shift+" : "") << AutomationScript::KeyName(c.key) << "\n";
+                Input::SetKey(KeyCode::Shift, c.shift);
+                Input::SetKey(c.key, true);
+                Step();
+                Input::SetKey(c.key, false);
+                Input::SetKey(KeyCode::Shift, false);
+            }
+            else
+            {
+                m_replay << "pad " << AutomationScript::PadButtonName(c.button) << "\n";
+                Input::SetPadButton(c.button, true);
+                Step();
+                Input::SetPadButton(c.button, false);
+            }
+            Step();
+            m_lastTouchFrame = frames;
+        }
+    }
+
     UIManager* Window(const char* name) const
     {
         return UIFindManager::instance != nullptr
@@ -528,7 +555,11 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
             loader->GameStartDelegate().Add(&watch, &ClearWatch::OnStageStart);
         }
         // Without a stage the run starts where the window does: on the theme map.
-        if (options.theme >= 0 && !GameBoot::StartStage(options.theme, options.stage, error))
+        if (options.theme >= 0 &&
+            !(options.stageText.empty()
+                  ? GameBoot::StartStage(options.theme, options.stage, error)
+                  : GameBoot::StartStageText(options.theme, options.stage, options.stageText, "editor layout",
+                                             error)))
         {
             return {};
         }
@@ -563,6 +594,10 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
                 break;
             case ScriptCommand::Kind::Item:
                 played = session.Item(c.buff);
+                break;
+            case ScriptCommand::Kind::Key:
+            case ScriptCommand::Kind::Pad:
+                session.Press(c);
                 break;
             }
             if (!played || session.over)
