@@ -73,17 +73,12 @@ void SetShown(Behaviour* part, bool shown)
     }
 }
 
-// Gold paid and the item owned as one saved change: the item is granted only when the gold could be
-// taken, and the inventory's grant writes the file with both.
+// Gold paid and the item owned as one saved change: nothing changes when the gold is short or the
+// save is refused.
 template <class Grant> bool Pay(int price, Grant grant)
 {
     lPlayerResource* gold = Gold();
-    if (gold == nullptr || price < 0 || !gold->OnBuyProduce(price))
-    {
-        return false;
-    }
-    grant();
-    return true;
+    return gold != nullptr && gold->OnBuyWithGold(price, grant);
 }
 } // namespace
 
