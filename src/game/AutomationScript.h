@@ -8,6 +8,7 @@
 //   next / retry / menu the success or fail window's buttons
 //   click NAME          presses the registered UI part NAME at its centre
 //   item TYPE           opens the item drawer if shut and presses the button of buff item TYPE
+//   buy TYPE PACK       in the buff shop (through the drawer), buys pack x10 or x20 of TYPE
 //   key KEY [N]         presses KEY N times (up, down, left, right, return, space, escape, tab;
 //                       shift+KEY holds Shift), one frame down and one frame up each
 //   pad BUTTON [N]      the same with a game controller button (south, east, west, north, start,
@@ -39,6 +40,7 @@ struct ScriptCommand
         Menu,
         Click,
         Item,
+        Buy,
         Key,
         Pad,
     };
@@ -51,6 +53,7 @@ struct ScriptCommand
     float power = 0.0f;
     std::string name;
     BuffItemType buff = BuffItemType::Orbit_trajectory;
+    int pack = 0; // buy: 0 for x10, 1 for x20
     KeyCode key = KeyCode::Space;
     bool shift = false;
     PadButton button = PadButton::South;
