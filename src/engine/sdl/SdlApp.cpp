@@ -375,6 +375,10 @@ void SdlApp::ReadInput()
             }
             else if (auto key = KeyFrom(e.key.keysym.sym))
             {
+                if (e.type == SDL_KEYDOWN && (e.key.keysym.mod & KMOD_SHIFT) != 0 && *key != KeyCode::Shift)
+                {
+                    Input::ShiftWithPress();
+                }
                 if (e.type == SDL_KEYDOWN && e.key.repeat != 0)
                 {
                     Input::RepeatKey(*key);
