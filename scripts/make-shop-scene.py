@@ -186,8 +186,33 @@ def pet_window():
     }], [panel])
 
 
+def ad_showcase():
+    # Drawn over everything, stage and windows alike; it blocks the touches under it.
+    return node("AdShowcase", [stretch(), image("", True, color=[0.08, 0.1, 0.18, 0.94]), {
+        "type": "AdShowcaseWindow",
+        "m_ProductImg": ref("AdShowcase/Product"),
+        "m_Rays": ref("AdShowcase/Rays"),
+        "m_Caption": ref("AdShowcase/Caption"),
+        "m_Countdown": ref("AdShowcase/Countdown/Text"),
+        "m_SkipButton": ref("AdShowcase/Skip"),
+    }], [
+        node("Rays", [rect((1500, 1500)), image("Sprites/Shop/Rays", False)], position=(0, 20)),
+        node("Product", [rect((680, 680)), image("Product/KingLauncher", False)], position=(0, 40)),
+        node("Caption", [rect((1600, 140)), text("Now in the shop!", 100)], position=(0, -450)),
+        node("Badge", [rect((360, 120), (0, 1)), image("Sprites/Shop/AdBadge", False)], [
+            node("Text", [rect((340, 100)), text("Advertisement", 44, INK, 0)]),
+        ], position=(240, -110)),
+        node("Countdown", [rect((140, 140), (1, 1)), image("Sprites/UI/GoldPanel", False)], [
+            node("Text", [rect((120, 110)), text("6", 70)]),
+        ], position=(-130, -110)),
+        node("Skip", [rect((360, 130), (1, 0)), image("Sprites/Shop/SkipButton"), {"type": "UIButton"}], [
+            node("Label", [rect((220, 100)), text("Skip", 60)], position=(-50, 0)),
+        ], position=(-240, 130), active=False),
+    ])
+
+
 def scene():
-    return {"components": [stretch()], "children": [shop(), unveil(), pet_window()]}
+    return {"components": [stretch()], "children": [shop(), unveil(), pet_window(), ad_showcase()]}
 
 
 # ---------------------------------------------------------------- unveiling animations
