@@ -39,7 +39,7 @@ bool AdMobManager::ShowRewardVideo()
     return true;
 }
 
-void AdMobManager::HandleRewardBasedVideoRewarded(double amount, std::string type)
+void AdMobManager::HandleRewardBasedVideoRewarded(double amount, const std::string& type)
 {
     Debug::Log("HandleRewardBasedVideoRewarded event received for " + std::to_string(amount) + " " + type);
 }

@@ -19,7 +19,7 @@ class AdMobManager : public lAdMobManager
     bool bisShowingAd() const override { return m_bisShowingAd; }
 
     void RequestRewardBasedVideo();
-    void HandleRewardBasedVideoRewarded(double amount, std::string type);
+    void HandleRewardBasedVideoRewarded(double amount, const std::string& type);
     void HandleRewardBasedVideoClosed();
     LocalAds::RewardBasedVideoSdk& Sdk() { return rewardBasedVideo_ad; }
 

@@ -87,7 +87,7 @@ class RewardBasedVideoSdk
     void Show();
     void Pump();
 
-    Delegate<double, std::string> OnAdRewarded; // amount, type
+    Delegate<double, const std::string&> OnAdRewarded; // amount, type
     Delegate<> OnAdClosed;
 
   private:
