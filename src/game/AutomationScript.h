@@ -8,6 +8,9 @@
 //   next / retry / menu the success or fail window's buttons
 //   click NAME          presses the registered UI part NAME at its centre
 //   item TYPE           opens the item drawer if shut and presses the button of buff item TYPE
+//   cloud-save          the option menu's cloud save button (the menu opened first if shut)
+//   cloud-load          the option menu's cloud load button, then the confirmation's Load
+//   wait-services       frames until the games server's pending call has reported
 //   # ...               a comment; blank lines are skipped
 // A script with a bad line is refused as a whole, naming the line; a line holding a control byte
 // (a NUL would hide the rest of it) is a bad line, and the shown bytes are escaped.
@@ -35,6 +38,9 @@ struct ScriptCommand
         Menu,
         Click,
         Item,
+        CloudSave,
+        CloudLoad,
+        WaitServices,
     };
     Kind kind = Kind::Wait;
     int frames = 0;
