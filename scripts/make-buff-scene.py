@@ -4,7 +4,10 @@
 
 The item pool holds four nodes, one per buff kind. The trail node carries the trail behaviour and
 its 100 dots, made here once so that nothing is made while a ball flies. The trail and protractor
-nodes start switched off; their items switch them on. The missile nodes are left as they are.
+nodes start switched off; their items switch them on. The multiple-missile node holds the two
+copies a ball splits into (template Player/Missile/MultiMissile) and the sparks of their trails;
+the homing-missile node is the missile (template Player/Missile/HomingMissile), and its smoke
+puffs lie on a still node of their own beside it, so they stay where they were laid.
 
 Standard library only; running it again writes the same file byte for byte.
 Usage: scripts/make-buff-scene.py [content folder]
@@ -29,6 +32,51 @@ def trail_node():
         "components": [{"type": "TrailtrailItem"}],
         "children": [dict(name=f"Dot{i}", active=False, **dot) for i in range(DOTS)],
     }
+
+
+BALLS = ["NormalBall", "MineBall", "ChickBall", "HanbalongBall", "TurtleBall", "BlowfishBall", "SkeletonBall",
+         "GlobeBall", "WhiskerBall", "MexicanBall", "FireBall"]  # in BallType order
+SPARKS = 14
+PUFFS = 24
+
+
+def puffs(name, count, sprite, order):
+    return {
+        "name": name,
+        "children": [{"name": f"Puff{i}", "active": False,
+                      "components": [{"type": "SpriteRenderer", "sprite": sprite, "sortingLayer": "Ball",
+                                      "order": order}]} for i in range(count)],
+    }
+
+
+def trail(path, count):
+    return {"type": "MissileTrail", "m_Puffs": [{"ref": f"{path}/Puff{i}"} for i in range(count)]}
+
+
+def multiple_missile_node():
+    base = "ItemObjectPool/Multiplemissiles"
+    # A node that includes a template sets its own tag on top of the template's: say it again.
+    copies = [{"name": f"Copy{i}", "template": "Player/Missile/MultiMissile", "tag": "Multiplemissile",
+               "active": False,
+               "components": [trail(f"{base}/Sparks{i}", SPARKS)]} for i in range(2)]
+    return {
+        "name": "Multiplemissiles",
+        "active": False,
+        "components": [
+            {"type": "AudioSource", "clip": "Sounds/MissileSplit"},
+            {"type": "TripletObject",
+             "m_BallRigidbody": [{"ref": f"{base}/Copy{i}"} for i in range(2)],
+             "m_MultiMissiles": [{"ref": f"{base}/Copy{i}"} for i in range(2)],
+             "m_BallSprite": [f"Sprites/Ball/{b}" for b in BALLS]},
+        ],
+        "children": copies + [puffs(f"Sparks{i}", SPARKS, "Sprites/Effect/MissileSpark", 9) for i in range(2)],
+    }
+
+
+def homing_missile_node():
+    return {"name": "HomingMissile", "template": "Player/Missile/HomingMissile", "tag": "HomingMissile",
+            "active": False,
+            "components": [trail("ItemObjectPool/HomingMissileSmoke", PUFFS)]}
 
 
 ICONS = ["BuffTrajectory", "BuffProtractor", "BuffMultipleMissiles", "BuffHomingMissile"]
@@ -134,7 +182,15 @@ def main():
             c = trail_node()
         elif c.get("name") == "Protractor":
             c = {"name": "Protractor", "active": False}
+        elif c.get("name") == "Multiplemissiles":
+            c = multiple_missile_node()
+        elif c.get("name") == "HomingMissile":
+            c = homing_missile_node()
+        elif c.get("name") == "HomingMissileSmoke":
+            continue
         children.append(c)
+        if c.get("name") == "HomingMissile":
+            children.append(puffs("HomingMissileSmoke", PUFFS, "Sprites/Effect/MissileSmoke", 11))
     pool["children"] = children
     with open(target, "w", encoding="utf-8") as f:
         f.write(json.dumps(scene, indent=2, ensure_ascii=False) + "\n")

@@ -533,6 +533,30 @@ def tomb(r):
     return render_loop(len(chords), 4, bpm, events)
 
 
+def missile_launch(r):
+    # A rocket lights: a thump, a hiss of exhaust that rises into a whistle and trails off over the
+    # second the missile flies.
+    n = int(1.0 * RATE)
+    thump_n = int(0.15 * RATE)
+    thump = mul(osc(lambda t: 120 * math.exp(-t * 8) + 55, thump_n), env_ad(thump_n, 0.002, 22))
+    hiss = swept(noise(r, n), "bp", lambda t: 900 + 2600 * min(t / 0.6, 1.0), q=1.2)
+    hiss = mul(hiss, [min(i / (0.04 * RATE), 1.0) * math.exp(-1.6 * i / RATE) for i in range(n)])
+    whistle = osc(lambda t: 700 + 900 * min(t / 0.8, 1.0), n)
+    whistle = mul(whistle, [0.25 * min(i / (0.2 * RATE), 1.0) * math.exp(-2.2 * i / RATE) for i in range(n)])
+    out = add(scale(hiss, 1.0), scale(whistle, 0.5))
+    mix_into(out, scale(thump, 0.9), 0.0)
+    return out
+
+
+def missile_split(r):
+    # The ball splits: a bright zap that forks into two chirps sliding apart.
+    n = int(0.32 * RATE)
+    zap = mul(swept(noise(r, n), "bp", lambda t: 4000 - 6000 * t, q=3.0), env_ad(n, 0.002, 28))
+    up = mul(osc(lambda t: 600 + 1800 * t, n), env_ad(n, 0.004, 11))
+    down = mul(osc(lambda t: 600 - 900 * t, n), env_ad(n, 0.004, 11))
+    return add(scale(zap, 0.6), scale(up, 0.45), scale(down, 0.45))
+
+
 # ---------------------------------------------------------------- main
 
 EFFECTS = {
@@ -552,6 +576,8 @@ EFFECTS = {
     "WebTear": web_tear,
     "ThrowWhoosh": throw_whoosh,
     "CandyPop": candy_pop,
+    "MissileLaunch": missile_launch,
+    "MissileSplit": missile_split,
 }
 MUSIC = {
     "Music/Jungle": jungle,

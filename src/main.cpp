@@ -3,6 +3,7 @@
 // Sections: [options] the flags and their readers, [modes] one function per mode, [main].
 
 #include "data/PlayerSaveStore.h"
+#include "editor/EditorBoot.h"
 #include "engine/Debug.h"
 #include "engine/FramePacer.h"
 #include "engine/PlayerSettings.h"
@@ -61,6 +62,7 @@ struct Options
     unsigned long long seed = 1;
     bool headless = false;
     bool verbose = false;
+    bool editor = false;
     std::string language;
     std::string servicesUrl;
 };
@@ -71,7 +73,7 @@ void Usage(std::FILE* to)
                      "                  [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
                      "                  [--stage T-S] [--script FILE] [--language en|ko|th|vi]\n"
                      "                  [--replay-out FILE] [--replay FILE] [--solve] [--stage-report]\n"
-                     "                  [--verbose] [--services-url URL]\n");
+                     "                  [--verbose] [--editor] [--services-url URL]\n");
 }
 
 // Digits only, within [lo, hi]: no sign, no spaces, no overflow ("4294967296-0" is not stage 0-0).
@@ -206,6 +208,7 @@ bool ShowHelp(Options&, const char*)
                "  --seed N              seed of the random numbers (default 1), for exact repeats\n"
                "  --screenshot FILE     save the last frame as a PNG picture\n"
                "  --verbose             show every log line (info and debug too)\n"
+               "  --editor              open the stage editor instead of the game (docs/editor.md)\n"
                "  --services-url URL    the games server for sign-in, cloud saves and the leaderboard\n"
                "                        (https://..., or http:// to this machine; see docs/games-server.md)\n"
                "  -h, --help            show this help\n"
@@ -258,6 +261,7 @@ const std::vector<Flag>& Flags()
         Switch("--stage-report", &Options::stageReport),
         Switch("--fullscreen", &Options::fullscreen),
         Switch("--verbose", &Options::verbose),
+        Switch("--editor", &Options::editor),
         {"--help", false, ShowHelp, nullptr},
         {"-h", false, ShowHelp, nullptr},
         Text("--data-dir", &Options::dataDir, "--data-dir takes a folder"),
@@ -766,6 +770,50 @@ int RunWindow(const Options& options)
     scene.SetHooks(nullptr);
     return status;
 }
+// The stage editor in a window, or (with --screenshot) drawn offscreen after --frames frames. It
+// reads stages from the content and keeps nothing of the player's.
+int RunEditor(const Options& options)
+{
+    SdlApp app;
+    AppOptions appOptions;
+    appOptions.width = options.width;
+    appOptions.height = options.height;
+    appOptions.fullscreen = options.fullscreen;
+    appOptions.offscreen = !options.screenshot.empty();
+    if (!app.Open(appOptions))
+    {
+        std::fprintf(
+            stderr,
+            "tumbleshot: no window could be opened (is a display available?); the editor needs one\n");
+        return 1;
+    }
+    Scene scene;
+    scene.SetHooks(&app);
+    std::string error;
+    int status = 0;
+    if (EditorBoot::LoadEditorScene(scene, error) == nullptr)
+    {
+        std::fprintf(stderr, "tumbleshot: %s\n", error.c_str());
+        status = 2;
+    }
+    else if (!options.screenshot.empty())
+    {
+        scene.StepFrames(std::max(1, options.frames < 0 ? 1 : options.frames));
+        status = app.SaveScreenshot(options.screenshot) ? 0 : 1;
+    }
+    else
+    {
+        SdlClock clock;
+        FramePacer pacer(clock);
+        while (!app.QuitRequested() && (options.frames < 0 || pacer.Frames() < options.frames))
+        {
+            pacer.Tick(scene);
+        }
+    }
+    scene.SetHooks(nullptr);
+    return status;
+}
+
 // Automation, pictures, the solver and replays never touch the player's own progress: without
 // --data-dir they run in a fresh folder of their own, removed when the run ends.
 bool UsesScratchData(const Options& o)
@@ -852,6 +900,11 @@ int main(int argc, char** argv)
         setenv("TUMBLESHOT_LANGUAGE", options.language.c_str(), 1);
     }
 
+    if (options.editor)
+    {
+        // The editor keeps no progress: it needs neither the data folder nor its lock.
+        return RunEditor(options);
+    }
     std::string error;
     if (!Storage::EnsureDataDir(error))
     {

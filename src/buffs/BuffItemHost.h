@@ -29,6 +29,10 @@ class BuffItemHost
     virtual lPlayerInputManager* Input() = 0;
     // The "PopupWindow" banner for an item kind.
     virtual void OnPlayAni(BuffItemType type) = 0;
+    // The banner's EndAni list (run when its animation ends), or null.
+    virtual OnVoidDelegate* PopupEndAni() = 0;
+    // The pause window's GameQuit list (quit or restart from the pause window), or null.
+    virtual OnVoidDelegate* PauseGameQuit() = 0;
     // Shows the protractor read-out at a world point, or hides it.
     virtual void ShowProtractorText(bool show, Vector3 world) = 0;
     virtual void RenewProtractorText(float fForce, float fAngle) = 0;

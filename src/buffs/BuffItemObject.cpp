@@ -1,6 +1,7 @@
 #include "buffs/BuffItemObject.h"
 
 #include "buffs/BuffItemHost.h"
+#include "buffs/HomingMissile.h"
 #include "launch/lBallManager.h"
 #include "launch/lBallStateManager.h"
 #include "world/CannonInterface.h"
@@ -37,6 +38,10 @@ CannonInterface* BuffItemObject::FirstCannon()
 
 bool BuffItemObject::FirstBallIdle()
 {
+    if (HomingMissile::InFlight())
+    {
+        return false; // the waiting ball is the missile's turn
+    }
     lBallManager* ball = FirstBall();
     return ball != nullptr && ball->BallStateManager() != nullptr &&
            ball->BallStateManager()->ballState() == BallState::BallIdle;

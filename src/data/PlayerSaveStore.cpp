@@ -258,6 +258,21 @@ bool PlayerSaveStore::OnFileSave()
     return WriteRecord(m_PlayerSaveData);
 }
 
+bool PlayerSaveStore::OnSaveAsOne(const std::function<void()>& change)
+{
+    const PlayerSaveData before = m_PlayerSaveData;
+    const bool held = m_bHoldSaves;
+    m_bHoldSaves = true;
+    change();
+    m_bHoldSaves = held;
+    if (held || OnFileSave())
+    {
+        return true;
+    }
+    m_PlayerSaveData = before;
+    return false;
+}
+
 bool PlayerSaveStore::WriteRecord(const PlayerSaveData& record)
 {
     auto text = AESEnctyption::Program::Encrypt(record.ToJsonText(true), m_strPasswardKey);

@@ -66,6 +66,13 @@ class PlayerSaveStore
     // Writes the live record. False (logged) if it could not be written; the file on disk is then whole.
     bool OnFileSave();
 
+    // One change as one save: change runs on the live record with every save it asks for held, then
+    // the record is written once. If that write is refused, the record is put back as it was before
+    // change (false); so the record should be brought up to date first. With saves written behind, a write
+    // that fails later leaves the file as it was before the change, whole; only a refusal known at once can
+    // be undone here.
+    bool OnSaveAsOne(const std::function<void()>& change);
+
     // The cloud copy: the cipher text of the compact JSON of the live record as it stands.
     std::string OnGetPlayerJsondata() const;
 

@@ -16,7 +16,8 @@ TS_REGISTER(Collider2D, Behaviour,
                     .Field("offset", &Collider2D::m_vOffset)
                     .Field("friction", &Collider2D::m_fFriction)
                     .Field("bounciness", &Collider2D::m_fBounciness)
-                    .Field("density", &Collider2D::m_fDensity);
+                    .Field("density", &Collider2D::m_fDensity)
+                    .Field("group", &Collider2D::m_iGroup);
             })
 TS_REGISTER(CircleCollider2D, Collider2D,
             [](TypeBuilder<CircleCollider2D>& t) { t.Field("radius", &CircleCollider2D::m_fRadius); })
@@ -145,6 +146,7 @@ void Collider2D::CreateFixture()
             fd.friction = m_collider.m_fFriction;
             fd.restitution = m_collider.m_fBounciness;
             fd.density = m_collider.m_fDensity;
+            fd.filter.groupIndex = static_cast<int16_t>(m_collider.m_iGroup);
             fd.userData.pointer = PackId(m_collider.GetId());
             m_collider.m_fixtures.push_back(m_body.CreateFixture(&fd));
         }

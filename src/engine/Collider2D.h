@@ -33,6 +33,8 @@ class Collider2D : public Behaviour
     float m_fFriction = 0.4f;
     float m_fBounciness = 0.0f;
     float m_fDensity = 1.0f;
+    // Colliders of one negative group never touch each other (a ball and the copies it splits into).
+    int m_iGroup = 0;
 
   protected:
     void OnEnable() override;

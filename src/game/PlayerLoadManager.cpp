@@ -199,6 +199,28 @@ void PlayerLoadManager::OnFileSave()
     }
 }
 
+bool PlayerLoadManager::OnSaveAsOne(const std::function<void()>& change)
+{
+    if (!RecordReady("purchase"))
+    {
+        return false;
+    }
+    // What the player's parts hold now is what a refused save goes back to.
+    OnRenewPlayerData(m_Store.SaveData());
+    if (m_Store.OnSaveAsOne(change))
+    {
+        return true;
+    }
+    // The record went back: the gold and the stock the player's parts hold go back with it.
+    OnAlloctionPlayerData();
+    lPlayerManager* facade = Facade();
+    if (facade != nullptr && facade->lPlayerInventoryManager() != nullptr)
+    {
+        facade->lPlayerInventoryManager()->OnBuffTextRenew();
+    }
+    return false;
+}
+
 void PlayerLoadManager::OnPlayerJsonDataSave(int iScore)
 {
     if (!RecordReady("stage clear"))

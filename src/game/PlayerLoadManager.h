@@ -17,6 +17,7 @@ class PlayerLoadManager : public Behaviour, public lPlayerLoadManager
     void OnPlayerJsonDataSave(int iScore) override;
     void OnAlloctionBuffItem(BuffItemType _BuffItemType, bool bAddBuffItem) override;
     void OnFileSave() override;
+    bool OnSaveAsOne(const std::function<void()>& change) override;
     bool OnThemaUnLock(int Idx) const override { return m_Store.OnThemaUnLock(Idx); }
     bool OnStageUnLock(int iStage, int iStageinStage) override;
     std::string OnGetPlayerJsondata() const override { return m_Store.OnGetPlayerJsondata(); }

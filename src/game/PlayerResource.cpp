@@ -1,5 +1,6 @@
 #include "game/PlayerResource.h"
 
+#include "engine/Debug.h"
 #include "world/lPlayerLoadManager.h"
 #include "world/lPlayerManager.h"
 
@@ -28,6 +29,31 @@ bool PlayerResource::OnBuyProduce(int iPrice)
         m_ChangeDelegate.Invoke();
     }
     return true;
+}
+
+bool PlayerResource::OnBuyWithGold(int iPrice, const std::function<void()>& grant)
+{
+    if (iPrice < 0 || m_iGold < iPrice)
+    {
+        return false;
+    }
+    lPlayerLoadManager* load =
+        m_PlayerManagerInterface != nullptr ? m_PlayerManagerInterface->lPlayerLoadManager() : nullptr;
+    if (load == nullptr)
+    {
+        // Gold spent that no file keeps would come back on the next start: sell nothing instead.
+        Debug::LogWarning("purchase refused: no progress file to keep it in");
+        return false;
+    }
+    return load->OnSaveAsOne(
+        [&]
+        {
+            OnBuyProduce(iPrice);
+            if (grant)
+            {
+                grant();
+            }
+        });
 }
 
 void PlayerResource::SetPlayerGold(int gold)

@@ -9,6 +9,7 @@ class PlayerResource : public lPlayerResource
     void OnAddGold(int _iGold) override;
     void OnCaculationScore(int iBallCount, int iStarCount) override;
     bool OnBuyProduce(int iPrice) override;
+    bool OnBuyWithGold(int iPrice, const std::function<void()>& grant) override;
     int PlayerGold() const override { return m_iGold; }
     void SetPlayerGold(int gold) override;
     void SetPlayerManagerInterface(lPlayerManager* manager) override { m_PlayerManagerInterface = manager; }

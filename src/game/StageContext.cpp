@@ -13,6 +13,7 @@
 #include "ui/AngleArrowUI.h"
 #include "ui/BallCountUI.h"
 #include "ui/BallTextUI.h"
+#include "ui/PauseWindowUI.h"
 #include "ui/PopUpWindow.h"
 #include "ui/PowerArrowUI.h"
 #include "ui/TouchBallStrenth.h"
@@ -57,6 +58,17 @@ class StageBuffHost final : public BuffItemHost
         {
             popup->OnPlayAni(static_cast<int>(type));
         }
+    }
+    OnVoidDelegate* PopupEndAni() override
+    {
+        auto* popup = dynamic_cast<PopUpWindow*>(StageContext::UI(UIType::InGameWindowUIType, "PopupWindow"));
+        return popup != nullptr ? &popup->EndAni() : nullptr;
+    }
+    OnVoidDelegate* PauseGameQuit() override
+    {
+        auto* pause =
+            dynamic_cast<PauseWindowUI*>(StageContext::UI(UIType::InGameWindowUIType, PauseWindowUI::kName));
+        return pause != nullptr ? &pause->GameQuit() : nullptr;
     }
     void ShowProtractorText(bool show, Vector3 world) override
     {

@@ -5,6 +5,7 @@
 #include "data/GameDelegates.h"
 #include "data/GameEnums.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ class lPlayerLoadManager
     virtual void OnAlloctionBuffItem(BuffItemType _BuffItemType, bool bAddBuffItem) = 0;
     // Writes the progress file.
     virtual void OnFileSave() = 0;
+    // Runs change with its saves held and writes the file once. If that write is refused, the record,
+    // the gold and the stock go back to what they were before change (false).
+    virtual bool OnSaveAsOne(const std::function<void()>& change) = 0;
     virtual bool OnThemaUnLock(int Idx) const = 0;
     virtual bool OnStageUnLock(int iStage, int iStageinStage) = 0;
     // The cloud copy to upload.

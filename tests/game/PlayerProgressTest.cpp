@@ -423,4 +423,63 @@ TEST(PlayerResourceScore, TheLeaderboardGetsTheRunningTotalOfTheRun)
     gold.OnCaculationScore(4, 3);
     EXPECT_EQ(board.sent, (std::vector<int>{4, 5, 12}));
 }
+// A purchase is one saved change: gold and goods reach the file together, or neither does.
+TEST_F(PlayerProgressTest, BuyingWithGoldSavesGoldAndGoodsOnceOrChangesNothing)
+{
+    WriteRecord([](PlayerSaveData& r) { r.SetPlayerGold(100); });
+    Boot();
+    auto grant = [this]
+    {
+        for (int i = 0; i < 5; ++i)
+        {
+            Inventory().OnAddBuffItem(ItemObjectPool::Instance->OnGetPoolItem(B::Protractor), true);
+        }
+        Inventory().OnAddLauncher(LauncherType::PipeLauncher);
+    };
+
+    // Too little gold: nothing taken, nothing granted, nothing saved.
+    int saves = Load().SaveCount();
+    EXPECT_FALSE(Gold().OnBuyWithGold(101, grant));
+    EXPECT_EQ(Gold().PlayerGold(), 100);
+    EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_FALSE(Inventory().OnFindHasLauncher(LauncherType::PipeLauncher));
+    EXPECT_EQ(Load().SaveCount(), saves);
+
+    // Bought: one save holds the gold and all six goods.
+    ASSERT_TRUE(Gold().OnBuyWithGold(60, grant));
+    EXPECT_EQ(Load().SaveCount(), saves + 1);
+    EXPECT_EQ(Gold().PlayerGold(), 40);
+    EXPECT_EQ(Counts(), (std::vector<int>{0, 5, 0, 0}));
+    auto record = FileRecord();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->PlayerGold(), 40);
+    EXPECT_EQ(record->BuffList(), std::vector<BuffItemType>(5, B::Protractor));
+    EXPECT_TRUE(std::count(record->LauncherList().begin(), record->LauncherList().end(),
+                           LauncherType::PipeLauncher) == 1);
+
+    // A save the disk refuses (the file's place taken by a folder): gold and goods go back.
+    const std::string before = *Storage::ReadFile(MainFile());
+    std::filesystem::rename(MainFile(), m_folder.Path() / "kept");
+    std::filesystem::create_directories(MainFile() / "in-the-way");
+    auto more = [this]
+    {
+        Inventory().OnAddBuffItem(ItemObjectPool::Instance->OnGetPoolItem(B::HomingMissile), true);
+        Inventory().OnAddBallType(BallType::FireBall);
+    };
+    EXPECT_FALSE(Gold().OnBuyWithGold(30, more));
+    EXPECT_EQ(Gold().PlayerGold(), 40);
+    EXPECT_EQ(Counts(), (std::vector<int>{0, 5, 0, 0}));
+    EXPECT_FALSE(Inventory().OnFindHasBall(BallType::FireBall));
+    EXPECT_EQ(Load().SaveData().BuffList(), std::vector<BuffItemType>(5, B::Protractor));
+    EXPECT_EQ(Load().SaveData().PlayerGold(), 40);
+
+    // Once the disk takes saves again, the next save writes exactly what the player has.
+    std::filesystem::remove_all(MainFile());
+    std::filesystem::rename(m_folder.Path() / "kept", MainFile());
+    EXPECT_EQ(*Storage::ReadFile(MainFile()), before);
+    Load().OnFileSave();
+    EXPECT_EQ(FileRecord()->PlayerGold(), 40);
+    EXPECT_EQ(FileRecord()->BuffList().size(), 5u);
+}
+
 } // namespace

@@ -50,6 +50,7 @@ struct FakePlayer : lPlayerManager, lPlayerInputManager, lPlayerResource
     }
     void OnCaculationScore(int, int) override {}
     bool OnBuyProduce(int) override { return false; }
+    bool OnBuyWithGold(int, const std::function<void()>&) override { return false; }
     int PlayerGold() const override { return gold; }
     void SetPlayerGold(int g) override { gold = g; }
     void SetPlayerManagerInterface(lPlayerManager*) override {}

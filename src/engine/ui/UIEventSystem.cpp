@@ -35,35 +35,54 @@ bool TakesHits(const Node& n)
 }
 
 // Depth first in drawing order; the last hit found is the topmost.
-void Search(Node& n, Vector2 screen, Node*& best, const CanvasRect* clip)
+// `inherited` is the placement n's parent hands its children (UIRect::Rect() step by step, but
+// each node placed once from its parent instead of climbing the chain for every node: hit tests
+// run on every touch frame); `canvas` the nearest canvas and `factor` its scale from canvas units to pixels.
+void Search(Node& n, Vector2 screen, Node*& best, const CanvasRect* clip, const UIRect::Placement& inherited,
+            const Canvas* canvas, float factor)
 {
     if (!n.ActiveInHierarchy() || n.IsDestroyed())
     {
         return;
     }
-    CanvasRect clipHere;
-    if (const UIScrollView* sv = n.GetComponent<UIScrollView>(); sv != nullptr && sv->m_bClip)
+    UIRect::Placement placed;
+    if (const Canvas* own = n.GetComponent<Canvas>())
     {
-        if (const UIRect* r = n.GetComponent<UIRect>())
-        {
-            clipHere = r->ScreenRect();
-            if (!clipHere.Contains(screen))
-            {
-                return; // nothing below is visible at this point
-            }
-            clip = &clipHere;
-        }
+        canvas = own;
+        factor = own->ScaleFactor();
+        placed.rect = {{0.0f, 0.0f}, own->Size()};
     }
-    if (TakesHits(n))
+    else
     {
-        if (const UIRect* r = n.GetComponent<UIRect>(); r != nullptr && r->ContainsScreenPoint(screen))
+        placed = UIRect::PlaceIn(&n, inherited);
+    }
+    const CanvasRect onScreen{placed.rect.min * factor, placed.rect.max * factor};
+    const UIRect* rect = n.GetComponent<UIRect>();
+
+    CanvasRect clipHere;
+    if (const UIScrollView* sv = n.GetComponent<UIScrollView>();
+        sv != nullptr && sv->m_bClip && rect != nullptr)
+    {
+        clipHere = onScreen;
+        if (!clipHere.Contains(screen))
         {
-            best = &n;
+            return; // nothing below is visible at this point
         }
+        clip = &clipHere;
+    }
+    if (rect != nullptr && TakesHits(n) && onScreen.Contains(screen))
+    {
+        best = &n;
+    }
+    // Children of a node without a rectangle are laid out in the whole canvas.
+    UIRect::Placement forChildren = placed;
+    if (rect == nullptr && n.GetComponent<Canvas>() == nullptr)
+    {
+        forChildren = {{{0.0f, 0.0f}, canvas->Size()}, {1.0f, 1.0f}};
     }
     for (size_t i = 0; i < n.ChildCount(); ++i)
     {
-        Search(*n.Child(i), screen, best, clip);
+        Search(*n.Child(i), screen, best, clip, forChildren, canvas, factor);
     }
 }
 
@@ -111,7 +130,7 @@ Node* HitTest(Vector2 screen)
     {
         if (c->IsActiveAndEnabled())
         {
-            Search(*c->GetNode(), screen, best, nullptr);
+            Search(*c->GetNode(), screen, best, nullptr, UIRect::Placement{}, c, c->ScaleFactor());
         }
     }
     return best;

@@ -17,6 +17,28 @@ Canvas* UIRect::GetCanvas() const
     return GetNode()->GetComponentInParent<Canvas>();
 }
 
+UIRect::Placement UIRect::PlaceIn(const Node* node, const Placement& parent)
+{
+    const UIRect* r = node->GetComponent<UIRect>();
+    const Vector2 anchorMin = r != nullptr ? r->m_vAnchorMin : Vector2{0.5f, 0.5f};
+    const Vector2 anchorMax = r != nullptr ? r->m_vAnchorMax : Vector2{0.5f, 0.5f};
+    const Vector2 pivot = r != nullptr ? r->m_vPivot : Vector2{0.5f, 0.5f};
+    const Vector2 sizeDelta = r != nullptr ? r->m_vSize : Vector2{0.0f, 0.0f};
+    const Vector2 ps = parent.rect.Size();
+    const Vector2 lo = parent.rect.min + Vector2::Scale(anchorMin, ps);
+    const Vector2 hi = parent.rect.min + Vector2::Scale(anchorMax, ps);
+    const Vector3 own = node->LocalScale();
+    const Vector3 local = node->LocalPosition();
+    const Vector2 size = Vector2::Scale((hi - lo) + Vector2::Scale(sizeDelta, parent.scale), {own.x, own.y});
+    const Vector2 anchorRef = lo + Vector2::Scale(hi - lo, pivot);
+    const Vector2 at = anchorRef + Vector2::Scale({local.x, local.y}, parent.scale);
+    Placement placed;
+    placed.rect.min = at - Vector2::Scale(pivot, size);
+    placed.rect.max = placed.rect.min + size;
+    placed.scale = Vector2::Scale(parent.scale, {own.x, own.y});
+    return placed;
+}
+
 namespace
 {
 // A node's rectangle on its canvas and the scale its children inherit.
@@ -29,32 +51,18 @@ void Place(const Node* node, CanvasRect& rect, Vector2& scale)
         return;
     }
     const Node* up = node->Parent();
-    CanvasRect parent;
-    Vector2 parentScale{1.0f, 1.0f};
+    UIRect::Placement parent;
     if (up != nullptr && (up->GetComponent<UIRect>() != nullptr || up->GetComponent<Canvas>() != nullptr))
     {
-        Place(up, parent, parentScale);
+        Place(up, parent.rect, parent.scale);
     }
     else if (Canvas* canvas = node->GetComponentInParent<Canvas>())
     {
-        parent = {{0.0f, 0.0f}, canvas->Size()};
+        parent.rect = {{0.0f, 0.0f}, canvas->Size()};
     }
-    const UIRect* r = node->GetComponent<UIRect>();
-    const Vector2 anchorMin = r != nullptr ? r->m_vAnchorMin : Vector2{0.5f, 0.5f};
-    const Vector2 anchorMax = r != nullptr ? r->m_vAnchorMax : Vector2{0.5f, 0.5f};
-    const Vector2 pivot = r != nullptr ? r->m_vPivot : Vector2{0.5f, 0.5f};
-    const Vector2 sizeDelta = r != nullptr ? r->m_vSize : Vector2{0.0f, 0.0f};
-    const Vector2 ps = parent.Size();
-    const Vector2 lo = parent.min + Vector2::Scale(anchorMin, ps);
-    const Vector2 hi = parent.min + Vector2::Scale(anchorMax, ps);
-    const Vector3 own = node->LocalScale();
-    const Vector3 local = node->LocalPosition();
-    const Vector2 size = Vector2::Scale((hi - lo) + Vector2::Scale(sizeDelta, parentScale), {own.x, own.y});
-    const Vector2 anchorRef = lo + Vector2::Scale(hi - lo, pivot);
-    const Vector2 at = anchorRef + Vector2::Scale({local.x, local.y}, parentScale);
-    rect.min = at - Vector2::Scale(pivot, size);
-    rect.max = rect.min + size;
-    scale = Vector2::Scale(parentScale, {own.x, own.y});
+    const UIRect::Placement placed = UIRect::PlaceIn(node, parent);
+    rect = placed.rect;
+    scale = placed.scale;
 }
 } // namespace
 

@@ -28,6 +28,17 @@ class UIRect : public Behaviour
     Canvas* GetCanvas() const;
     // The rectangle in screen pixels.
     CanvasRect ScreenRect() const;
+
+    // Where a node lies (canvas units) and the scale its children inherit.
+    struct Placement
+    {
+        CanvasRect rect;
+        Vector2 scale{1.0f, 1.0f};
+    };
+    // One step of the layout: `node` (with or without a UIRect) inside the placement its children's
+    // parent gives. Walks from the canvas down use it to place a whole tree in one pass instead of
+    // climbing the parent chain again for every node.
+    static Placement PlaceIn(const Node* node, const Placement& parent);
     bool ContainsScreenPoint(Vector2 screen) const;
 
     Vector2 AnchoredPosition() const;

@@ -1,0 +1,3 @@
+#include "editor/ToolObjectPsition.h"
+
+TS_REGISTER(ToolObjectPsition, Behaviour, [](TypeBuilder<ToolObjectPsition>&) {})

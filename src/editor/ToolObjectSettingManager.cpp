@@ -1,0 +1,3 @@
+#include "editor/ToolObjectSettingManager.h"
+
+TS_REGISTER(ToolObjectSettingManager, Behaviour, [](TypeBuilder<ToolObjectSettingManager>&) {})

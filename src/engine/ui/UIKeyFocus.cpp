@@ -1,0 +1,29 @@
+#include "engine/ui/UIKeyFocus.h"
+
+#include "engine/Behaviour.h"
+
+namespace
+{
+Handle<Behaviour> g_focus;
+}
+
+namespace UIKeyFocus
+{
+void Set(const Behaviour* widget)
+{
+    g_focus = Handle<Behaviour>(widget);
+}
+Behaviour* Get()
+{
+    Behaviour* b = g_focus.Get();
+    return b != nullptr && b->IsActiveAndEnabled() ? b : nullptr;
+}
+bool Has(const Behaviour* widget)
+{
+    return widget != nullptr && Get() == widget;
+}
+void Clear()
+{
+    g_focus.Reset();
+}
+} // namespace UIKeyFocus
