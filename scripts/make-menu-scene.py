@@ -141,11 +141,12 @@ def option_menu():
     base = "ThemaMap/OptionWindow/"
     icons = [("Music", "Sprites/UI/IconMusicOn"), ("Sound", "Sprites/UI/IconSoundOn"),
              ("CloudSave", "Sprites/UI/IconCloudSave"), ("CloudLoad", "Sprites/UI/IconCloudLoad")]
-    buttons = [node(name, [rect((160, 160)), image(sprite), {"type": "UIButton"}], position=(0, 285 - 190 * i))
-               for i, (name, sprite) in enumerate(icons)]
+    icons_all = icons + [("Settings", "Sprites/UI/IconSettings")]
+    buttons = [node(name, [rect((160, 160)), image(sprite), {"type": "UIButton"}], position=(0, 380 - 190 * i))
+               for i, (name, sprite) in enumerate(icons_all)]
     toggle = node("OptionButton", [rect((160, 160), (1, 1)), image("Sprites/UI/OptionButton"), {"type": "UIButton"},
                                    {"type": "OptionButton"}], position=(-130, -130))
-    board = node("OptionWindow", [rect((260, 830), (1, 1)), image("Sprites/UI/OptionPanel"), {
+    board = node("OptionWindow", [rect((260, 1020), (1, 1)), image("Sprites/UI/OptionPanel"), {
         "type": "OptionWindow",
         "m_OptionButton": [{"ref": base + name} for name, _ in icons],
         "m_SoundIcon": ["Sprites/UI/IconSoundOn", "Sprites/UI/IconSoundOff"],
@@ -153,13 +154,43 @@ def option_menu():
         "m_OptionToggle": {"ref": "ThemaMap/OptionButton"},
         "m_SaveObject": {"ref": "ThemaMap/CloudStatus"},
         "m_SaveLoadingText": {"ref": "ThemaMap/CloudStatus/Text"},
-    }], buttons, position=(160, -690))
+    }], buttons, position=(160, -790))
     status = node("CloudStatus", [rect((760, 120), (0.5, 0)), image("Sprites/UI/GoldPanel", False)], [
         node("Text", [rect((700, 100)), text("", 56)]),
     ], position=(0, 170), active=False)
     link = node("LinkButton", [rect((160, 160), (0, 1)), image("Sprites/UI/LinkButton"), {"type": "UIButton"}],
                 position=(130, -130))
     return [board, toggle, status, link]
+
+
+# The settings window: (label, row) in two columns of five; the rows follow SettingsWindow::Row.
+SETTINGS = ["Full screen", "Vsync", "Frame cap", "Frame rate", "Music volume",
+            "Sound volume", "Language", "Hazard shapes", "Slow motion", "Text size"]
+
+
+def settings_window():
+    base = "SettingsWindow/"
+    rows = []
+    for i, label in enumerate(SETTINGS):
+        col, row = i // 5, i % 5
+        x = -370 + 740 * col
+        y = 250 - 135 * row
+        rows.append(node(f"Label{i}", [rect((420, 110)), text(label, 46, INK, 0)], position=(x - 150, y)))
+        rows.append(node(f"Value{i}", [rect((260, 110)), image("Sprites/UI/ButtonGreen"), {"type": "UIButton"}], [
+            node("Text", [rect((240, 90)), text("", 44)]),
+        ], position=(x + 200, y)))
+    title = node("Title", [rect((900, 120)), text("Settings", 76, INK, 0)], position=(0, 410))
+    note = node("Note", [rect((1300, 70)), text("A new language shows from the next start", 36, INK, 0)],
+                position=(0, -380))
+    close = node("Close", [rect((150, 150)), image("Sprites/UI/CloseButton"), {"type": "UIButton"}],
+                 position=(740, 440))
+    return node("SettingsWindow", [rect((1640, 1060)), image("Sprites/UI/WindowPanel"), {
+        "type": "SettingsWindow",
+        "m_ValueButtons": [{"ref": base + f"Value{i}"} for i in range(len(SETTINGS))],
+        "m_ValueTexts": [{"ref": base + f"Value{i}/Text"} for i in range(len(SETTINGS))],
+        "m_CloseButton": {"ref": base + "Close"},
+        "m_OpenButton": {"ref": "ThemaMap/OptionWindow/Settings"},
+    }], [title] + rows + [note, close])
 
 
 def theme_map():
@@ -186,6 +217,7 @@ def scene():
             node("Background", [stretch(), image("Sprites/UI/MenuBackground", False)]),
             theme_map(),
             stage_screen(),
+            settings_window(),
         ],
     }
 

@@ -24,8 +24,11 @@ SIZES = []
 
 # ---------------------------------------------------------------- balls (64 x 64, radius 0.32)
 def ball(name, inner, outer, extra=""):
+    # A white ring outside the dark outline: the ball stands out on the pale jungle sky, the park's
+    # greens and the amber desert dusk alike, whatever the skin's own colours.
     c, r = 32, 28
-    body = (f'<circle cx="{c}" cy="{c}" r="{r}" fill="url(#g)" stroke="{INK}" stroke-width="{SW}"/>\n{extra}'
+    body = (f'<circle cx="{c}" cy="{c}" r="29.5" fill="none" stroke="#ffffff" stroke-width="5"/>\n'
+            f'<circle cx="{c}" cy="{c}" r="{r - 2}" fill="url(#g)" stroke="{INK}" stroke-width="{SW}"/>\n{extra}'
             f'<ellipse cx="23" cy="20" rx="8" ry="5" fill="#ffffff" opacity="0.55"/>\n')
     write(f"Sprites/Ball/{name}", 64, 64, body, rgrad("g", inner, outer))
 

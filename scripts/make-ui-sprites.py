@@ -317,7 +317,7 @@ def number(text):
 
 
 # Title letters as skeletons: baseline y 100, x-height top y 42, ascender top y 0; value = (width,
-# path). The strokes are 26 units thick with a 12-unit outline around them.
+# path). The faces are 22 units thick with an 11-unit outline around them.
 LETTERS = {
     "T": (64, "M0,6 L64,6 M32,6 L32,100"),
     "u": (46, "M0,44 L0,76 C0,93 10,100 23,100 C36,100 46,93 46,76 M46,44 L46,100"),
@@ -326,10 +326,12 @@ LETTERS = {
     "b": (48, "M0,0 L0,100 M0,72 C0,53 10,43 24,43 C39,43 48,55 48,72 C48,89 39,100 24,100 "
               "C10,100 0,90 0,72"),
     "l": (0, "M0,0 L0,100"),
-    "e": (48, "M2,72 L48,72 C48,54 39,43 25,43 C10,43 0,55 0,72 C0,90 10,100 26,100 "
-              "C35,100 42,97 47,91"),
-    "s": (42, "M40,50 C35,45 29,43 22,43 C11,43 3,49 3,57 C3,75 42,66 42,85 C42,95 33,100 22,100 "
-              "C13,100 5,97 0,91"),
+    # e and s are drawn a little taller and wider than the x-height: at this stroke width their
+    # counters closed up into filled blobs.
+    "e": (60, "M3,67 L58,67 C58,45 46,30 30,30 C12,30 1,46 1,66 C1,88 13,100 31,100 "
+              "C42,100 50,96 56,88"),
+    "s": (52, "M49,40 C44,33 36,30 27,30 C13,30 4,37 4,48 C4,60 15,63 27,65 C40,67 51,71 51,84 "
+              "C51,95 41,100 27,100 C15,100 6,96 0,89"),
     "h": (46, "M0,0 L0,100 M0,66 C0,51 10,43 23,43 C36,43 46,51 46,66 L46,100"),
     "o": (48, "M24,43 C39,43 48,55 48,72 C48,89 39,100 24,100 C9,100 0,89 0,72 C0,55 9,43 24,43 Z"),
     "t": (40, "M15,8 L15,84 C15,95 21,100 30,100 C34,100 37,99 40,97 M0,44 L37,44"),
@@ -359,10 +361,10 @@ def title(word, x0, y0, scale, gid):
         return out
 
     defs = lin(gid, [(0, "#fffbe0"), (0.35, "#ffe45c"), (1, "#ff9a1f")], 0, -10, 0, 110, True)
-    body = layer(SHADOW, 54, 6, 12, 0.4)
-    body += layer(INK, 52)
-    body += layer(f"url(#{gid})", 28)
-    body += layer("#ffffff", 7, -3, -4, 0.35)
+    body = layer(SHADOW, 46, 6, 12, 0.4)
+    body += layer(INK, 44)
+    body += layer(f"url(#{gid})", 22)
+    body += layer("#ffffff", 6, -3, -4, 0.35)
     return defs, group(body, f"translate({x0},{y0}) scale({scale})"), total
 
 
@@ -1091,14 +1093,23 @@ def option_button():
     return round_button(160, 4, ("#ffd06a", "#ff8d22", "#c2560c"), inner, "gearFace")
 
 
+def icon_settings():
+    """Three sliders: the settings window."""
+    inner = ""
+    for y, knob in ((54, 62), (80, 100), (106, 76)):
+        inner += stroked(f"M46,{y} L114,{y}", 12)
+        inner += circle(knob, y, 11, "#ffd06a", INK, 4)
+    return round_button(160, 4, GREEN_FACE, inner, "settingsFace")
+
+
 def option_panel():
     """The board the option buttons hang on when the menu slides out."""
     defs = lin("boardWood", WOOD)
-    b = rrect(10, 10, 240, 800, 50, "url(#boardWood)", INK, 6)
+    b = rrect(10, 10, 240, 990, 50, "url(#boardWood)", INK, 6)
     body = shadow(b, 0, 14, 0.3) + b
     body += rrect(24, 18, 212, 20, 10, "#ffffff", extra=' opacity="0.25"')
-    body += wood_grain(30, 40, 200, 760, 8, 4)
-    return svg(260, 830, body, defs)
+    body += wood_grain(30, 40, 200, 950, 10, 4)
+    return svg(260, 1020, body, defs)
 
 
 def option_sprites():
@@ -1110,6 +1121,7 @@ def option_sprites():
         ui + "IconSoundOff": icon_sound(False),
         ui + "IconCloudSave": icon_cloud(True),
         ui + "IconCloudLoad": icon_cloud(False),
+        ui + "IconSettings": icon_settings(),
         ui + "OptionButton": option_button(),
         ui + "OptionPanel": option_panel(),
     }

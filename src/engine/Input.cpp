@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 
 namespace
@@ -30,8 +31,90 @@ std::array<bool, 3> g_buttonUp{};
 std::array<bool, static_cast<size_t>(KeyCode::Count)> g_keys{};
 std::array<bool, static_cast<size_t>(KeyCode::Count)> g_keysLastFrame{};
 std::array<bool, static_cast<size_t>(KeyCode::Count)> g_keysDown{};
+std::array<bool, static_cast<size_t>(KeyCode::Count)> g_keysPending{}; // went down since the last frame
+std::array<bool, static_cast<size_t>(KeyCode::Count)> g_repeatPending{};
+std::array<bool, static_cast<size_t>(KeyCode::Count)> g_keysPressed{};
 Vector2 g_mouse;
 const Touch g_none{};
+int g_wheel = 0;
+int g_wheelPending = 0;
+
+constexpr size_t kPadButtons = static_cast<size_t>(PadButton::Count);
+constexpr size_t kNavActions = static_cast<size_t>(NavAction::Count);
+bool g_padConnected = false;
+PadStyle g_padStyle = PadStyle::Letters;
+std::array<bool, kPadButtons> g_pad{};
+std::array<bool, kPadButtons> g_padPending{};
+std::array<bool, kPadButtons> g_padDown{};
+std::array<float, static_cast<size_t>(PadAxis::Count)> g_axes{};
+// Frames each action has been held on the pad's buttons and on the stick, and whether it fired.
+std::array<int, kNavActions> g_padHeldFrames{};
+std::array<int, kNavActions> g_stickHeldFrames{};
+std::array<bool, kNavActions> g_navKeys{};
+std::array<bool, kNavActions> g_navPad{};
+std::array<bool, kNavActions> g_navStick{};
+InputDevice g_lastDevice = InputDevice::Pointer;
+
+constexpr float kStickNav = 0.5f; // how far the stick goes before it moves through a menu
+
+size_t Idx(auto e)
+{
+    return static_cast<size_t>(e);
+}
+
+// Fires at the first frame held and then every few frames; actions that confirm fire once.
+bool Repeats(int heldFrames, bool repeating)
+{
+    if (heldFrames == 1)
+    {
+        return true;
+    }
+    return repeating && heldFrames > Input::kNavRepeatAfter &&
+           (heldFrames - Input::kNavRepeatAfter) % Input::kNavRepeatEvery == 0;
+}
+
+void UpdateNav()
+{
+    using Input::GetKeyPressed;
+    const bool shift = Input::GetKey(KeyCode::Shift);
+    g_navKeys[Idx(NavAction::Up)] = GetKeyPressed(KeyCode::UpArrow);
+    g_navKeys[Idx(NavAction::Down)] = GetKeyPressed(KeyCode::DownArrow);
+    g_navKeys[Idx(NavAction::Left)] = GetKeyPressed(KeyCode::LeftArrow);
+    g_navKeys[Idx(NavAction::Right)] = GetKeyPressed(KeyCode::RightArrow);
+    g_navKeys[Idx(NavAction::Accept)] =
+        Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space);
+    g_navKeys[Idx(NavAction::Back)] = Input::GetKeyDown(KeyCode::Escape);
+    g_navKeys[Idx(NavAction::Pause)] = false;
+    g_navKeys[Idx(NavAction::Next)] = GetKeyPressed(KeyCode::Tab) && !shift;
+    g_navKeys[Idx(NavAction::Previous)] = GetKeyPressed(KeyCode::Tab) && shift;
+
+    auto pad = [](PadButton b) { return g_pad[Idx(b)] || g_padPending[Idx(b)]; };
+    std::array<bool, kNavActions> padHeld{};
+    padHeld[Idx(NavAction::Up)] = pad(PadButton::DPadUp);
+    padHeld[Idx(NavAction::Down)] = pad(PadButton::DPadDown);
+    padHeld[Idx(NavAction::Left)] = pad(PadButton::DPadLeft);
+    padHeld[Idx(NavAction::Right)] = pad(PadButton::DPadRight);
+    padHeld[Idx(NavAction::Accept)] = pad(PadButton::South);
+    padHeld[Idx(NavAction::Back)] = pad(PadButton::East);
+    padHeld[Idx(NavAction::Pause)] = pad(PadButton::Start);
+    std::array<bool, kNavActions> stickHeld{};
+    const float x = g_axes[Idx(PadAxis::LeftX)];
+    const float y = g_axes[Idx(PadAxis::LeftY)];
+    // The stick's larger component picks the direction, so a diagonal moves one way only.
+    const bool vertical = std::fabs(y) >= std::fabs(x);
+    stickHeld[Idx(NavAction::Up)] = vertical && y > kStickNav;
+    stickHeld[Idx(NavAction::Down)] = vertical && y < -kStickNav;
+    stickHeld[Idx(NavAction::Left)] = !vertical && x < -kStickNav;
+    stickHeld[Idx(NavAction::Right)] = !vertical && x > kStickNav;
+    for (size_t a = 0; a < kNavActions; ++a)
+    {
+        const bool repeating = a <= Idx(NavAction::Right);
+        g_padHeldFrames[a] = padHeld[a] ? g_padHeldFrames[a] + 1 : 0;
+        g_stickHeldFrames[a] = stickHeld[a] ? g_stickHeldFrames[a] + 1 : 0;
+        g_navPad[a] = padHeld[a] && Repeats(g_padHeldFrames[a], repeating);
+        g_navStick[a] = stickHeld[a] && Repeats(g_stickHeldFrames[a], repeating);
+    }
+}
 
 Touch* FindTouch(int finger)
 {
@@ -118,14 +201,60 @@ bool GetKeyDown(KeyCode key)
 {
     return g_keysDown[static_cast<size_t>(key)];
 }
+bool GetKeyPressed(KeyCode key)
+{
+    return g_keysPressed[static_cast<size_t>(key)];
+}
+int MouseWheel()
+{
+    return g_wheel;
+}
+
+bool PadConnected()
+{
+    return g_padConnected;
+}
+PadStyle ConnectedPadStyle()
+{
+    return g_padStyle;
+}
+bool GetPadButton(PadButton button)
+{
+    return g_pad[Idx(button)];
+}
+bool GetPadButtonDown(PadButton button)
+{
+    return g_padDown[Idx(button)];
+}
+float GetPadAxis(PadAxis axis)
+{
+    const float v = g_axes[Idx(axis)];
+    const float magnitude = std::fabs(v);
+    if (magnitude <= kStickDeadZone)
+    {
+        return 0.0f;
+    }
+    return std::copysign(std::min(1.0f, (magnitude - kStickDeadZone) / (1.0f - kStickDeadZone)), v);
+}
+bool GetNav(NavAction action, bool withStick)
+{
+    const size_t a = Idx(action);
+    return g_navKeys[a] || g_navPad[a] || (withStick && g_navStick[a]);
+}
+InputDevice LastDevice()
+{
+    return g_lastDevice;
+}
 
 void QueueTouch(int fingerId, TouchPhase phase, Vector2 position)
 {
+    g_lastDevice = InputDevice::Pointer;
     g_queue.push_back({EventKind::Touch, fingerId, phase, false, position});
 }
 
 void QueueMouseButton(int button, bool down, Vector2 position)
 {
+    g_lastDevice = InputDevice::Pointer;
     g_queue.push_back({EventKind::Button, button, TouchPhase::Began, down, position});
 }
 
@@ -136,7 +265,62 @@ void QueueMouseMove(Vector2 position)
 
 void SetKey(KeyCode key, bool held)
 {
-    g_keys[static_cast<size_t>(key)] = held;
+    const size_t k = static_cast<size_t>(key);
+    if (held && !g_keys[k])
+    {
+        g_keysPending[k] = true;
+        g_lastDevice = InputDevice::Keyboard;
+    }
+    g_keys[k] = held;
+}
+
+void RepeatKey(KeyCode key)
+{
+    g_repeatPending[static_cast<size_t>(key)] = true;
+    g_lastDevice = InputDevice::Keyboard;
+}
+
+void QueueWheel(int notches)
+{
+    g_wheelPending += notches;
+    g_lastDevice = InputDevice::Pointer;
+}
+
+void SetPadConnected(bool connected, PadStyle style)
+{
+    g_padConnected = connected;
+    g_padStyle = style;
+    if (!connected)
+    {
+        // A pad pulled out mid-press lets go of everything it held.
+        g_pad = {};
+        g_padPending = {};
+        g_axes = {};
+        if (g_lastDevice == InputDevice::Gamepad)
+        {
+            g_lastDevice = InputDevice::Pointer;
+        }
+    }
+}
+
+void SetPadButton(PadButton button, bool held)
+{
+    const size_t b = Idx(button);
+    if (held && !g_pad[b])
+    {
+        g_padPending[b] = true;
+        g_lastDevice = InputDevice::Gamepad;
+    }
+    g_pad[b] = held;
+}
+
+void SetPadAxis(PadAxis axis, float value)
+{
+    g_axes[Idx(axis)] = std::clamp(value, -1.0f, 1.0f);
+    if (std::fabs(value) > kStickNav)
+    {
+        g_lastDevice = InputDevice::Gamepad;
+    }
 }
 
 void Reset()
@@ -149,6 +333,22 @@ void Reset()
     g_keys = {};
     g_keysLastFrame = {};
     g_keysDown = {};
+    g_keysPending = {};
+    g_repeatPending = {};
+    g_keysPressed = {};
+    g_wheel = 0;
+    g_wheelPending = 0;
+    // The pad stays connected; what it held is let go.
+    g_pad = {};
+    g_padPending = {};
+    g_padDown = {};
+    g_axes = {};
+    g_padHeldFrames = {};
+    g_stickHeldFrames = {};
+    g_navKeys = {};
+    g_navPad = {};
+    g_navStick = {};
+    g_lastDevice = InputDevice::Pointer;
 }
 
 void BeginFrame()
@@ -164,9 +364,20 @@ void BeginFrame()
     g_buttonUp = {};
     for (size_t k = 0; k < g_keys.size(); ++k)
     {
-        g_keysDown[k] = g_keys[k] && !g_keysLastFrame[k];
+        g_keysDown[k] = (g_keys[k] && !g_keysLastFrame[k]) || g_keysPending[k];
+        g_keysPressed[k] = g_keysDown[k] || g_repeatPending[k];
         g_keysLastFrame[k] = g_keys[k];
     }
+    g_keysPending = {};
+    g_repeatPending = {};
+    g_wheel = g_wheelPending;
+    g_wheelPending = 0;
+    for (size_t b = 0; b < kPadButtons; ++b)
+    {
+        g_padDown[b] = g_padPending[b];
+    }
+    UpdateNav();
+    g_padPending = {};
 
     static std::vector<int> changed;
     changed.clear();

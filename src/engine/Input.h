@@ -33,6 +33,69 @@ enum class KeyCode
     DownArrow,
     Escape,
     Space,
+    Return,
+    Tab,
+    Shift,
+    Count,
+};
+
+// A game controller's buttons and axes by position, whatever the labels on the pad say.
+enum class PadButton
+{
+    South, // A on most pads: accept
+    East,  // B: back
+    West,
+    North,
+    Back,
+    Start,
+    LeftShoulder,
+    RightShoulder,
+    DPadUp,
+    DPadDown,
+    DPadLeft,
+    DPadRight,
+    Count,
+};
+
+enum class PadAxis
+{
+    LeftX,
+    LeftY, // up is positive
+    RightX,
+    RightY,
+    TriggerLeft, // 0 to 1
+    TriggerRight,
+    Count,
+};
+
+// How the connected pad labels its face buttons, for the glyphs in the hints.
+enum class PadStyle
+{
+    Letters,
+    Shapes,
+};
+
+// What the player touched last: the hints show that device's keys.
+enum class InputDevice
+{
+    Pointer,
+    Keyboard,
+    Gamepad,
+};
+
+// Moves through menus and windows, from keys, the d-pad and the left stick. Each fires once when
+// pressed and again while held (the keyboard as the system repeats keys, the pad every few frames).
+enum class NavAction
+{
+    Up,
+    Down,
+    Left,
+    Right,
+    Accept,   // Enter, Space, pad South
+    Back,     // Escape, pad East
+    Pause,    // pad Start
+    Next,     // Tab
+    Previous, // Shift+Tab
     Count,
 };
 
@@ -50,6 +113,25 @@ Vector2 MousePosition();
 bool GetKey(KeyCode key);
 // Went down this frame.
 bool GetKeyDown(KeyCode key);
+// Went down or was repeated by the system this frame.
+bool GetKeyPressed(KeyCode key);
+// Wheel notches turned this frame, away from the player positive.
+int MouseWheel();
+
+bool PadConnected();
+PadStyle ConnectedPadStyle();
+bool GetPadButton(PadButton button);
+bool GetPadButtonDown(PadButton button);
+// Past the dead zone, scaled so the edge of the dead zone reads 0; 0 inside it.
+float GetPadAxis(PadAxis axis);
+// `withStick` false leaves the left stick out (the launch input reads the stick as a rate).
+bool GetNav(NavAction action, bool withStick = true);
+InputDevice LastDevice();
+
+inline constexpr float kStickDeadZone = 0.25f;
+// Pad repeats: the first after this many frames held, then one every kNavRepeatEvery frames.
+inline constexpr int kNavRepeatAfter = 24;
+inline constexpr int kNavRepeatEvery = 4;
 
 // --- feeding
 // One event per finger is applied per frame; later ones for the same finger wait for the next
@@ -57,7 +139,15 @@ bool GetKeyDown(KeyCode key);
 void QueueTouch(int fingerId, TouchPhase phase, Vector2 position);
 void QueueMouseButton(int button, bool down, Vector2 position);
 void QueueMouseMove(Vector2 position);
+// A press and a release between two frames still counts as one press.
 void SetKey(KeyCode key, bool held);
+// The system repeats a held key.
+void RepeatKey(KeyCode key);
+void QueueWheel(int notches);
+void SetPadConnected(bool connected, PadStyle style = PadStyle::Letters);
+void SetPadButton(PadButton button, bool held);
+// Sticks -1 to 1 (y up), triggers 0 to 1, raw (the dead zone is applied when read).
+void SetPadAxis(PadAxis axis, float value);
 // Drops every touch and queued event (focus lost, scene torn down).
 void Reset();
 // Frame step 1.

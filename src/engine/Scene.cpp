@@ -7,6 +7,7 @@
 #include "engine/Tween.h"
 #include "engine/WorldPointer.h"
 #include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIFocus.h"
 
 #include <algorithm>
 #include <cassert>
@@ -46,6 +47,7 @@ Scene::Scene() : m_tweens(std::make_unique<TweenManager>())
     Time::Reset();
     Input::Reset();
     UIEventSystem::Reset();
+    UIFocus::Reset();
     WorldPointer::Reset();
     m_updateList.reserve(256);
     m_routines.reserve(128);
@@ -680,6 +682,7 @@ void Scene::Frame(float realDelta, bool draw)
     }
     Input::BeginFrame();
     UIEventSystem::Process(*this);
+    UIFocus::Process(*this);
     WorldPointer::Process(*this);
 
     // 2. fixed steps

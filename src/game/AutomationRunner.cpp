@@ -152,6 +152,33 @@ class Session
         m_lastTouchFrame = frames;
     }
 
+    // One press: a frame held, a frame let go. Written to the replay as it was made.
+    void Press(const ScriptCommand& c)
+    {
+        for (int i = 0; i < c.frames && !over; ++i)
+        {
+            m_replay << "wait " << (frames - m_lastTouchFrame) << "\n";
+            if (c.kind == ScriptCommand::Kind::Key)
+            {
+                m_replay << "key " << (c.shift ? "shift+" : "") << AutomationScript::KeyName(c.key) << "\n";
+                Input::SetKey(KeyCode::Shift, c.shift);
+                Input::SetKey(c.key, true);
+                Step();
+                Input::SetKey(c.key, false);
+                Input::SetKey(KeyCode::Shift, false);
+            }
+            else
+            {
+                m_replay << "pad " << AutomationScript::PadButtonName(c.button) << "\n";
+                Input::SetPadButton(c.button, true);
+                Step();
+                Input::SetPadButton(c.button, false);
+            }
+            Step();
+            m_lastTouchFrame = frames;
+        }
+    }
+
     UIManager* Window(const char* name) const
     {
         return UIFindManager::instance != nullptr
@@ -633,6 +660,10 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
                 break;
             case ScriptCommand::Kind::WaitServices:
                 played = session.WaitServices();
+                break;
+            case ScriptCommand::Kind::Key:
+            case ScriptCommand::Kind::Pad:
+                session.Press(c);
                 break;
             }
             if (!played || session.over)

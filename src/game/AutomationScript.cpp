@@ -67,8 +67,79 @@ std::optional<TouchPhase> ReadPhase(const std::string& word)
 }
 } // namespace
 
+namespace
+{
+struct KeyWord
+{
+    const char* name;
+    KeyCode key;
+};
+constexpr KeyWord kKeys[] = {{"up", KeyCode::UpArrow},     {"down", KeyCode::DownArrow},
+                             {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},
+                             {"return", KeyCode::Return},  {"space", KeyCode::Space},
+                             {"escape", KeyCode::Escape},  {"tab", KeyCode::Tab}};
+struct PadWord
+{
+    const char* name;
+    PadButton button;
+};
+constexpr PadWord kPadButtons[] = {{"south", PadButton::South},   {"east", PadButton::East},
+                                   {"west", PadButton::West},     {"north", PadButton::North},
+                                   {"start", PadButton::Start},   {"back", PadButton::Back},
+                                   {"up", PadButton::DPadUp},     {"down", PadButton::DPadDown},
+                                   {"left", PadButton::DPadLeft}, {"right", PadButton::DPadRight}};
+} // namespace
+
 namespace AutomationScript
 {
+std::optional<KeyCode> KeyNamed(std::string_view name)
+{
+    for (const KeyWord& k : kKeys)
+    {
+        if (name == k.name)
+        {
+            return k.key;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<PadButton> PadButtonNamed(std::string_view name)
+{
+    for (const PadWord& p : kPadButtons)
+    {
+        if (name == p.name)
+        {
+            return p.button;
+        }
+    }
+    return std::nullopt;
+}
+
+const char* KeyName(KeyCode key)
+{
+    for (const KeyWord& k : kKeys)
+    {
+        if (k.key == key)
+        {
+            return k.name;
+        }
+    }
+    return "?";
+}
+
+const char* PadButtonName(PadButton button)
+{
+    for (const PadWord& p : kPadButtons)
+    {
+        if (p.button == button)
+        {
+            return p.name;
+        }
+    }
+    return "?";
+}
+
 std::optional<std::vector<ScriptCommand>> Parse(std::string_view text, std::string& error)
 {
     std::vector<ScriptCommand> commands;
@@ -191,6 +262,43 @@ std::optional<std::vector<ScriptCommand>> Parse(std::string_view text, std::stri
             }
             c.kind = ScriptCommand::Kind::Item;
             c.buff = *buff;
+        }
+        else if (verb == "key" || verb == "pad")
+        {
+            c.frames = 1;
+            bool ok = (w.size() == 2 || w.size() == 3) && (w.size() == 2 || ReadFrames(w[2], c.frames)) &&
+                      c.frames >= 1 && c.frames <= 1000;
+            std::string_view name = ok ? std::string_view(w[1]) : std::string_view();
+            if (verb == "key")
+            {
+                c.kind = ScriptCommand::Kind::Key;
+                if (name.starts_with("shift+"))
+                {
+                    c.shift = true;
+                    name.remove_prefix(6);
+                }
+                const auto key = KeyNamed(name);
+                ok = ok && key.has_value();
+                c.key = key.value_or(KeyCode::Space);
+                if (!ok)
+                {
+                    return fail("key takes a KEY (up, down, left, right, return, space, escape or tab, "
+                                "shift+KEY with Shift) and a count of 1 to 1000");
+                }
+            }
+            else
+            {
+                c.kind = ScriptCommand::Kind::Pad;
+                const auto button = PadButtonNamed(name);
+                ok = ok && button.has_value();
+                c.button = button.value_or(PadButton::South);
+                if (!ok)
+                {
+                    return fail("pad takes a BUTTON (south, east, west, north, start, back, up, down, left "
+                                "or right) and a count of 1 to 1000");
+                }
+            }
+            waited += 2LL * c.frames;
         }
         else
         {

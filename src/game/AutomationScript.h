@@ -11,6 +11,10 @@
 //   cloud-save          the option menu's cloud save button (the menu opened first if shut)
 //   cloud-load          the option menu's cloud load button, then the confirmation's Load
 //   wait-services       frames until the games server's pending call has reported
+//   key KEY [N]         presses KEY N times (up, down, left, right, return, space, escape, tab;
+//                       shift+KEY holds Shift), one frame down and one frame up each
+//   pad BUTTON [N]      the same with a game controller button (south, east, west, north, start,
+//                       back, up, down, left, right)
 //   # ...               a comment; blank lines are skipped
 // A script with a bad line is refused as a whole, naming the line; a line holding a control byte
 // (a NUL would hide the rest of it) is a bad line, and the shown bytes are escaped.
@@ -41,6 +45,8 @@ struct ScriptCommand
         CloudSave,
         CloudLoad,
         WaitServices,
+        Key,
+        Pad,
     };
     Kind kind = Kind::Wait;
     int frames = 0;
@@ -51,6 +57,9 @@ struct ScriptCommand
     float power = 0.0f;
     std::string name;
     BuffItemType buff = BuffItemType::Orbit_trajectory;
+    KeyCode key = KeyCode::Space;
+    bool shift = false;
+    PadButton button = PadButton::South;
     int line = 0;
 };
 
@@ -63,4 +72,9 @@ inline constexpr long long kMaxRunFrames = 216000;
 
 // The commands of a script, or nullopt with "line N: reason" in `error`.
 std::optional<std::vector<ScriptCommand>> Parse(std::string_view text, std::string& error);
+// The script names of keys and pad buttons ("up", "shift+tab" is read by Parse).
+std::optional<KeyCode> KeyNamed(std::string_view name);
+std::optional<PadButton> PadButtonNamed(std::string_view name);
+const char* KeyName(KeyCode key);
+const char* PadButtonName(PadButton button);
 } // namespace AutomationScript

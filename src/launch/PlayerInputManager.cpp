@@ -8,11 +8,13 @@
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
+#include "engine/ui/UIFocus.h"
 #include "launch/BallManager.h"
 #include "launch/ConnonManager.h"
 #include "launch/PuzzleBallObject.h"
 #include "launch/lBallMoveManager.h"
 #include "launch/lBallStateManager.h"
+#include "ui/AimReadoutUI.h"
 #include "ui/AngleArrowUI.h"
 #include "ui/BallCountUI.h"
 #include "ui/PowerArrowUI.h"
@@ -108,6 +110,11 @@ TouchBallStrenth* PlayerInputManager::TouchCenter() const
     return Part(m_TouchCenterPart, UIType::BallUIType, m_TouchCenter);
 }
 
+AimReadoutUI* PlayerInputManager::Readout() const
+{
+    return Part(m_ReadoutPart, UIType::BallUIType, std::string(AimReadoutUI::kName));
+}
+
 BallCountUI* PlayerInputManager::BallCount() const
 {
     return Part(m_BallCountPart, UIType::InGameWindowUIType, m_BallCount);
@@ -164,6 +171,17 @@ void PlayerInputManager::Start()
     }
 }
 
+void PlayerInputManager::Update()
+{
+    // While a stage is played with no window over it, the arrows and Accept are the launcher's,
+    // also between balls, so the keyboard focus does not wander onto the buttons meanwhile.
+    if (!m_bGameQuit &&
+        (UIFindManager::instance == nullptr || UIFindManager::instance->OnPlayerIsEnalbeTouchInput()))
+    {
+        UIFocus::ClaimKeys();
+    }
+}
+
 void PlayerInputManager::OnStartInputBall()
 {
     m_bGameQuit = false;
@@ -214,8 +232,9 @@ void PlayerInputManager::OnInitUI()
         arrow->GetNode()->SetActive(true);
         arrow->OnChangeAngle(0.0f);
     }
+    // The counter counts every ball the player still has, the one in the launcher too.
     auto* balls = lPlayerManager::instacne->lPlayerBallManager();
-    ShowBallCount(static_cast<int>(balls->BallList()->size()) - 1);
+    ShowBallCount(static_cast<int>(balls->BallList()->size()));
     if (auto* power = PowerArrow(); power != nullptr && arrow != nullptr)
     {
         power->SetWorldPosition(arrow->TipWorldPosition());
@@ -224,6 +243,7 @@ void PlayerInputManager::OnInitUI()
     m_fAngle = 45.0f;
     m_fDefalutAngle = 45.0f;
     OnRenewAngle();
+    OnRenewReadout();
 }
 
 void PlayerInputManager::ShowBallCount(int count)
@@ -244,6 +264,34 @@ void PlayerInputManager::OnRenewAngle()
     {
         arrow->OnChangeAngle(m_fAngle);
     }
+    OnRenewReadout();
+}
+
+void PlayerInputManager::OnRenewReadout()
+{
+    AimReadoutUI* readout = Readout();
+    if (readout == nullptr)
+    {
+        return;
+    }
+    const bool aiming = m_bEnableInput && !m_bGameQuit;
+    readout->GetNode()->SetActive(aiming);
+    if (!aiming)
+    {
+        return;
+    }
+    if (ConnonManager* cannon = FirstCannon(); cannon != nullptr && cannon->RotAxis() != nullptr)
+    {
+        // Under the launcher's axis, clear of the arrow, which points up and to the right.
+        readout->SetWorldPosition(cannon->RotAxis()->Position().XY() + Vector2{0.0f, -0.75f});
+    }
+    float power = -1.0f;
+    if (m_InputType == InputType::PowerInput)
+    {
+        auto* bar = PowerArrow();
+        power = bar != nullptr ? bar->fBarStrenght() : m_Forceratio;
+    }
+    readout->OnRenewReadout(m_fAngle, power);
 }
 
 void PlayerInputManager::OnRenewInput()
@@ -294,6 +342,10 @@ void PlayerInputManager::OnTwoBallInput()
         m_bReleaseHeld = false;
         OnRelease();
     }
+    if (!(m_bTouchSeen && Input::TouchCount() > 0) && OnKeyInput())
+    {
+        return;
+    }
     if (Input::TouchCount() == 0)
     {
         return;
@@ -329,6 +381,7 @@ void PlayerInputManager::OnTwoBallInput()
         m_OnVoidClickingandTouching.Invoke();
         break;
     case TouchPhase::Ended:
+        m_vReleaseWorld = PointerWorld();
         // A release within the first 0.3 s of this ball's input is ignored.
         if (m_fClickTimer > kReleaseGuardSeconds)
         {
@@ -355,11 +408,147 @@ void PlayerInputManager::OnRelease()
         m_InputType = InputType::PowerInput;
         OnEndAngleInput();
     }
+    else if (m_fPowerDragFarthest >= kCancelOut &&
+             (m_vReleaseWorld - m_vMouseandtouchedPos.XY()).SqrMagnitude() <= kCancelRadius * kCancelRadius)
+    {
+        // Dragged back to where it was pressed: the player changed their mind.
+        OnBackToAngle();
+    }
     else
     {
         m_InputType = InputType::AngleInput;
         OnPushBall();
     }
+}
+
+bool PlayerInputManager::OnKeyInput()
+{
+    if (UIFocus::Active())
+    {
+        return false; // the keys walk the buttons now
+    }
+    const float scale = Input::GetKey(KeyCode::Shift) ? kCoarseSteps : 1.0f;
+    int steps = Input::MouseWheel();
+    if (Input::GetNav(NavAction::Up, false))
+    {
+        ++steps;
+    }
+    if (Input::GetNav(NavAction::Down, false))
+    {
+        --steps;
+    }
+    // Squared, so a stick pushed a little turns the aim slowly.
+    auto squared = [](float v) { return v * std::fabs(v); };
+    float rate = squared(Input::GetPadAxis(PadAxis::LeftY));
+    const bool power = m_InputType == InputType::PowerInput;
+    if (power)
+    {
+        rate += squared(Input::GetPadAxis(PadAxis::TriggerRight)) -
+                squared(Input::GetPadAxis(PadAxis::TriggerLeft));
+    }
+    // The real frame time: a slowed game does not slow the aim.
+    const float dt = Time::UnscaledDeltaTime();
+    bool took = false;
+    if (steps != 0 || rate != 0.0f)
+    {
+        took = true;
+        if (!power)
+        {
+            m_fAngle = std::clamp(m_fAngle + static_cast<float>(steps) * kAngleStep * scale +
+                                      rate * kStickAngleRate * dt,
+                                  m_fMinAngle, m_fMaxAngle);
+            m_fDefalutAngle = m_fAngle; // a drag that follows starts from here
+            OnRenewAngle();
+            if (m_OnTextBuffUpdate.HasTargets())
+            {
+                m_OnTextBuffUpdate.Invoke(0.0f, m_fAngle);
+            }
+        }
+        else
+        {
+            auto* bar = PowerArrow();
+            const float now = bar != nullptr ? bar->fBarStrenght() : m_Forceratio;
+            SetPower(
+                std::clamp(now + static_cast<float>(steps) * kPowerStep * scale + rate * kStickPowerRate * dt,
+                           0.0f, 1.0f));
+        }
+    }
+    if (Input::GetNav(NavAction::Accept, false) && m_fClickTimer > kReleaseGuardSeconds)
+    {
+        if (!power)
+        {
+            m_InputType = InputType::PowerInput;
+            OnEndAngleInput();
+            SetPower(m_Forceratio); // the last shot's power, to adjust from
+        }
+        else
+        {
+            m_InputType = InputType::AngleInput;
+            OnPushBall();
+        }
+        took = true;
+    }
+    return took;
+}
+
+void PlayerInputManager::SetPower(float power)
+{
+    m_Forceratio = power;
+    auto* bar = PowerArrow();
+    if (bar != nullptr)
+    {
+        bar->SetfBarStrenght(power);
+    }
+    OnRenewReadout();
+    if (m_OnTextBuffUpdate.HasTargets())
+    {
+        m_OnTextBuffUpdate.Invoke(bar != nullptr ? bar->fBarStrenght() : power, m_fAngle);
+    }
+}
+
+void PlayerInputManager::OnBackToAngle()
+{
+    m_InputType = InputType::AngleInput;
+    m_bTouchSeen = false; // the rest of a press in progress is not read
+    m_bReleaseHeld = false;
+    if (auto* bar = PowerArrow())
+    {
+        bar->SetfBarStrenght(0.0f);
+        bar->GetNode()->SetActive(false);
+    }
+    SetShown(FindUI(UIType::BallUIType, m_TouchCenter), false);
+    if (auto* arrow = AngleArrow())
+    {
+        if (arrow->ArrowTransform() != nullptr)
+        {
+            arrow->ArrowTransform()->SetActive(true);
+        }
+        arrow->GetNode()->SetActive(true);
+    }
+    m_fAngle = m_fDefalutAngle;
+    OnRenewAngle();
+}
+
+bool PlayerInputManager::OnCancelShot()
+{
+    if (!IsReadingInput() || !m_bEnableInput)
+    {
+        return false;
+    }
+    if (m_InputType == InputType::PowerInput)
+    {
+        OnBackToAngle();
+        return true;
+    }
+    if (m_bTouchSeen && Input::TouchCount() > 0)
+    {
+        // An aim being dragged goes back to the angle it had.
+        m_bTouchSeen = false;
+        m_fAngle = m_fDefalutAngle;
+        OnRenewAngle();
+        return true;
+    }
+    return false;
 }
 
 InputCameraManager* PlayerInputManager::CameraInput() const
@@ -374,6 +563,7 @@ void PlayerInputManager::OnFisrtMouseClickPos()
 {
     const Vector2 p = PointerWorld();
     m_vMouseandtouchedPos = {p.x, p.y, 0.0f};
+    m_fPowerDragFarthest = 0.0f;
     if (m_InputType == InputType::AngleInput)
     {
         m_fAngleLength = m_fMapHeight;
@@ -404,7 +594,9 @@ void PlayerInputManager::OnChangeBallAngle()
 
 void PlayerInputManager::OnPowerArrowStrength()
 {
-    const float power = PowerFromDrag(m_vMouseandtouchedPos.XY(), PointerWorld(), fPowerDistance);
+    const Vector2 pointer = PointerWorld();
+    m_fPowerDragFarthest = std::max(m_fPowerDragFarthest, (pointer - m_vMouseandtouchedPos.XY()).Magnitude());
+    const float power = PowerFromDrag(m_vMouseandtouchedPos.XY(), pointer, fPowerDistance);
     m_Forceratio = power;
     auto* bar = PowerArrow();
     if (bar != nullptr)
@@ -415,6 +607,7 @@ void PlayerInputManager::OnPowerArrowStrength()
     {
         touch->CirclePower()->SetLocalScale({power, power, 1.0f});
     }
+    OnRenewReadout();
     if (m_OnTextBuffUpdate.HasTargets())
     {
         m_OnTextBuffUpdate.Invoke(bar != nullptr ? bar->fBarStrenght() : power, m_fAngle);
@@ -437,6 +630,7 @@ void PlayerInputManager::OnEndAngleInput()
         }
     }
     m_fDefalutAngle = m_fAngle;
+    OnRenewReadout();
 }
 
 void PlayerInputManager::OnPushBall()
@@ -456,6 +650,14 @@ void PlayerInputManager::OnPushBall()
             ball->lBallMove()->OnPushForce(power, angle);
         }
     }
+    // The ball on its way is no longer one the player has.
+    if (auto* list = lPlayerManager::instacne != nullptr
+                         ? lPlayerManager::instacne->lPlayerBallManager()->BallList()
+                         : nullptr;
+        list != nullptr)
+    {
+        ShowBallCount(static_cast<int>(list->size()) - 1);
+    }
     SetShown(FindUI(UIType::BallUIType, m_BallAngleUI), false);
     SetShown(FindUI(UIType::BallUIType, m_BallPowerUI), false);
     if (ConnonManager* cannon = FirstCannon(); cannon != nullptr && cannon->ObjectSound() != nullptr)
@@ -465,6 +667,7 @@ void PlayerInputManager::OnPushBall()
     m_bEnableStartRoutine = false;
     m_bEnableInput = false;
     SetShown(FindUI(UIType::BallUIType, m_TouchCenter), false);
+    OnRenewReadout();
     StopAllRoutines();
 }
 
@@ -525,7 +728,7 @@ void PlayerInputManager::OnEnableControlNextBall()
     {
         return;
     }
-    ShowBallCount(static_cast<int>(balls->BallList()->size()) - 1);
+    ShowBallCount(static_cast<int>(balls->BallList()->size()));
     SetShown(FindUI(UIType::BallUIType, m_BallPowerUI), false);
     if (auto* arrow = AngleArrow())
     {
@@ -557,7 +760,7 @@ void PlayerInputManager::OnBallOneAdd(GameObjectParent* ball)
     ball->OnInitObject();
     auto* list =
         ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
-    ShowBallCount(list != nullptr ? static_cast<int>(list->size()) - 1 : 0);
+    ShowBallCount(list != nullptr ? static_cast<int>(list->size()) : 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -595,6 +798,7 @@ void PlayerInputManager::OnGameQuit()
     SetShown(FindUI(UIType::InGameWindowUIType, m_BallCount), false);
     SetShown(FindUI(UIType::BallUIType, m_BallAngleUI), false);
     SetShown(FindUI(UIType::BallUIType, m_BallPowerUI), false);
+    OnRenewReadout();
     StopRoutine(kInputRoutine);
 }
 

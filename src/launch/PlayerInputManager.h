@@ -12,6 +12,11 @@
 //   next ball, 0.2 s       angle   stopped; OnRenewInput starts it
 //   window open            kept    stopped; restarted 0.2 s after OnReStartInputKey
 //   stage quit             kept    stopped until the next stage start
+//
+// Keys, the wheel and the pad aim too (docs/input.md): up/down, the wheel, the d-pad step the angle
+// by kAngleStep and the power by kPowerStep (ten steps with Shift), the left stick and the triggers
+// turn them at a rate, Accept confirms the angle and then shoots. A release back on the press
+// point, Escape or the pad's back button cancels the power phase without spending the ball.
 
 #include "data/GameDelegates.h"
 #include "data/GameEnums.h"
@@ -28,6 +33,7 @@ class AngleArrowUI;
 class PowerArrowUI;
 class TouchBallStrenth;
 class BallCountUI;
+class AimReadoutUI;
 class ConnonManager;
 class BallManager;
 class InputCameraManager;
@@ -38,6 +44,17 @@ class PlayerInputManager : public Behaviour, public lPlayerInputManager
   public:
     static constexpr float kReleaseGuardSeconds = 0.3f;
     static constexpr float kRenewDelaySeconds = 0.2f;
+    static constexpr float kAngleStep = 0.5f; // degrees
+    static constexpr float kPowerStep = 0.01f;
+    static constexpr float kCoarseSteps = 10.0f; // with Shift held
+    // A power-phase drag that went out at least kCancelOut and is let go within kCancelRadius of
+    // its press (world units) cancels instead of shooting. A tap without a drag still drops the
+    // ball at the muzzle, as before.
+    static constexpr float kCancelRadius = 0.25f;
+    static constexpr float kCancelOut = 0.6f;
+    // Full stick or trigger: degrees and power per second (the response is squared, for fine aim).
+    static constexpr float kStickAngleRate = 60.0f;
+    static constexpr float kStickPowerRate = 0.8f;
 
     void OnStartInputBall() override;
     void OnStopPlayerInputKey() override;
@@ -48,6 +65,7 @@ class PlayerInputManager : public Behaviour, public lPlayerInputManager
     void OnInputEnd() override;
     OnTextBuffUpdate& TextBuffUpdate() override { return m_OnTextBuffUpdate; }
     float fAngle() const override { return m_fAngle; }
+    bool OnCancelShot() override;
 
     // For the automation runner and tests.
     InputType Phase() const { return m_InputType; }
@@ -86,6 +104,10 @@ class PlayerInputManager : public Behaviour, public lPlayerInputManager
     bool m_bTouchSeen = false;
     // A click's release waits while the camera may still make it half of a double click.
     bool m_bReleaseHeld = false;
+    // Where the touch in progress was let go (world), for the cancel by releasing on the press point.
+    Vector2 m_vReleaseWorld;
+    // How far the power drag in progress has gone from its press (world units).
+    float m_fPowerDragFarthest = 0.0f;
 
     // Named operations (delayed calls).
     void OnRenewInput();
@@ -94,6 +116,7 @@ class PlayerInputManager : public Behaviour, public lPlayerInputManager
 
   protected:
     void Start() override;
+    void Update() override;
 
   private:
     Routine BallInput();
@@ -110,6 +133,11 @@ class PlayerInputManager : public Behaviour, public lPlayerInputManager
     void OnPushBall();
     void OnEnableControlNextBall();
     void ShowBallCount(int count);
+    // Keys, wheel and pad; true when they took this frame.
+    bool OnKeyInput();
+    void SetPower(float power);
+    void OnRenewReadout();
+    void OnBackToAngle();
 
     UIManager* FindUI(UIType group, const std::string& name) const;
     // The input's own UI parts, found by name the first time and then held.
@@ -118,6 +146,7 @@ class PlayerInputManager : public Behaviour, public lPlayerInputManager
     PowerArrowUI* PowerArrow() const;
     TouchBallStrenth* TouchCenter() const;
     BallCountUI* BallCount() const;
+    AimReadoutUI* Readout() const;
     ConnonManager* FirstCannon() const;
     BallManager* FirstBall() const;
     Vector2 PointerWorld() const;
@@ -126,4 +155,5 @@ class PlayerInputManager : public Behaviour, public lPlayerInputManager
     mutable Handle<PowerArrowUI> m_PowerArrow;
     mutable Handle<TouchBallStrenth> m_TouchCenterPart;
     mutable Handle<BallCountUI> m_BallCountPart;
+    mutable Handle<AimReadoutUI> m_ReadoutPart;
 };

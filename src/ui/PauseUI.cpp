@@ -95,17 +95,25 @@ void PauseUI::OnPointerExit(const PointerEvent&)
 
 void PauseUI::Update()
 {
-    if (!Input::GetKeyDown(KeyCode::Escape))
+    const bool back = Input::GetNav(NavAction::Back);
+    if (!back && !Input::GetNav(NavAction::Pause))
     {
         return;
     }
-    // Escape opens the pause window and closes it again, as its continue button does.
+    // Escape (or the pad's back button) closes the pause window as its continue button does;
+    // otherwise it first drops a shot being aimed, and only with none it pauses. Start pauses.
     UIManager* window = PauseWindow();
     if (window != nullptr && window->IsShown())
     {
         window->CallOperation("OnContinueButtonClick");
+        return;
     }
-    else if (Time::TimeScale() > 0.0f)
+    lPlayerInputManager* input = LaunchInput();
+    if (back && input != nullptr && input->OnCancelShot())
+    {
+        return;
+    }
+    if (Time::TimeScale() > 0.0f)
     {
         OnTimePause();
     }

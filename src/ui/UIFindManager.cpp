@@ -3,6 +3,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Node.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIFocus.h"
 #include "services/SoundManager.h"
 #include "ui/OptionWindow.h"
 #include "ui/PauseWindowUI.h"
@@ -19,6 +20,7 @@ TS_REGISTER(UIFindManager, Behaviour,
 
 void UIFindManager::Awake()
 {
+    UIFocus::SetScopeProvider(&UIFindManager::FocusScope);
     // Parts authored switched off still have to run their start-up once to register.
     for (Node* part : m_UIManagers)
     {
@@ -110,6 +112,23 @@ void UIFindManager::OnActiveWindow(Node* ActiveWindow)
         open->SetActive(false);
     }
     m_ActiveWindow = Handle<Node>(ActiveWindow);
+}
+
+Node* UIFindManager::FocusScope()
+{
+    if (instance == nullptr)
+    {
+        return nullptr;
+    }
+    Node* top = nullptr;
+    for (Node* window : instance->m_TouchInputStopUI)
+    {
+        if (window != nullptr && window->ActiveInHierarchy())
+        {
+            top = window;
+        }
+    }
+    return top;
 }
 
 bool UIFindManager::OnPlayerIsEnalbeTouchInput() const

@@ -40,6 +40,8 @@ class UIFindManager : public Behaviour
     void OnChangeAudioSprite();
     // False while any touch-blocking window is shown.
     bool OnPlayerIsEnalbeTouchInput() const;
+    // The last shown touch-blocking window, where the keyboard focus stays; null for none.
+    static Node* FocusScope();
 
     AudioSource* ButtonClickSound() const { return m_ButtonClickSound; }
     // Adds playing the click sound to a button's click handlers (nothing when the scene has none).

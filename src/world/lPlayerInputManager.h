@@ -22,4 +22,7 @@ class lPlayerInputManager
     virtual void OnInputEnd() = 0;
     virtual OnTextBuffUpdate& TextBuffUpdate() = 0;
     virtual float fAngle() const = 0;
+    // Escape or the pad's back button: drops a shot being aimed (the power being set, or a press
+    // in progress) and returns to aiming. False when there was none, so the key may pause instead.
+    virtual bool OnCancelShot() { return false; }
 };

@@ -37,3 +37,69 @@ TEST(Input, PhasesAcrossFramesAndOneEventPerFingerPerFrame)
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
+
+TEST(Input, KeyTapsRepeatsWheelAndPadNavigation)
+{
+    Scene scene;
+    // Down and up between two frames is still a press; a held key repeats only as the system says.
+    Input::SetKey(KeyCode::Return, true);
+    Input::SetKey(KeyCode::Return, false);
+    Input::SetKey(KeyCode::UpArrow, true);
+    scene.StepFrame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+    EXPECT_TRUE(Input::GetNav(NavAction::Accept));
+    EXPECT_TRUE(Input::GetNav(NavAction::Up));
+    EXPECT_EQ(Input::LastDevice(), InputDevice::Keyboard);
+    scene.StepFrame();
+    EXPECT_FALSE(Input::GetNav(NavAction::Up));
+    Input::RepeatKey(KeyCode::UpArrow);
+    Input::QueueWheel(-2);
+    scene.StepFrame();
+    EXPECT_TRUE(Input::GetNav(NavAction::Up));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::UpArrow));
+    EXPECT_EQ(Input::MouseWheel(), -2);
+    scene.StepFrame();
+    EXPECT_EQ(Input::MouseWheel(), 0);
+    Input::SetKey(KeyCode::UpArrow, false);
+
+    // The d-pad repeats by itself: at once, then after kNavRepeatAfter frames every kNavRepeatEvery.
+    Input::SetPadButton(PadButton::DPadDown, true);
+    int fired = 0;
+    const int held = Input::kNavRepeatAfter + 3 * Input::kNavRepeatEvery;
+    for (int i = 0; i < held; ++i)
+    {
+        scene.StepFrame();
+        fired += Input::GetNav(NavAction::Down) ? 1 : 0;
+    }
+    EXPECT_EQ(fired, 1 + 3);
+    EXPECT_EQ(Input::LastDevice(), InputDevice::Gamepad);
+    Input::SetPadButton(PadButton::DPadDown, false);
+
+    // Sticks: the dead zone reads 0 and the rest is scaled to the full range; past half way the
+    // stick moves through menus, but not for the launcher, which reads it as a rate.
+    struct AxisCase
+    {
+        float raw;
+        float read;
+    };
+    for (const AxisCase& c :
+         {AxisCase{0.2f, 0.0f}, AxisCase{-0.25f, 0.0f}, AxisCase{0.625f, 0.5f}, AxisCase{-1.0f, -1.0f}})
+    {
+        Input::SetPadAxis(PadAxis::LeftX, c.raw);
+        EXPECT_NEAR(Input::GetPadAxis(PadAxis::LeftX), c.read, 1e-5f) << c.raw;
+    }
+    Input::SetPadAxis(PadAxis::LeftX, 0.0f);
+    Input::SetPadAxis(PadAxis::LeftY, 0.9f);
+    scene.StepFrame();
+    EXPECT_TRUE(Input::GetNav(NavAction::Up));
+    EXPECT_FALSE(Input::GetNav(NavAction::Up, false));
+
+    // Unplugging lets go of everything the pad held.
+    Input::SetPadConnected(true, PadStyle::Shapes);
+    Input::SetPadButton(PadButton::South, true);
+    Input::SetPadConnected(false);
+    scene.StepFrame();
+    EXPECT_FALSE(Input::GetPadButton(PadButton::South));
+    EXPECT_EQ(Input::GetPadAxis(PadAxis::LeftY), 0.0f);
+    EXPECT_FALSE(Input::PadConnected());
+}

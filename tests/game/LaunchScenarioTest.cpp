@@ -20,6 +20,7 @@ nlohmann::json Play(const std::string& script, int stage = 0, uint64_t seed = 1,
     auto commands = AutomationScript::Parse(script, error);
     EXPECT_TRUE(commands.has_value()) << error;
     AutomationOptions options;
+    options.theme = stage < 0 ? -1 : 0; // a stage below 0: start on the theme map, as the window does
     options.stage = stage;
     options.seed = seed;
     options.script = *commands;
@@ -83,6 +84,23 @@ TEST(LaunchScenario, SameScriptAndSeedGiveTheSameReportAndAReplayPlaysItBack)
     nlohmann::json original = nlohmann::json::parse(a);
     EXPECT_EQ(again["result"], original["result"]);
     EXPECT_EQ(again["balls_left"], original["balls_left"]);
+}
+
+// No pointer at all: from the theme map through the stage screen and the first stage's tutorial to
+// a clear, with the keys a person presses (the focus walks the menus, the arrows aim).
+TEST(LaunchScenario, TheKeyboardAlonePlaysFromTheMapToAClearOfTheFirstStage)
+{
+    const std::string keys = "wait 120\n"
+                             "key tab\nkey down\nkey return\nwait 90\n" // Jungle
+                             "key right\nkey return\nwait 120\n"      // stage 1; its tutorial takes the focus
+                             "key return\nwait 90\n"                  // closed
+                             "key shift+up 3\nkey return\n"           // 60 degrees
+                             "key shift+up 4\nkey up 5\nkey return\n" // 95 % from the 50 % start
+                             "wait 400\n";
+    nlohmann::json report = Play(keys, -1);
+    EXPECT_EQ(report["stage"], "0-0");
+    EXPECT_EQ(report["result"], "cleared");
+    EXPECT_EQ(report["stars"], 3);
 }
 
 // Waits are capped when the script is read; the game's own waits (a shot waits for the launcher) are

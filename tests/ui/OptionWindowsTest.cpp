@@ -3,6 +3,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Node.h"
+#include "engine/PlayerSettings.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
@@ -20,6 +21,7 @@
 #include "ui/OptionWindow.h"
 #include "ui/PauseWindowUI.h"
 #include "ui/ReviewWindow.h"
+#include "ui/SettingsWindow.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectfindManager.h"
 #include "world/lPlayerInventoryManager.h"
@@ -103,6 +105,54 @@ TEST_F(OptionWindowsTest, TheOptionMenuSlidesOncePerPressAndGoesBackWhenAThemeOp
     scene->StepFrames(15);
     EXPECT_FALSE(option->Out());
     EXPECT_NEAR(option->GetNode()->LocalPosition().x, in, 0.5f);
+}
+
+TEST_F(OptionWindowsTest, TheSettingsWindowStepsEachChoiceAndTheyAllSurviveARestart)
+{
+    auto* settings = Part<SettingsWindow>(UIType::WindowUIType, "SettingsWindow");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->IsShown());
+    Option()->m_OptionToggle->Click();
+    scene->StepFrames(15);
+    settings->m_OpenButton->Click();
+    scene->StepFrame();
+    ASSERT_TRUE(settings->IsShown());
+    ASSERT_EQ(settings->m_ValueButtons.size(), static_cast<size_t>(SettingsWindow::RowCount));
+    // What each row reads at first and after one press.
+    std::vector<std::pair<std::string, std::string>> steps{
+        {"Off", "On"},   {"On", "Off"},         {"60", "120"}, {"Off", "On"},  {"100%", "75%"},
+        {"100%", "75%"}, {"System", "English"}, {"Off", "On"}, {"Off", "75%"}, {"100%", "125%"},
+    };
+    for (size_t row = 0; row < steps.size(); ++row)
+    {
+        EXPECT_EQ(settings->m_ValueTexts[row]->Text(), steps[row].first) << "row " << row;
+        settings->m_ValueButtons[row]->Click();
+        EXPECT_EQ(settings->m_ValueTexts[row]->Text(), steps[row].second) << "row " << row;
+    }
+    // The frame cap goes round its five values, to 30 this time.
+    for (const char* cap : {"144", "Unlimited", "30"})
+    {
+        settings->m_ValueButtons[SettingsWindow::FrameCap]->Click();
+        EXPECT_EQ(settings->m_ValueTexts[SettingsWindow::FrameCap]->Text(), cap);
+    }
+    settings->m_CloseButton->Click();
+    EXPECT_FALSE(settings->IsShown());
+
+    Settings::Reload(); // a restart reads the file again
+    Boot();
+    EXPECT_TRUE(PlayerSettings::Fullscreen());
+    EXPECT_FLOAT_EQ(PlayerSettings::MusicVolume(), 0.75f);
+    EXPECT_EQ(PlayerSettings::Language(), "en");
+    EXPECT_FLOAT_EQ(PlayerSettings::PlaySpeed(), 0.75f);
+    EXPECT_EQ(PlayerSettings::FrameCap(), 30);
+    steps[SettingsWindow::FrameCap].second = "30";
+    settings = Part<SettingsWindow>(UIType::WindowUIType, "SettingsWindow");
+    settings->OnOpen();
+    for (size_t row = 0; row < steps.size(); ++row)
+    {
+        EXPECT_EQ(settings->m_ValueTexts[row]->Text(), steps[row].second)
+            << "row " << row << " after a restart";
+    }
 }
 
 TEST_F(OptionWindowsTest, TheSwitchesMirrorEachOtherAndSurviveARestart)

@@ -81,6 +81,12 @@ TEST_P(WindowLayoutTest, EveryMenuAndWindowShowsItsButtonsInsideTheScreen)
     scene.StepFrames(20);
     ExpectButtonsInside(map->GetNode(), "theme map");
     ExpectButtonsInside(option->GetNode(), "option menu");
+    UIManager* settings = ui->OnFindUIObject(UIType::WindowUIType, "SettingsWindow");
+    ASSERT_NE(settings, nullptr);
+    settings->Show(true);
+    scene.StepFrame();
+    ExpectButtonsInside(settings->GetNode(), "settings window");
+    settings->Show(false);
 
     ui->OnFindUIObject(UIType::MenuUIType, "Thema0")->GetNode()->GetComponent<UIButton>()->Click();
     scene.StepFrame();

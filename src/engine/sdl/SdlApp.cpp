@@ -7,6 +7,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIFocus.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIScrollView.h"
@@ -52,8 +54,83 @@ std::optional<KeyCode> KeyFrom(SDL_Keycode k)
         return KeyCode::Escape;
     case SDLK_SPACE:
         return KeyCode::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return KeyCode::Return;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return KeyCode::Shift;
     default:
         return std::nullopt;
+    }
+}
+
+std::optional<PadButton> PadButtonFrom(Uint8 b)
+{
+    switch (b)
+    {
+    case SDL_CONTROLLER_BUTTON_A:
+        return PadButton::South;
+    case SDL_CONTROLLER_BUTTON_B:
+        return PadButton::East;
+    case SDL_CONTROLLER_BUTTON_X:
+        return PadButton::West;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return PadButton::North;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START:
+        return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return PadButton::DPadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return PadButton::DPadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return PadButton::DPadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return PadButton::DPadRight;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<PadAxis> PadAxisFrom(Uint8 a)
+{
+    switch (a)
+    {
+    case SDL_CONTROLLER_AXIS_LEFTX:
+        return PadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+        return PadAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+        return PadAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+        return PadAxis::RightY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+        return PadAxis::TriggerLeft;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+        return PadAxis::TriggerRight;
+    default:
+        return std::nullopt;
+    }
+}
+
+PadStyle StyleOf(SDL_GameController* pad)
+{
+    switch (SDL_GameControllerGetType(pad))
+    {
+    case SDL_CONTROLLER_TYPE_PS3:
+    case SDL_CONTROLLER_TYPE_PS4:
+    case SDL_CONTROLLER_TYPE_PS5:
+        return PadStyle::Shapes;
+    default:
+        return PadStyle::Letters;
     }
 }
 } // namespace
@@ -163,6 +240,8 @@ bool SdlApp::Open(const AppOptions& options)
     {
         ToggleFullscreen();
     }
+    // Pads come and go as SDL_CONTROLLERDEVICEADDED/REMOVED events, those present at start too.
+    m_padsOpen = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     UpdateScreenSize();
     if (options.audio && !options.offscreen)
     {
@@ -185,6 +264,17 @@ void SdlApp::Close()
     {
         m_audio.Close();
         m_audioOpen = false;
+    }
+    for (SDL_GameController* pad : m_pads)
+    {
+        SDL_GameControllerClose(pad);
+    }
+    m_pads.clear();
+    if (m_padsOpen)
+    {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        m_padsOpen = false;
+        Input::SetPadConnected(false);
     }
     m_text.reset();
     m_sprites.reset();
@@ -285,7 +375,42 @@ void SdlApp::ReadInput()
             }
             else if (auto key = KeyFrom(e.key.keysym.sym))
             {
-                Input::SetKey(*key, e.type == SDL_KEYDOWN);
+                if (e.type == SDL_KEYDOWN && e.key.repeat != 0)
+                {
+                    Input::RepeatKey(*key);
+                }
+                else
+                {
+                    Input::SetKey(*key, e.type == SDL_KEYDOWN);
+                }
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID && !m_paused && e.wheel.y != 0)
+            {
+                Input::QueueWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+            }
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            OnPadPlugged(e.type == SDL_CONTROLLERDEVICEADDED, e.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (auto button = PadButtonFrom(e.cbutton.button); button && !m_paused)
+            {
+                Input::SetPadButton(*button, e.type == SDL_CONTROLLERBUTTONDOWN);
+            }
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (auto axis = PadAxisFrom(e.caxis.axis); axis && !m_paused)
+            {
+                float v = static_cast<float>(e.caxis.value) / 32767.0f;
+                if (*axis == PadAxis::LeftY || *axis == PadAxis::RightY)
+                {
+                    v = -v; // SDL's y grows downwards
+                }
+                Input::SetPadAxis(*axis, v);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -329,6 +454,41 @@ void SdlApp::ReadInput()
         default:
             break;
         }
+    }
+}
+
+void SdlApp::OnPadPlugged(bool added, int which)
+{
+    if (added)
+    {
+        // `which` is the device index here.
+        if (SDL_GameController* pad = SDL_GameControllerOpen(which))
+        {
+            m_pads.push_back(pad);
+            Input::SetPadConnected(true, StyleOf(pad));
+            Debug::Log(std::string("game controller connected: ") + SDL_GameControllerName(pad));
+        }
+        return;
+    }
+    // ... and the instance id here.
+    SDL_GameController* gone = SDL_GameControllerFromInstanceID(which);
+    std::erase_if(m_pads,
+                  [&](SDL_GameController* pad)
+                  {
+                      if (pad != gone)
+                      {
+                          return false;
+                      }
+                      SDL_GameControllerClose(pad);
+                      return true;
+                  });
+    if (m_pads.empty())
+    {
+        Input::SetPadConnected(false);
+    }
+    else
+    {
+        Input::SetPadConnected(true, StyleOf(m_pads.back()));
     }
 }
 
@@ -481,6 +641,7 @@ void SdlApp::Draw(Scene& scene)
             DrawUI(*c->GetNode(), c->ScaleFactor());
         }
     }
+    DrawFocusRing();
     if (m_showFrameRate)
     {
         DrawFrameRate();
@@ -564,6 +725,14 @@ uint64_t SdlApp::Signature(Scene&)
         {
             h.Add(c->ScaleFactor());
             HashUI(*c->GetNode(), h);
+        }
+    }
+    // The keyboard focus ring.
+    if (UIButton* focus = UIFocus::Focused())
+    {
+        if (const UIRect* r = focus->GetNode()->GetComponent<UIRect>())
+        {
+            h.Add(r->ScreenRect());
         }
     }
     return h.value;
@@ -684,6 +853,34 @@ void SdlApp::WindowSize(int& w, int& h) const
 void SdlApp::WaitForEvent(double seconds)
 {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+}
+
+void SdlApp::DrawFocusRing()
+{
+    UIButton* focus = UIFocus::Focused();
+    const UIRect* rect = focus != nullptr ? focus->GetNode()->GetComponent<UIRect>() : nullptr;
+    if (rect == nullptr || !focus->GetNode()->ActiveInHierarchy())
+    {
+        return;
+    }
+    // A dark band outside a light one, so the ring shows on light and dark art alike.
+    const float unit = std::max(2.0f, static_cast<float>(Screen::Height()) / 360.0f);
+    const CanvasRect r = rect->ScreenRect();
+    auto band = [&](float grow, float width, Uint8 red, Uint8 green, Uint8 blue)
+    {
+        SDL_SetRenderDrawColor(m_renderer, red, green, blue, 255);
+        const float x0 = r.min.x - grow - width;
+        const float x1 = r.max.x + grow + width;
+        const float y0 = static_cast<float>(Screen::Height()) - r.max.y - grow - width;
+        const float y1 = static_cast<float>(Screen::Height()) - r.min.y + grow + width;
+        const SDL_FRect sides[] = {{x0, y0, x1 - x0, width},
+                                   {x0, y1 - width, x1 - x0, width},
+                                   {x0, y0, width, y1 - y0},
+                                   {x1 - width, y0, width, y1 - y0}};
+        SDL_RenderFillRectsF(m_renderer, sides, 4);
+    };
+    band(unit, 2.0f * unit, 255, 214, 64);
+    band(3.0f * unit, unit, 30, 24, 16);
 }
 
 bool SdlApp::SaveScreenshot(const std::filesystem::path& file)

@@ -16,6 +16,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct _SDL_GameController;
 class SpriteRenderer;
 
 struct AppOptions
@@ -94,6 +95,8 @@ class SdlApp : public IFrameHooks
     void DrawSprite(const SpriteRenderer& sprite, float pixelsPerUnit, float camX, float camY);
     Vector2 ToBottomLeft(float x, float y) const;
     void UpdateScreenSize();
+    void OnPadPlugged(bool added, int which);
+    void DrawFocusRing();
     uint64_t Signature(Scene& scene);
     void HashUI(Node& node, struct FrameHash& h) const;
     void DrawFrameRate();
@@ -112,6 +115,8 @@ class SdlApp : public IFrameHooks
     uint64_t m_readUpTo = 0;
     float m_pixelScale = 1.0f; // drawable pixels per window coordinate (high DPI)
     float m_savedTimeScale = 1.0f;
+    std::vector<_SDL_GameController*> m_pads;
+    bool m_padsOpen = false;
     bool m_redrawOnChange = false;
     bool m_forceRedraw = true;
     bool m_haveSignature = false;

@@ -1,0 +1,266 @@
+#include "engine/ui/UIFocus.h"
+
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Object.h"
+#include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIRect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+Handle<UIButton> g_focus;
+UIFocus::ScopeProvider g_scope = nullptr;
+long long g_claimFrame = std::numeric_limits<long long>::min() / 2;
+
+CanvasRect RectOf(const UIButton& b)
+{
+    const UIRect* r = b.GetNode()->GetComponent<UIRect>();
+    return r != nullptr ? r->ScreenRect() : CanvasRect{};
+}
+
+// The pointer would reach this button at its centre.
+bool Reachable(UIButton& b)
+{
+    const UIRect* r = b.GetNode()->GetComponent<UIRect>();
+    if (r == nullptr || !b.Interactable() || !b.IsActiveAndEnabled())
+    {
+        return false;
+    }
+    const Vector2 c = r->ScreenRect().Center();
+    if (c.x < 0.0f || c.y < 0.0f || c.x > static_cast<float>(Screen::Width()) ||
+        c.y > static_cast<float>(Screen::Height()))
+    {
+        return false;
+    }
+    for (Node* n = UIEventSystem::HitTest(c); n != nullptr; n = n->Parent())
+    {
+        if (n == b.GetNode())
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Collect(Node& n, std::vector<UIButton*>& out)
+{
+    if (!n.ActiveInHierarchy() || n.IsDestroyed())
+    {
+        return;
+    }
+    if (UIButton* b = n.GetComponent<UIButton>(); b != nullptr && Reachable(*b))
+    {
+        out.push_back(b);
+    }
+    for (size_t i = 0; i < n.ChildCount(); ++i)
+    {
+        Collect(*n.Child(i), out);
+    }
+}
+
+bool ReadsBefore(UIButton* a, UIButton* b)
+{
+    const CanvasRect ra = RectOf(*a);
+    const CanvasRect rb = RectOf(*b);
+    const float row = 0.5f * std::min(ra.Size().y, rb.Size().y);
+    const float dy = ra.Center().y - rb.Center().y;
+    if (std::fabs(dy) > row)
+    {
+        return dy > 0.0f; // higher on screen first (y grows upwards)
+    }
+    return ra.Center().x < rb.Center().x;
+}
+
+// The nearest button in a direction: distance along it, with sideways distance weighing double.
+UIButton* Nearest(const std::vector<UIButton*>& buttons, UIButton* from, Vector2 dir)
+{
+    const Vector2 c = RectOf(*from).Center();
+    UIButton* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (UIButton* b : buttons)
+    {
+        if (b == from)
+        {
+            continue;
+        }
+        const Vector2 d = RectOf(*b).Center() - c;
+        const float along = d.x * dir.x + d.y * dir.y;
+        if (along <= 0.5f)
+        {
+            continue;
+        }
+        const float across = std::fabs(d.x * dir.y - d.y * dir.x);
+        const float score = along + 2.0f * across;
+        if (score < bestScore)
+        {
+            bestScore = score;
+            best = b;
+        }
+    }
+    return best;
+}
+
+bool Claimed()
+{
+    return Time::FrameCount() - g_claimFrame <= 1;
+}
+} // namespace
+
+namespace UIFocus
+{
+UIButton* Focused()
+{
+    return g_focus.Get();
+}
+
+void SetFocus(UIButton* button)
+{
+    g_focus = Handle<UIButton>(button);
+}
+
+void Clear()
+{
+    g_focus.Reset();
+}
+
+bool Active()
+{
+    return g_focus.Get() != nullptr;
+}
+
+void ClaimKeys()
+{
+    g_claimFrame = Time::FrameCount();
+}
+
+void Reset()
+{
+    g_focus.Reset();
+    g_claimFrame = std::numeric_limits<long long>::min() / 2;
+}
+
+void SetScopeProvider(ScopeProvider provider)
+{
+    g_scope = provider;
+}
+
+std::vector<UIButton*> Navigable()
+{
+    std::vector<UIButton*> out;
+    for (Canvas* c : Canvas::All())
+    {
+        if (c->IsActiveAndEnabled())
+        {
+            Collect(*c->GetNode(), out);
+        }
+    }
+    if (Node* scope = g_scope != nullptr ? g_scope() : nullptr)
+    {
+        std::vector<UIButton*> inside;
+        for (UIButton* b : out)
+        {
+            if (b->GetNode() == scope || b->GetNode()->IsChildOf(scope))
+            {
+                inside.push_back(b);
+            }
+        }
+        if (!inside.empty())
+        {
+            out.swap(inside);
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), ReadsBefore);
+    return out;
+}
+
+void Process(Scene&)
+{
+    if (Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began)
+    {
+        Clear(); // the pointer is in use again
+        return;
+    }
+    using Input::GetNav;
+    const bool next = GetNav(NavAction::Next);
+    const bool previous = GetNav(NavAction::Previous);
+    const bool up = GetNav(NavAction::Up);
+    const bool down = GetNav(NavAction::Down);
+    const bool left = GetNav(NavAction::Left);
+    const bool right = GetNav(NavAction::Right);
+    const bool accept = GetNav(NavAction::Accept);
+    const bool moved = up || down || left || right;
+    const bool keyPlayer = Input::LastDevice() != InputDevice::Pointer;
+    UIButton* focus = g_focus.Get();
+    if (focus == nullptr && !next && !previous && !moved && !accept &&
+        !(keyPlayer && Time::FrameCount() - g_claimFrame > kAutoFocusFrames))
+    {
+        return; // the usual frame: nothing to walk
+    }
+    const std::vector<UIButton*> buttons = Navigable();
+    if (focus != nullptr && std::find(buttons.begin(), buttons.end(), focus) == buttons.end())
+    {
+        // Hidden or covered: a window came or went. Where the game wants the keys they go back
+        // to it; elsewhere the focus lands on the first button.
+        focus = nullptr;
+        Clear();
+        if (Claimed() || buttons.empty() || !keyPlayer)
+        {
+            return;
+        }
+        SetFocus(buttons.front());
+        return;
+    }
+    if (buttons.empty())
+    {
+        return;
+    }
+    if (next || previous)
+    {
+        // The walk's stops: each button, and "no button" where the game takes the keys.
+        const bool gameStop = Claimed();
+        const int n = static_cast<int>(buttons.size()) + (gameStop ? 1 : 0);
+        int at = focus != nullptr
+                     ? static_cast<int>(std::find(buttons.begin(), buttons.end(), focus) - buttons.begin())
+                     : (gameStop ? n - 1 : -1);
+        if (focus == nullptr && !gameStop)
+        {
+            at = next ? -1 : 0;
+        }
+        at = ((at + (next ? 1 : -1)) % n + n) % n;
+        SetFocus(at < static_cast<int>(buttons.size()) ? buttons[static_cast<size_t>(at)] : nullptr);
+        return;
+    }
+    if (focus == nullptr)
+    {
+        if (!Claimed() && (moved || accept || keyPlayer))
+        {
+            SetFocus(buttons.front()); // the first key shows where the focus is; it presses nothing
+        }
+        return;
+    }
+    if (moved)
+    {
+        const Vector2 dir = up     ? Vector2{0, 1}
+                            : down ? Vector2{0, -1}
+                            : left ? Vector2{-1, 0}
+                                   : Vector2{1, 0};
+        if (UIButton* to = Nearest(buttons, focus, dir))
+        {
+            SetFocus(to);
+        }
+        return;
+    }
+    if (accept)
+    {
+        focus->Click();
+    }
+}
+} // namespace UIFocus

@@ -1,0 +1,42 @@
+#pragma once
+// Keyboard and pad focus on buttons. One button at a time has the focus; the window draws a ring
+// around it. Tab and Shift+Tab walk the buttons in reading order (top to bottom, left to right),
+// the arrows, the d-pad and the stick move to the nearest button that way, and Accept (Enter,
+// Space, the pad's South button) presses it. A press of the pointer drops the focus.
+//
+// Only buttons a pointer could press now are walked: shown, interactable, on screen and not
+// covered (a window's backdrop covers the buttons behind it).
+//
+// The game claims the arrows and Accept while the launcher is aimed (ClaimKeys, every frame it
+// listens). Then those keys aim instead of summoning the focus, and Tab's walk has one more stop,
+// "no button", which hands the keys back to aiming. Where nobody claims them (menus, windows),
+// any move or Accept brings the focus in, and a keyboard or pad player gets it on the first button
+// by itself once the claim has lapsed for kAutoFocusFrames.
+//
+// Runs in frame step 1, after the pointer's UI events.
+
+#include <vector>
+
+class Node;
+class Scene;
+class UIButton;
+
+namespace UIFocus
+{
+inline constexpr long long kAutoFocusFrames = 30;
+
+void Process(Scene& scene);
+UIButton* Focused();
+void SetFocus(UIButton* button);
+void Clear();
+// A button has the focus: the keys are the focus's, not the game's.
+bool Active();
+void ClaimKeys();
+// The buttons that can take the focus, in reading order.
+std::vector<UIButton*> Navigable();
+void Reset();
+// The game names the window the player is in (null for none): only its buttons are walked then,
+// though the pointer may still reach the ones around it. Set once; it is asked every walk.
+using ScopeProvider = Node* (*)();
+void SetScopeProvider(ScopeProvider provider);
+} // namespace UIFocus
