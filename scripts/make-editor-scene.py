@@ -69,10 +69,10 @@ def caption(words, y):
     return node(f"Caption{y}", [row_rect(height=60), label(words, 36, CREAM, 0)], position=top(y))
 
 
-def dropdown(name, y, path, options=(), width=COLUMN - 60):
+def dropdown(name, y, path, options=(), width=COLUMN - 60, x=0):
     return node(name, [row_rect(width), colour(PAPER),
                        {"type": "UIDropdown", "options": list(options), "captionText": {"ref": f"{path}/{name}/Label"}}],
-                [node("Label", [stretch(40), label("", 40, INK, 0)])], position=top(y))
+                [node("Label", [stretch(40), label("", 40, INK, 0)])], position=(x, -y))
 
 
 def button(name, words, y, width=COLUMN - 60, x=0):
@@ -135,6 +135,67 @@ def try_out_panel():
     ], [sim])
 
 
+HALF = (COLUMN - 80) // 2
+
+
+def halves(left, right):
+    """Two controls side by side: builders taking (width, x)."""
+    return [left(HALF, -HALF // 2 - 10), right(HALF, HALF // 2 + 10)]
+
+
+def text_box(name, y, height, size=32):
+    return node(name, [rect((COLUMN - 60, height), (0.5, 1), (0.5, 1)), label("", size, CREAM, 0)], position=top(y))
+
+
+def stage_panel():
+    path = "Tools/Menus/Stage"
+    panel_ = {"type": "EditorStagePanel"}
+    for field, part in [("m_ThemeDropdown", "ThemeDropdown"), ("m_StageDropdown", "StageDropdown"),
+                        ("m_OpenButton", "OpenButton"), ("m_NewButton", "NewButton"), ("m_SaveButton", "SaveButton"),
+                        ("m_KindDropdown", "KindDropdown"), ("m_TemplateDropdown", "TemplateDropdown"),
+                        ("m_PlaceButton", "PlaceButton"), ("m_RemoveButton", "RemoveButton"),
+                        ("m_BallSlider", "BallSlider"), ("m_BallText", "BallText"), ("m_StatusText", "Status")]:
+        panel_[field] = {"ref": f"{path}/{part}"}
+    return panel("Stage", [
+        caption("Open a stage", 0),
+        *halves(lambda w, x: dropdown("ThemeDropdown", 60, path, [], w, x),
+                lambda w, x: dropdown("StageDropdown", 60, path, [], w, x)),
+        *halves(lambda w, x: button("OpenButton", "Open", 170, w, x),
+                lambda w, x: button("NewButton", "New", 170, w, x)),
+        caption("Place a piece", 300),
+        dropdown("KindDropdown", 360, path, ["Floor", "Obstacle", "Barrel", "Launcher", "Puzzle ball"]),
+        dropdown("TemplateDropdown", 470, path),
+        *halves(lambda w, x: button("PlaceButton", "Place", 580, w, x),
+                lambda w, x: button("RemoveButton", "Remove", 580, w, x)),
+        node("BallText", [row_rect(height=60), label("Balls: 3", 36, CREAM, 0)], position=top(710)),
+        slider("BallSlider", 775, path, 1, 9, 3, whole=True),
+        button("SaveButton", "Save stage text", 860),
+        text_box("Status", 980, 180, 30),
+    ], [], active=False), panel_
+
+
+def lint_panel():
+    path = "Tools/Menus/Lint"
+    return panel("Lint", [
+        button("CheckButton", "Check the stage", 0),
+        text_box("List", 120, 1000, 30),
+    ], [{"type": "EditorLintPanel", "m_CheckButton": {"ref": f"{path}/CheckButton"},
+         "m_ListText": {"ref": f"{path}/List"}}], active=False)
+
+
+def shot_map_panel():
+    path = "Tools/Menus/ShotMap"
+    return panel("ShotMap", [
+        button("RunButton", "Play the shot map", 0),
+        node("Legend", [rect((COLUMN - 60, 200), (0.5, 1), (0.5, 1)),
+                        label("One shot every 3 degrees and 0.05 of power, from the start. Each mark is where "
+                              "the ball ended: green clears with three stars, yellow with fewer, orange breaks some barrels, red none.",
+                              30, CREAM, 0)], position=top(120)),
+        text_box("Status", 340, 600, 30),
+    ], [{"type": "EditorShotMapPanel", "m_RunButton": {"ref": f"{path}/RunButton"},
+         "m_StatusText": {"ref": f"{path}/Status"}, "m_MarkerLayer": {"ref": "Canvas/ShotMarks"}}], active=False)
+
+
 def settings_column():
     path = "Settings"
     setting = {"type": "ToolObjectSetting", "m_ObjectDropdown": {"ref": f"{path}/ObjectMenu"},
@@ -158,13 +219,17 @@ def settings_column():
 
 
 def scene():
-    menus = ["Try out"]
+    menus = ["Try out", "Stage", "Lint", "Shot map"]
+    # The stage panel's behaviour sits on the column, so the layout outlives its panel being hidden.
+    stage, stage_behaviour = stage_panel()
     tools = node("Tools", [rect((COLUMN, -60), (0, 0), (0, 0.5), (0, 1)), colour(PANEL, False),
                            {"type": "ToolMenuManager", "m_MenuDropdown": {"ref": "Tools/MenuDropdown"},
-                            "m_MenuObject": [{"ref": "Tools/Menus/TryOut"}]}], [
+                            "m_MenuObject": [{"ref": "Tools/Menus/" + n}
+                                             for n in ("TryOut", "Stage", "Lint", "ShotMap")]},
+                           stage_behaviour], [
         node("Title", [row_rect(height=70), label("Stage editor", 48, CREAM, 0)], position=top(24)),
         dropdown("MenuDropdown", 100, "Tools", menus),
-        node("Menus", [rect((0, -220), (0, 0), (0.5, 0), (1, 1))], [try_out_panel()]),
+        node("Menus", [rect((0, -220), (0, 0), (0.5, 0), (1, 1))], [try_out_panel(), stage, lint_panel(), shot_map_panel()]),
     ], position=(30, 0))
     zoom = node("Zoom", [rect((900, 120), (0.5, 0), (0.5, 0)), colour(PANEL, False),
                          {"type": "ToolCameraManager", "m_ToolCamera": {"ref": "Main Camera"},
@@ -179,7 +244,7 @@ def scene():
               node("Handle", [rect((44, 84), (0, 0.5)), colour(PAPER, False)])], position=(230, 0)),
     ], position=(0, 30))
     canvas = node("Canvas", [{"type": "Canvas", "referenceResolution": [2560, 1440]}, {"type": "UIRect"}],
-                  [tools, settings_column(), zoom])
+                  [node("ShotMarks", [stretch()]), tools, settings_column(), zoom])
     camera = node("Main Camera", [{"type": "Camera", "orthographicSize": 7.2, "backgroundColor": "#8fb8d8"},
                                   {"type": "ToolCamera", "fMapPixel": [2560, 1440]}])
     camera["tag"] = "MainCamera"

@@ -2,8 +2,10 @@
 //
 // Sections: [options] the flags and their readers, [modes] one function per mode, [main].
 
+#include "data/MapData.h"
 #include "data/PlayerSaveStore.h"
 #include "editor/EditorBoot.h"
+#include "editor/ShotMap.h"
 #include "engine/Debug.h"
 #include "engine/FramePacer.h"
 #include "engine/PlayerSettings.h"
@@ -63,6 +65,7 @@ struct Options
     bool headless = false;
     bool verbose = false;
     bool editor = false;
+    std::string shotMap;
     std::string language;
     std::string servicesUrl;
 };
@@ -73,7 +76,8 @@ void Usage(std::FILE* to)
                      "                  [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
                      "                  [--stage T-S] [--script FILE] [--language en|ko|th|vi]\n"
                      "                  [--replay-out FILE] [--replay FILE] [--solve] [--stage-report]\n"
-                     "                  [--verbose] [--editor] [--services-url URL]\n");
+                     "                  [--verbose] [--editor] [--shot-map FILE]\n"
+                     "                  [--services-url URL]\n");
 }
 
 // Digits only, within [lo, hi]: no sign, no spaces, no overflow ("4294967296-0" is not stage 0-0).
@@ -208,7 +212,10 @@ bool ShowHelp(Options&, const char*)
                "  --seed N              seed of the random numbers (default 1), for exact repeats\n"
                "  --screenshot FILE     save the last frame as a PNG picture\n"
                "  --verbose             show every log line (info and debug too)\n"
-               "  --editor              open the stage editor instead of the game (docs/editor.md)\n"
+               "  --editor              open the stage editor instead of the game (docs/editor.md);\n"
+               "                        with --stage T-S it opens that stage\n"
+               "  --shot-map FILE       with --stage T-S: one shot per angle and power over stage text\n"
+               "                        FILE, a line each: where the ball ended and whether it cleared\n"
                "  --services-url URL    the games server for sign-in, cloud saves and the leaderboard\n"
                "                        (https://..., or http:// to this machine; see docs/games-server.md)\n"
                "  -h, --help            show this help\n"
@@ -270,6 +277,7 @@ const std::vector<Flag>& Flags()
         Text("--replay-out", &Options::replayOut, "--replay-out takes a file to write"),
         Text("--replay", &Options::replay, "--replay takes a replay file to play back"),
         Text("--screenshot", &Options::screenshot, "--screenshot takes a PNG file to write"),
+        Text("--shot-map", &Options::shotMap, "--shot-map takes a stage text file"),
         {"--frames", true, ReadFrames, "--frames takes a whole number of frames (digits, at most 100000000)"},
         {"--stage", true, ReadStage,
          "--stage takes THEME-STAGE in digits, for example 0-3 (themes 0 to 99, stages 0 to 999)"},
@@ -348,6 +356,33 @@ int RunSolve(const Options& options)
     std::printf("# stage %d-%d: %s, %d stars\n%s", options.theme, options.stage,
                 r.cleared ? "cleared" : "not cleared", r.stars, r.script.c_str());
     return r.cleared ? 0 : 1;
+}
+
+// The shot map of a stage text (the editor's layout, played in a process of its own): one line per
+// shot of the grid, as soon as it is played. See docs/editor.md.
+int RunShotMap(const Options& options)
+{
+    if (options.theme < 0)
+    {
+        std::fprintf(stderr, "tumbleshot: --shot-map needs --stage THEME-STAGE (the theme's pieces)\n");
+        return 2;
+    }
+    std::string error;
+    auto text = Storage::ReadFile(options.shotMap, MapData::kMaxTextBytes, error);
+    if (!text || MapData::FromJsonText(*text, error) == nullptr)
+    {
+        std::fprintf(stderr, "tumbleshot: stage text %s: %s\n", Storage::Printable(options.shotMap).c_str(),
+                     error.c_str());
+        return 2;
+    }
+    Debug::SetEcho(false);
+    ShotMap::Run(options.theme, options.stage, *text, ShotMap::Grid{},
+                 [](const ShotMap::Cell& cell)
+                 {
+                     std::printf("%s\n", ShotMap::ToLine(cell).c_str());
+                     std::fflush(stdout);
+                 });
+    return 0;
 }
 
 // The stage report: one line per stage (the --stage one, else every stage of every theme) of what it
@@ -791,7 +826,8 @@ int RunEditor(const Options& options)
     scene.SetHooks(&app);
     std::string error;
     int status = 0;
-    if (EditorBoot::LoadEditorScene(scene, error) == nullptr)
+    if (EditorBoot::LoadEditorScene(scene, error) == nullptr ||
+        (options.theme >= 0 && !EditorBoot::OpenStage(scene, options.theme, options.stage, error)))
     {
         std::fprintf(stderr, "tumbleshot: %s\n", error.c_str());
         status = 2;
@@ -819,7 +855,7 @@ int RunEditor(const Options& options)
 bool UsesScratchData(const Options& o)
 {
     return o.headless || !o.script.empty() || !o.screenshot.empty() || o.solve || o.stageReport ||
-           !o.replay.empty();
+           !o.replay.empty() || !o.shotMap.empty();
 }
 
 class ScratchDataDir
@@ -937,6 +973,10 @@ int main(int argc, char** argv)
     if (options.stageReport)
     {
         return RunStageReport(options);
+    }
+    if (!options.shotMap.empty())
+    {
+        return RunShotMap(options);
     }
     if (!options.replay.empty())
     {

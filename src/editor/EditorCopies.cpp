@@ -32,6 +32,31 @@ void Strip(Scene& scene, Node& node)
     }
 }
 
+const nlohmann::json* FieldIn(const NodeDef& def, std::string_view type, std::string_view field)
+{
+    for (const ComponentDef& c : def.components)
+    {
+        if (c.type != nullptr && c.type->name == type)
+        {
+            for (const auto& [info, value] : c.fields)
+            {
+                if (info->name == field)
+                {
+                    return &value;
+                }
+            }
+        }
+    }
+    for (const NodeDef& child : def.children)
+    {
+        if (const nlohmann::json* v = FieldIn(child, type, field))
+        {
+            return v;
+        }
+    }
+    return def.include != nullptr ? FieldIn(def.include->Root(), type, field) : nullptr;
+}
+
 std::string SpriteIn(const NodeDef& def)
 {
     for (const ComponentDef& c : def.components)
@@ -77,6 +102,11 @@ Node* Make(Scene& scene, const NodeTemplate& tmpl, Vector3 position, BodyType bo
     copy->SetParent(nullptr, false);
     scene.Destroy(holder);
     return copy;
+}
+
+const nlohmann::json* FieldOf(const NodeTemplate& tmpl, std::string_view type, std::string_view field)
+{
+    return FieldIn(tmpl.Root(), type, field);
 }
 
 std::string SpriteOf(const NodeTemplate& tmpl)

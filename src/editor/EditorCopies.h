@@ -5,7 +5,9 @@
 
 #include "engine/Math.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 class Node;
 class NodeTemplate;
@@ -17,6 +19,8 @@ namespace EditorCopies
 // A physics-only copy of `tmpl` at `position`, a root of the scene; its bodies take `bodyType`
 // (layout pieces stay where they are put; the test ball is dynamic).
 Node* Make(Scene& scene, const NodeTemplate& tmpl, Vector3 position, BodyType bodyType);
+// The authored value of `field` of the first component of class `type` in a template, or null.
+const nlohmann::json* FieldOf(const NodeTemplate& tmpl, std::string_view type, std::string_view field);
 // The first sprite a template draws (its root's, else the first child's), "" for none.
 std::string SpriteOf(const NodeTemplate& tmpl);
 } // namespace EditorCopies

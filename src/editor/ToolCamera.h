@@ -1,5 +1,6 @@
 #pragma once
-// The editor's camera: it starts showing the whole map's height and zooms by a ratio of that.
+// The editor's camera: it starts showing the whole map's height and zooms by a ratio of that. The
+// arrow keys move it (the tool columns cover the map's sides).
 
 #include "editor/lToolCamera.h"
 #include "engine/Behaviour.h"
@@ -17,6 +18,10 @@ class ToolCamera : public Behaviour, public lToolCamera
     Vector2 fMapPixel{2560.0f, 1440.0f};
     float fCameraSize = 0.0f;
 
+    // Arrow keys move the view at this many units a second while no control has the keys.
+    float m_fPanSpeed = 9.0f;
+
   protected:
     void Start() override;
+    void Update() override;
 };

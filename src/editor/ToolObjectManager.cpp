@@ -14,6 +14,8 @@ TS_REGISTER(ToolObjectManager, Behaviour,
 
 namespace
 {
+Handle<Node> g_lastTouched;
+
 bool PointerWorld(Vector2& out)
 {
     const Camera* cam = Camera::Main();
@@ -46,6 +48,16 @@ void ToolObjectManager::AttachTo(Node& copy)
         copy.AddComponent<ToolObjectManager>()->m_Target = &copy;
     }
     AttachHere(copy, copy);
+}
+
+Node* ToolObjectManager::LastTouched()
+{
+    return g_lastTouched.Get();
+}
+
+void ToolObjectManager::OnMouseDown()
+{
+    g_lastTouched = Handle<Node>(Target());
 }
 
 Node* ToolObjectManager::Target() const

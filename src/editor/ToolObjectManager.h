@@ -14,11 +14,14 @@ class ToolObjectManager : public Behaviour
   public:
     // Puts a manager on the copy's root and on every node of it that holds a collider.
     static void AttachTo(Node& copy);
+    // The copy the pointer pressed last (for the stage panel's remove button), or null.
+    static Node* LastTouched();
 
     Vector3 m_Rot;
     // The node moved and turned: the copy's root (its own node when none is set).
     Node* m_Target = nullptr;
 
+    void OnMouseDown() override;
     void OnMouseDrag() override;
     void OnMouseOver() override;
     void OnMouseUp() override {}

@@ -618,7 +618,11 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
             loader->GameStartDelegate().Add(&watch, &ClearWatch::OnStageStart);
         }
         // Without a stage the run starts where the window does: on the theme map.
-        if (options.theme >= 0 && !GameBoot::StartStage(options.theme, options.stage, error))
+        if (options.theme >= 0 &&
+            !(options.stageText.empty()
+                  ? GameBoot::StartStage(options.theme, options.stage, error)
+                  : GameBoot::StartStageText(options.theme, options.stage, options.stageText, "editor layout",
+                                             error)))
         {
             return {};
         }

@@ -14,6 +14,8 @@ struct AutomationOptions
 {
     int theme = 0;
     int stage = 0;
+    // The stage's text when it is not the shipped one (the editor's layout); "" for the shipped one.
+    std::string stageText;
     uint64_t seed = 1;
     std::vector<ScriptCommand> script;
     // Where to write the raw touches of the run as a replayable script ("" for none).

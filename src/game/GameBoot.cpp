@@ -61,6 +61,12 @@ bool StartStage(int theme, int stage, std::string& error)
         error = "unknown stage " + std::to_string(theme) + "-" + std::to_string(stage) + " (no " + name + ")";
         return false;
     }
+    return StartStageText(theme, stage, *text, name, error);
+}
+
+bool StartStageText(int theme, int stage, const std::string& text, const std::string& name,
+                    std::string& error)
+{
     if (GameProcess::m_lGameProcess == nullptr || ObjectPool::Instance == nullptr ||
         GameProcess::m_lGameProcess->objectLoadManager() == nullptr)
     {
@@ -79,7 +85,7 @@ bool StartStage(int theme, int stage, std::string& error)
     }
     GameProcess::m_lGameProcess->SetStageInStage({theme, stage});
     ObjectPool::Instance->OnStageObjectPool(theme);
-    if (!GameProcess::m_lGameProcess->objectLoadManager()->OnLoadStageObject(*text, name, true))
+    if (!GameProcess::m_lGameProcess->objectLoadManager()->OnLoadStageObject(text, name, true))
     {
         error = "stage " + name + " was refused: " +
                 (Debug::Captured().empty() ? std::string("unreadable") : Debug::Captured().back());

@@ -24,4 +24,7 @@ bool ResolveMainScene(std::string_view sceneName, std::string& error);
 // Opens the theme's pools and loads stage S of theme T; false with `error` set for an unknown
 // stage or a refused stage text.
 bool StartStage(int theme, int stage, std::string& error);
+// The same with a stage text of its own (named `name` in messages), in theme T's pools.
+bool StartStageText(int theme, int stage, const std::string& text, const std::string& name,
+                    std::string& error);
 } // namespace GameBoot

@@ -280,4 +280,35 @@ Result Solve(int theme, int stage, int wantedStars, int maxShots, std::string& e
     best.script = prefix;
     return best;
 }
+
+Outcome PlayShot(int theme, int stage, const std::string& stageText, float angle, float power,
+                 IFrameHooks* hooks)
+{
+    Outcome o;
+    char line[48];
+    std::snprintf(line, sizeof line, "shoot %g %.2f\n", angle, power);
+    std::string error;
+    auto commands = AutomationScript::Parse(line, error);
+    if (!commands)
+    {
+        return o;
+    }
+    AutomationOptions options;
+    options.theme = theme;
+    options.stage = stage;
+    options.stageText = stageText;
+    options.script = *commands;
+    options.patienceFrames = 60 * 20;
+    options.hooks = hooks;
+    nlohmann::json report = AutomationRunner::Run(options, error);
+    if (!error.empty())
+    {
+        return o;
+    }
+    o.ok = true;
+    o.result = report["result"].get<std::string>();
+    o.stars = report["stars"].get<int>();
+    o.targetsLeft = report["targets_left"].get<int>();
+    return o;
+}
 } // namespace StageSolver

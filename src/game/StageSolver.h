@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+class IFrameHooks;
+
 namespace StageSolver
 {
 struct Result
@@ -48,6 +50,18 @@ struct StageMeasure
     int singleTried = 0;
 };
 StageMeasure Measure(int theme, int stage, const std::string& keptScript);
+
+// One shot played from the start of a stage, as the solver plays its candidates: over the shipped
+// text, or over `stageText` when it is not empty; `hooks` (may be null) sees every frame.
+struct Outcome
+{
+    bool ok = false;
+    std::string result;
+    int stars = 0;
+    int targetsLeft = 0;
+};
+Outcome PlayShot(int theme, int stage, const std::string& stageText, float angle, float power,
+                 IFrameHooks* hooks);
 
 // Tries up to `maxShots` shots; a last shot is taken only when it is fair (see IsFair); `stars` is the rating
 // wanted (a clear with fewer stars is still returned when nothing better is found).

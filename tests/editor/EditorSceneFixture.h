@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/WorldPointer.h"
+#include "engine/ui/UIDropdown.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIKeyFocus.h"
 #include "engine/ui/UIRect.h"
