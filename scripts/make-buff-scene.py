@@ -150,6 +150,7 @@ def item_window():
              "m_ItemSpendButton": [{"ref": r} for r in refs],
              "m_BuffItemCountText": [{"ref": r + "/Count"} for r in refs],
              "m_GotoShopButton": {"ref": "HUD/ItemInventory/Frame/Drawer/Shop"},
+             "m_ShopObject": {"ref": "Windows/BuffShop"},
              "m_OpenInventoryButton": {"ref": "HUD/ItemInventory/DrawerButton"},
              "m_InventoryTransform": {"ref": "HUD/ItemInventory/Frame/Drawer"},
              "m_ItemActiveIcon": {"ref": "HUD/ItemInventory/DrawerButton/Icon"}},
@@ -159,15 +160,160 @@ def item_window():
     }
 
 
+# ---------------------------------------------------------------- the buff shop
+
+INK = "#3b2314"
+# The pack bars' tint per buff, in BuffItemType order: the icons' own colours.
+BAR_COLOURS = ["#6fc7ff", "#ffd23a", "#ff8a3c", "#ff5a4a"]
+
+
+def text(name, size, at, words, font, colour=INK, align=1, localized=False, wrap=False, anchor=(0.5, 0.5)):
+    label = {"type": "UIText", "text": words, "fontSize": font, "color": colour, "bold": True, "shadow": 0,
+             "align": align, "raycastTarget": False}
+    if wrap:
+        label["wrap"] = True
+    comps = [rect(size, anchor, (0.5, 0.5)), label]
+    if localized:
+        comps.append({"type": "LocalizedText"})
+    return {"name": name, "components": comps, "position": list(at)}
+
+
+def image(name, size, at, sprite, active=True, anchor=(0.5, 0.5)):
+    node = {"name": name, "components": [rect(size, anchor, (0.5, 0.5)),
+                                         {"type": "UIImage", "sprite": sprite, "raycastTarget": False,
+                                          "preserveAspect": True}],
+            "position": list(at)}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def button(name, size, at, sprite, children, anchor=(0.5, 0.5), extra=()):
+    return {"name": name,
+            "components": [rect(size, anchor, (0.5, 0.5)), {"type": "UIImage", "sprite": sprite},
+                           {"type": "UIButton"}, {"type": "BuffItemButton"}, *extra],
+            "position": list(at), "children": children}
+
+
+def shop_window():
+    base = "Windows/BuffShop"
+    xs = [-630, -210, 210, 630]
+    items = []
+    for i, x in enumerate(xs):
+        items.append(button(f"Item{i}", (340, 340), (x, 40), "Sprites/UI/ItemButton", [
+            image("Icon", (230, 230), (0, 14), f"Sprites/UI/{ICONS[i]}"),
+            text("Count", (120, 96), (110, -116), "0", 56, CREAM, align=2),
+        ]))
+        items.append(text(f"Name{i}", (400, 80), (x, -200), "", 46))
+    detail = detail_panel(base + "/Detail")
+    return {
+        "name": "BuffShop",
+        "components": [
+            rect((1900, 1060), (0.5, 0.5), (0.5, 0.5)),
+            {"type": "UIImage", "sprite": "Sprites/UI/WindowPanel"},
+            {"type": "BuffItemShop",
+             "m_ItemBuyButton": [{"ref": f"{base}/Item{i}"} for i in range(4)],
+             "m_ShopItemCount": [{"ref": f"{base}/Item{i}/Count"} for i in range(4)],
+             "m_ItemCount": [{"ref": f"HUD/ItemInventory/Frame/Drawer/Item{i}/Count"} for i in range(4)],
+             "m_ItemNameText": [{"ref": f"{base}/Name{i}"} for i in range(4)],
+             "m_ExitButton": {"ref": f"{base}/Close"},
+             "m_BuffDetail": {"ref": f"{base}/Detail"}},
+        ],
+        "position": [0, -70],
+        "children": [text("Title", (1300, 130), (0, 390), "Item Shop", 88, localized=True)] + items + [
+            {"name": "Close", "components": [rect((150, 150), (1, 1), (0.5, 0.5)),
+                                             {"type": "UIImage", "sprite": "Sprites/UI/CloseButton"},
+                                             {"type": "UIButton"}, {"type": "BuffItemButton"}],
+             "position": [-50, -50]},
+            detail,
+        ],
+    }
+
+
+def detail_panel(base):
+    packs = []
+    for k, x in enumerate((-330, 330)):
+        children = [
+            image("Outline", (360, 360), (0, 0), "Sprites/UI/ShopPackOutline", active=False),
+            image("Icon", (200, 200), (0, 40), f"Sprites/UI/{ICONS[0]}"),
+            {"name": "Bar", "components": [rect((300, 64), (0.5, 0.5), (0.5, 0.5)),
+                                           {"type": "UIImage", "sprite": "Sprites/UI/ShopPackBar",
+                                            "raycastTarget": False}],
+             "position": [0, -110]},
+            text("Count", (280, 84), (0, -110), "x10", 50),
+            image("Point", (100, 100), (150, 150), "Sprites/UI/Sparkle", active=False),
+        ]
+        if k == 1:
+            children.append(text("Bonus", (300, 100), (60, 150), "        +5", 58, "#2f9e2f", align=0))
+        packs.append(button(f"Pack{k}", (360, 360), (x, -10), "Sprites/UI/ItemButton", children))
+        packs.append(image(f"PriceIcon{k}", (84, 84), (x - 60, -250), "Sprites/UI/GoldIcon"))
+        packs.append(text(f"Price{k}", (160, 84), (x + 50, -250), str(50 * (k + 1)), 60, align=0))
+    return {
+        "name": "Detail",
+        "active": False,
+        "components": [
+            rect((1900, 1060), (0.5, 0.5), (0.5, 0.5)),
+            {"type": "UIImage", "sprite": "Sprites/UI/WindowPanel"},
+            {"type": "BuffDetail",
+             "m_ItemButton": [{"ref": f"{base}/Pack{k}"} for k in range(2)],
+             "m_BuyButton": {"ref": f"{base}/Buy"},
+             "m_ExitButton": {"ref": f"{base}/Close"},
+             "m_BarImg": [{"ref": f"{base}/Pack{k}/Bar"} for k in range(2)],
+             "m_PriceText": [{"ref": f"{base}/Price{k}"} for k in range(2)],
+             "m_ItemCountText": [{"ref": f"{base}/Pack{k}/Count"} for k in range(2)],
+             "m_ItemScipt": {"ref": f"{base}/Script"},
+             "m_ItemName": {"ref": f"{base}/Name"},
+             "m_ItemTimeText": {"ref": f"{base}/Timer"},
+             "m_AddText": {"ref": f"{base}/Pack1/Bonus"},
+             "m_ItemOutLineImg": [{"ref": f"{base}/Pack{k}/Outline"} for k in range(2)],
+             "m_DisplayPoint": [{"ref": f"{base}/Pack{k}/Point"} for k in range(2)],
+             "m_ItemSprite": [f"Sprites/UI/{icon}" for icon in ICONS],
+             "m_ItemIcon": [{"ref": f"{base}/Pack{k}/Icon"} for k in range(2)],
+             "m_BackGroundColor": BAR_COLOURS},
+        ],
+        "children": [
+            text("Name", (1300, 120), (0, 400), "", 80),
+            text("Script", (1500, 150), (0, 290), "", 44, wrap=True),
+            text("Timer", (800, 70), (0, 200), "", 44, "#7a4a20"),
+            *packs,
+            {"name": "Buy", "components": [rect((480, 150), (0.5, 0.5), (0.5, 0.5)),
+                                           {"type": "UIImage", "sprite": "Sprites/UI/ButtonGreen"},
+                                           {"type": "UIButton"}, {"type": "BuffItemButton"}],
+             "position": [0, -405],
+             "children": [text("Label", (420, 120), (0, 6), "Buy", 64, CREAM, localized=True)]},
+            {"name": "Close", "components": [rect((150, 150), (1, 1), (0.5, 0.5)),
+                                             {"type": "UIImage", "sprite": "Sprites/UI/CloseButton"},
+                                             {"type": "UIButton"}, {"type": "BuffItemButton"}],
+             "position": [-50, -50]},
+        ],
+    }
+
+
 def write_item_window(root):
     target = os.path.join(root, "Scenes", "UI", "InGame.json")
     with open(target, encoding="utf-8") as f:
         scene = json.load(f)
     hud = next(c for c in scene["children"] if c.get("name") == "HUD")
     hud["children"] = [c for c in hud["children"] if c.get("name") != "ItemInventory"] + [item_window()]
+    windows = next(c for c in scene["children"] if c.get("name") == "Windows")
+    windows["children"] = [c for c in windows["children"] if c.get("name") != "BuffShop"] + [shop_window()]
     with open(target, "w", encoding="utf-8") as f:
         f.write(json.dumps(scene, indent=2, ensure_ascii=False) + "\n")
     print(f"wrote {target}")
+
+
+SHOP_REF = "Canvas/InGame/Windows/BuffShop"
+
+
+def find_component(node, kind):
+    for c in node.get("components", []):
+        if c.get("type") == kind:
+            return c
+    for child in node.get("children", []):
+        found = find_component(child, kind)
+        if found is not None:
+            return found
+    return None
 
 
 def main():
@@ -192,6 +338,9 @@ def main():
         if c.get("name") == "HomingMissile":
             children.append(puffs("HomingMissileSmoke", PUFFS, "Sprites/Effect/MissileSmoke", 11))
     pool["children"] = children
+    ui = find_component(scene, "UIFindManager")
+    stops = [r for r in ui["m_TouchInputStopUI"] if r.get("ref") != SHOP_REF]
+    ui["m_TouchInputStopUI"] = stops + [{"ref": SHOP_REF}]
     with open(target, "w", encoding="utf-8") as f:
         f.write(json.dumps(scene, indent=2, ensure_ascii=False) + "\n")
     print(f"wrote {target}")

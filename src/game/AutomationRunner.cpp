@@ -20,6 +20,8 @@
 #include "game/SuccessManager.h"
 #include "launch/PlayerInputManager.h"
 #include "services/GPGSManager.h"
+#include "ui/BuffDetail.h"
+#include "ui/BuffItemShop.h"
 #include "ui/ContinueWindowUI.h"
 #include "ui/FailWindowUI.h"
 #include "ui/LoadWindow.h"
@@ -422,6 +424,60 @@ class Session
         return true;
     }
 
+    // Through the drawer's shop button, as a person would: the buff's button, the pack, then Buy.
+    // A purchase the shop refuses (too little gold) leaves it by its close buttons.
+    bool Buy(BuffItemType kind, int pack)
+    {
+        if (!WaitFor([&] { return ReadyToAim(); }))
+        {
+            return false;
+        }
+        auto* window = UIFindManager::instance != nullptr
+                           ? dynamic_cast<UseItemWindow*>(UIFindManager::instance->OnFindUIObject(
+                                 UIType::InGameWindowUIType, UIFindManager::ItemButton))
+                           : nullptr;
+        auto* shop = UIFindManager::instance != nullptr
+                         ? dynamic_cast<BuffItemShop*>(UIFindManager::instance->OnFindUIObject(
+                               UIType::InGameWindowUIType, BuffItemShop::kName))
+                         : nullptr;
+        const auto i = static_cast<size_t>(kind);
+        if (window == nullptr || window->m_GotoShopButton == nullptr || shop == nullptr ||
+            shop->m_BuffDetail == nullptr || i >= shop->m_ItemBuyButton.size() ||
+            static_cast<size_t>(pack) >= shop->m_BuffDetail->m_ItemButton.size())
+        {
+            Debug::LogWarning("automation: no buff shop to buy " + std::string(ToName(kind)) + " in");
+            return false;
+        }
+        if (!window->InventoryOpen() && !PressNode(window->m_OpenInventoryButton->GetNode()))
+        {
+            return false;
+        }
+        if (!WaitFor([&] { return !window->Moving(); }))
+        {
+            return false;
+        }
+        BuffDetail* detail = shop->m_BuffDetail;
+        lPlayerResource* gold = PlayerManager::instacne->lPlayerResource();
+        const int before = gold->PlayerGold();
+        if (!PressNode(window->m_GotoShopButton->GetNode()) || !Press(shop->m_ItemBuyButton[i]) ||
+            !Press(detail->m_ItemButton[static_cast<size_t>(pack)]) || !Press(detail->m_BuyButton))
+        {
+            return false;
+        }
+        const bool bought = gold->PlayerGold() != before;
+        Debug::Log("automation: buy " + std::string(ToName(kind)) + (pack == 0 ? " x10" : " x20") +
+                   (bought ? " bought" : " not bought"));
+        if (shop->IsShown())
+        {
+            if ((detail->GetNode()->ActiveSelf() && !Press(detail->m_ExitButton)) ||
+                !Press(shop->m_ExitButton))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+
     bool Click(const std::string& name)
     {
         UIManager* part = nullptr;
@@ -664,6 +720,9 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
                 break;
             case ScriptCommand::Kind::WaitServices:
                 played = session.WaitServices();
+                break;
+            case ScriptCommand::Kind::Buy:
+                played = session.Buy(c.buff, c.pack);
                 break;
             case ScriptCommand::Kind::Key:
             case ScriptCommand::Kind::Pad:

@@ -263,6 +263,19 @@ std::optional<std::vector<ScriptCommand>> Parse(std::string_view text, std::stri
             c.kind = ScriptCommand::Kind::Item;
             c.buff = *buff;
         }
+        else if (verb == "buy")
+        {
+            const std::optional<BuffItemType> buff =
+                w.size() == 3 ? ParseBuffItemType(w[1]) : std::optional<BuffItemType>{};
+            if (!buff || *buff == BuffItemType::EndBuffItem || (w[2] != "x10" && w[2] != "x20"))
+            {
+                return fail("buy takes a buff item TYPE (Orbit_trajectory, Protractor, Multiplemissiles or "
+                            "HomingMissile) and a PACK, x10 or x20");
+            }
+            c.kind = ScriptCommand::Kind::Buy;
+            c.buff = *buff;
+            c.pack = w[2] == "x20" ? 1 : 0;
+        }
         else if (verb == "key" || verb == "pad")
         {
             c.frames = 1;

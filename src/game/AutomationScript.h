@@ -11,6 +11,7 @@
 //   cloud-save          the option menu's cloud save button (the menu opened first if shut)
 //   cloud-load          the option menu's cloud load button, then the confirmation's Load
 //   wait-services       frames until the games server's pending call has reported
+//   buy TYPE PACK       in the buff shop (through the drawer), buys pack x10 or x20 of TYPE
 //   key KEY [N]         presses KEY N times (up, down, left, right, return, space, escape, tab;
 //                       shift+KEY holds Shift), one frame down and one frame up each
 //   pad BUTTON [N]      the same with a game controller button (south, east, west, north, start,
@@ -45,6 +46,7 @@ struct ScriptCommand
         CloudSave,
         CloudLoad,
         WaitServices,
+        Buy,
         Key,
         Pad,
     };
@@ -57,6 +59,7 @@ struct ScriptCommand
     float power = 0.0f;
     std::string name;
     BuffItemType buff = BuffItemType::Orbit_trajectory;
+    int pack = 0; // buy: 0 for x10, 1 for x20
     KeyCode key = KeyCode::Space;
     bool shift = false;
     PadButton button = PadButton::South;

@@ -150,13 +150,12 @@ Routine UseItemWindow::ButtonLimit()
 
 void UseItemWindow::OnShowShop()
 {
-    // The buff shop is not in the game yet: say so instead of opening nothing silently.
     if (m_ShopObject != nullptr)
     {
         m_ShopObject->SetActive(true);
         return;
     }
-    Debug::Log("UseItemWindow: no buff shop to open yet");
+    Debug::LogError("UseItemWindow: no buff shop (m_ShopObject) to open");
 }
 
 bool UseItemWindow::OnCannonHasBuff(BuffItemType BuffType) const

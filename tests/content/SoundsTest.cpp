@@ -20,13 +20,13 @@ struct SoundCase
 };
 
 constexpr SoundCase kSounds[] = {
-    {"Sounds/Launch", false},      {"Sounds/Bounce", false},       {"Sounds/BarrelBreak", false},
-    {"Sounds/SpringBoing", false}, {"Sounds/JellySplat", false},   {"Sounds/ThornPop", false},
-    {"Sounds/StoneCrack", false},  {"Sounds/StoneShatter", false}, {"Sounds/Click", false},
-    {"Sounds/Success", false},     {"Sounds/Fail", false},         {"Sounds/Coin", false},
-    {"Sounds/FlowerGulp", false},  {"Sounds/WebTear", false},      {"Sounds/ThrowWhoosh", false},
-    {"Sounds/CandyPop", false},    {"Sounds/Music/Jungle", true},  {"Sounds/Music/Park", true},
-    {"Sounds/Music/Tomb", true},
+    {"Sounds/Launch", false},      {"Sounds/Bounce", false},        {"Sounds/BarrelBreak", false},
+    {"Sounds/SpringBoing", false}, {"Sounds/JellySplat", false},    {"Sounds/ThornPop", false},
+    {"Sounds/StoneCrack", false},  {"Sounds/StoneShatter", false},  {"Sounds/Click", false},
+    {"Sounds/Success", false},     {"Sounds/Fail", false},          {"Sounds/Coin", false},
+    {"Sounds/FlowerGulp", false},  {"Sounds/WebTear", false},       {"Sounds/ThrowWhoosh", false},
+    {"Sounds/CandyPop", false},    {"Sounds/MissileLaunch", false}, {"Sounds/MissileSplit", false},
+    {"Sounds/Music/Jungle", true}, {"Sounds/Music/Park", true},     {"Sounds/Music/Tomb", true},
 };
 
 TEST(Sounds, EveryGeneratedSoundIsAQuietEdgedWavAtTheRightLevel)

@@ -57,7 +57,7 @@ TEST_F(InGameContentTest, EveryPartRegistersAndOnlyTheGoldStaysShown)
     UIManager* gold = ui->OnFindUIObject(UIType::MenuUIType, "PlayerJewelry");
     ASSERT_NE(gold, nullptr);
     EXPECT_TRUE(gold->IsShown());
-    EXPECT_EQ(exclusive->m_UIObjectList.size(), 4u); // the result windows and the pause window
+    EXPECT_EQ(exclusive->m_UIObjectList.size(), 5u); // the result windows, the pause window, the buff shop
     EXPECT_FALSE(Debug::HasLineContaining("refused"));
 }
 

@@ -72,13 +72,15 @@ TEST_F(UseItemWindowTest, ShowsTheStockAndSpendsOnePressASecond)
     Press(B::Multiplemissiles);
     EXPECT_EQ(Window().CountText(B::Multiplemissiles), "2");
 
-    // None owned: the shop is asked for.
+    // None owned: the buff shop opens.
     std::string error;
     ASSERT_TRUE(GameBoot::StartStage(0, 0, error)) << error;
     scene.StepFrames(15);
     Debug::ClearCapture();
+    ASSERT_FALSE(Window().m_ShopObject->ActiveSelf());
     Press(B::HomingMissile);
-    EXPECT_TRUE(Logged("UseItemWindow: no buff shop to open yet"));
+    EXPECT_TRUE(Window().m_ShopObject->ActiveSelf());
+    Window().m_ShopObject->SetActive(false);
     Window().OnItemButtonInfintyCount(B::Protractor);
     EXPECT_EQ(Window().CountText(B::Protractor), "∞");
 }
