@@ -36,7 +36,11 @@ std::array<bool, static_cast<size_t>(KeyCode::Count)> g_repeatPending{};
 std::array<bool, static_cast<size_t>(KeyCode::Count)> g_keysPressed{};
 Vector2 g_mouse;
 const Touch g_none{};
+bool g_pointerHeld = false;
+bool g_heldPress = false;
 int g_wheel = 0;
+bool g_shiftWithPress = false;
+bool g_shiftWithPressPending = false;
 int g_wheelPending = 0;
 
 constexpr size_t kPadButtons = static_cast<size_t>(PadButton::Count);
@@ -76,7 +80,7 @@ bool Repeats(int heldFrames, bool repeating)
 void UpdateNav()
 {
     using Input::GetKeyPressed;
-    const bool shift = Input::GetKey(KeyCode::Shift);
+    const bool shift = Input::ShiftHeld();
     g_navKeys[Idx(NavAction::Up)] = GetKeyPressed(KeyCode::UpArrow);
     g_navKeys[Idx(NavAction::Down)] = GetKeyPressed(KeyCode::DownArrow);
     g_navKeys[Idx(NavAction::Left)] = GetKeyPressed(KeyCode::LeftArrow);
@@ -205,6 +209,10 @@ bool GetKeyPressed(KeyCode key)
 {
     return g_keysPressed[static_cast<size_t>(key)];
 }
+bool ShiftHeld()
+{
+    return GetKey(KeyCode::Shift) || GetKeyDown(KeyCode::Shift) || g_shiftWithPress;
+}
 int MouseWheel()
 {
     return g_wheel;
@@ -248,19 +256,51 @@ InputDevice LastDevice()
 
 void QueueTouch(int fingerId, TouchPhase phase, Vector2 position)
 {
+    if (g_pointerHeld && fingerId != 0)
+    {
+        g_heldPress = g_heldPress || phase == TouchPhase::Began;
+        return;
+    }
     g_lastDevice = InputDevice::Pointer;
     g_queue.push_back({EventKind::Touch, fingerId, phase, false, position});
 }
 
 void QueueMouseButton(int button, bool down, Vector2 position)
 {
+    if (g_pointerHeld)
+    {
+        g_heldPress = g_heldPress || down;
+        return;
+    }
     g_lastDevice = InputDevice::Pointer;
     g_queue.push_back({EventKind::Button, button, TouchPhase::Began, down, position});
 }
 
 void QueueMouseMove(Vector2 position)
 {
+    if (g_pointerHeld)
+    {
+        return;
+    }
     g_queue.push_back({EventKind::Move, 0, TouchPhase::Moved, false, position});
+}
+
+void HoldPointer(bool held)
+{
+    g_pointerHeld = held;
+    g_heldPress = false;
+}
+
+bool PointerHeld()
+{
+    return g_pointerHeld;
+}
+
+bool TakeHeldPress()
+{
+    const bool pressed = g_heldPress;
+    g_heldPress = false;
+    return pressed;
 }
 
 void SetKey(KeyCode key, bool held)
@@ -280,8 +320,17 @@ void RepeatKey(KeyCode key)
     g_lastDevice = InputDevice::Keyboard;
 }
 
+void ShiftWithPress()
+{
+    g_shiftWithPressPending = true;
+}
+
 void QueueWheel(int notches)
 {
+    if (g_pointerHeld)
+    {
+        return;
+    }
     g_wheelPending += notches;
     g_lastDevice = InputDevice::Pointer;
 }
@@ -325,6 +374,8 @@ void SetPadAxis(PadAxis axis, float value)
 
 void Reset()
 {
+    g_pointerHeld = false;
+    g_heldPress = false;
     g_touches.clear();
     g_queue.clear();
     g_button = {};
@@ -338,6 +389,8 @@ void Reset()
     g_keysPressed = {};
     g_wheel = 0;
     g_wheelPending = 0;
+    g_shiftWithPress = false;
+    g_shiftWithPressPending = false;
     // The pad stays connected; what it held is let go.
     g_pad = {};
     g_padPending = {};
@@ -370,6 +423,8 @@ void BeginFrame()
     }
     g_keysPending = {};
     g_repeatPending = {};
+    g_shiftWithPress = g_shiftWithPressPending;
+    g_shiftWithPressPending = false;
     g_wheel = g_wheelPending;
     g_wheelPending = 0;
     for (size_t b = 0; b < kPadButtons; ++b)

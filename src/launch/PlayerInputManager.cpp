@@ -427,7 +427,7 @@ bool PlayerInputManager::OnKeyInput()
     {
         return false; // the keys walk the buttons now
     }
-    const float scale = Input::GetKey(KeyCode::Shift) ? kCoarseSteps : 1.0f;
+    const float scale = Input::ShiftHeld() ? kCoarseSteps : 1.0f;
     int steps = Input::MouseWheel();
     if (Input::GetNav(NavAction::Up, false))
     {
@@ -531,9 +531,10 @@ void PlayerInputManager::OnBackToAngle()
 
 int PlayerInputManager::AimPhase() const
 {
-    if (m_bGameQuit || !m_bEnableInput || !IsReadingInput())
+    if (m_bGameQuit || !m_bEnableInput || !IsReadingInput() ||
+        (UIFindManager::instance != nullptr && !UIFindManager::instance->OnPlayerIsEnalbeTouchInput()))
     {
-        return -1;
+        return -1; // not now, or a window is over the stage
     }
     return m_InputType == InputType::PowerInput ? 1 : 0;
 }

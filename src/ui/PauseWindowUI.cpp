@@ -5,6 +5,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "game/GameProcess.h"
+#include "game/SolutionShow.h"
 #include "game/SuccessManager.h"
 #include "services/SoundManager.h"
 #include "ui/OptionWindow.h"
@@ -19,6 +20,8 @@ TS_REGISTER(PauseWindowUI, UIManager,
                     .Field("m_SoundButtonImg", &PauseWindowUI::m_SoundButtonImg)
                     .Field("m_SoundIcon", &PauseWindowUI::m_SoundIcon)
                     .Field("m_BgmIcon", &PauseWindowUI::m_BgmIcon)
+                    .Field("m_SolutionButton", &PauseWindowUI::m_SolutionButton)
+                    .Operation("OnShowSolution", &PauseWindowUI::OnShowSolution)
                     .Operation("OnChangeAudioSprite", &PauseWindowUI::OnChangeAudioSprite)
                     .Operation("OnGameReStart", &PauseWindowUI::OnGameReStart)
                     .Operation("GotoMenu", &PauseWindowUI::GotoMenu)
@@ -47,10 +50,23 @@ void PauseWindowUI::OnInitUI()
             m_PauseWindowButton[i]->OnClick().Add(this, handlers[i]);
         }
     }
+    if (m_SolutionButton != nullptr)
+    {
+        if (UIFindManager::instance != nullptr)
+        {
+            UIFindManager::instance->OnAddClickSound(m_SolutionButton);
+        }
+        m_SolutionButton->OnClick().Add(this, &PauseWindowUI::OnShowSolution);
+    }
 }
 
 void PauseWindowUI::OnEnable()
 {
+    if (m_SolutionButton != nullptr)
+    {
+        m_SolutionButton->GetNode()->SetActive(SolutionShow::Instance != nullptr &&
+                                               SolutionShow::Instance->Offered());
+    }
     if (UIAtiveManager::Instance != nullptr)
     {
         UIAtiveManager::Instance->OnInitUIObjectList(GetNode());
@@ -101,6 +117,16 @@ void PauseWindowUI::OnGameReStart()
     }
     CountTowardsTheAdvertisement();
     OnContinueButtonClick();
+}
+
+void PauseWindowUI::OnShowSolution()
+{
+    Show(false);
+    Time::SetTimeScale(1.0f);
+    if (SolutionShow::Instance != nullptr)
+    {
+        SolutionShow::Instance->Begin();
+    }
 }
 
 void PauseWindowUI::GotoMenu()

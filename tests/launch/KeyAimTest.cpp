@@ -39,12 +39,20 @@ class KeyAimTest : public MainSceneFixture
         ASSERT_TRUE(input->IsReadingInput());
     }
 
+    // Shift+key presses come in both ways a window delivers them: held over a frame, and so fast
+    // that Shift is down and up again between two frames.
     void Key(KeyCode key, int times = 1, bool shift = false)
     {
         for (int i = 0; i < times; ++i)
         {
+            const bool quick = i % 2 == 1;
             Input::SetKey(KeyCode::Shift, shift);
             Input::SetKey(key, true);
+            if (quick)
+            {
+                Input::SetKey(key, false);
+                Input::SetKey(KeyCode::Shift, false);
+            }
             scene.StepFrame();
             Input::SetKey(key, false);
             Input::SetKey(KeyCode::Shift, false);
@@ -229,6 +237,14 @@ TEST_F(KeyAimTest, TheControlHintsFollowTheDeviceAndThePhase)
     }
     Input::SetPadConnected(false);
 
+    Key(KeyCode::Escape); // cancels the power phase
+    EXPECT_TRUE(hint->m_Row->ActiveSelf());
+    Key(KeyCode::Escape); // pauses: the window covers the stage, and the hints go
+    EXPECT_FALSE(hint->m_Row->ActiveSelf());
+    Key(KeyCode::Escape);
+    scene.StepFrames(20);
+    EXPECT_TRUE(hint->m_Row->ActiveSelf());
+    Key(KeyCode::Return);
     Key(KeyCode::Space); // shot: nothing to aim, nothing to hint
     EXPECT_FALSE(hint->m_Row->ActiveSelf());
 }
