@@ -6,12 +6,7 @@
 #include "engine/Debug.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
-#include "game/PlayerManager.h"
-#include "game/PlayerResource.h"
 #include "services/ServicesClient.h"
-#include "ui/UIFindManager.h"
-#include "ui/UIManager.h"
-#include "world/lPlayerLoadManager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -73,11 +68,6 @@ GPGSManager::SavedGameMetadata Metadata(const std::string& name, const json& v)
     m.description = v.value("description", std::string());
     return m;
 }
-
-lPlayerLoadManager* Progress()
-{
-    return PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerLoadManager() : nullptr;
-}
 } // namespace
 
 GPGSManager::GPGSManager() = default;
@@ -100,15 +90,6 @@ void GPGSManager::Start()
     options.connectSeconds = Seconds("ServicesConnectTimeout", 3.0f);
     options.timeoutSeconds = Seconds("ServicesTimeout", 5.0f);
     m_Client = std::make_unique<ServicesClient>(options);
-    // The player resources tell every new total score; it goes to the leaderboard.
-    if (PlayerManager::instacne != nullptr)
-    {
-        if (auto* resource = dynamic_cast<PlayerResource*>(PlayerManager::instacne->lPlayerResource()))
-        {
-            resource->ScoreReport().Remove(this, &GPGSManager::OnScoreReport);
-            resource->ScoreReport().Add(this, &GPGSManager::OnScoreReport);
-        }
-    }
     SignIn();
 }
 
@@ -364,8 +345,7 @@ void GPGSManager::OnSavedGameDataRead(bool status, const std::string& bytes)
         Debug::LogInfo("DataLoadSuccess but Data is Empty");
         return;
     }
-    lPlayerLoadManager* progress = Progress();
-    if (progress == nullptr)
+    if (!m_Progress.cloudCopy || !m_Progress.load)
     {
         m_OnConnectResult.Invoke(false);
         Debug::LogInfo("DataLoadFail");
@@ -376,7 +356,7 @@ void GPGSManager::OnSavedGameDataRead(bool status, const std::string& bytes)
     const std::filesystem::path kept = Storage::DataDir() / kBeforeCloudFile;
     std::filesystem::path pending = kept;
     pending += ".new";
-    const std::string before = progress->OnGetPlayerJsondata();
+    const std::string before = m_Progress.cloudCopy();
     if (before.empty() || !Storage::WriteFileAtomic(pending, before))
     {
         Debug::LogError(std::string("cloud load stopped: the progress could not be kept as ") +
@@ -387,7 +367,7 @@ void GPGSManager::OnSavedGameDataRead(bool status, const std::string& bytes)
     }
     std::error_code ec;
     // Applied first, reported after: a copy the progress refuses is a failed load, not a success.
-    if (!progress->OnLoadPlayerData(bytes))
+    if (!m_Progress.load(bytes))
     {
         std::filesystem::remove(pending, ec);
         m_OnConnectResult.Invoke(false);
@@ -395,7 +375,10 @@ void GPGSManager::OnSavedGameDataRead(bool status, const std::string& bytes)
         return;
     }
     std::filesystem::rename(pending, kept, ec);
-    progress->OnFileSave();
+    if (m_Progress.save)
+    {
+        m_Progress.save();
+    }
     m_OnConnectResult.Invoke(true);
     Debug::LogInfo("DataLoadSuccess");
 }
@@ -506,14 +489,10 @@ void GPGSManager::FetchBoard(int n, std::function<void(const Board&)> done)
 
 void GPGSManager::ShowLeaderBoard()
 {
-    UIManager* window =
-        UIFindManager::instance != nullptr
-            ? UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, "LeaderBoardWindow")
-            : nullptr;
-    if (window == nullptr)
+    if (!m_OnShowLeaderBoard.HasTargets())
     {
         Debug::LogWarning("leaderboard: there is no leaderboard window in this scene");
         return;
     }
-    window->Show(true);
+    m_OnShowLeaderBoard.Invoke();
 }

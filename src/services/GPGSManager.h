@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class ServicesClient;
@@ -53,8 +55,24 @@ class GPGSManager : public Behaviour
         int gold = 0;
     };
 
+    // The progress as the cloud sees it, handed over by the game once the main scene stands.
+    struct ProgressPort
+    {
+        std::function<std::string()> cloudCopy;            // the enciphered live progress
+        std::function<bool(std::string_view)> load;        // replaces it; false: refused, untouched
+        std::function<void()> save;                        // writes the progress file
+        std::function<std::pair<int, int>()> starsAndGold; // of the live progress
+    };
+
     GPGSManager();
     ~GPGSManager() override;
+
+    void SetProgress(ProgressPort port) { m_Progress = std::move(port); }
+    const ProgressPort& Progress() const { return m_Progress; }
+    // Run when the leaderboard is to be shown; the leaderboard window listens.
+    OnVoidDelegate& ShowLeaderBoardDelegate() { return m_OnShowLeaderBoard; }
+    // The player resources' news of a new total score.
+    void OnScoreReport(int iScore);
 
     void SignIn();
     bool CheckLogin() const { return !m_Token.empty(); }
@@ -114,7 +132,6 @@ class GPGSManager : public Behaviour
     void OnSavedGameWritten(bool status, const SavedGameMetadata& metadata);
     void OnSavedGameOpenedToRead(bool status, const SavedGameMetadata& metadata);
     void OnSavedGameDataRead(bool status, const std::string& bytes);
-    void OnScoreReport(int iScore);
     std::string SaveName() const;
     // A token the server no longer takes means signed out.
     void Forget(int status);
@@ -123,6 +140,8 @@ class GPGSManager : public Behaviour
     std::unique_ptr<ServicesClient> m_Client;
     GPGSLeaderBoard m_GPGSLeaderBoard{*this};
     OnConnectResult m_OnConnectResult;
+    OnVoidDelegate m_OnShowLeaderBoard;
+    ProgressPort m_Progress;
     std::string m_Token;
     bool m_bSigningIn = false;
     StaticInstance<GPGSManager> m_StaticInstance{instance, this};

@@ -11,12 +11,15 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
+#include "engine/ui/UIText.h"
 #include "game/GameBoot.h"
 #include "game/GameCommand.h"
 #include "game/PlayerManager.h"
 #include "game/PlayerResource.h"
 #include "services/GamesServerProcess.h"
 #include "services/ServicesClient.h"
+#include "ui/LeaderBoardWindow.h"
+#include "ui/UIFindManager.h"
 #include "world/lPlayerLoadManager.h"
 
 #include <chrono>
@@ -338,6 +341,18 @@ TEST_F(GPGSManagerTest, TotalScoreGoesToTheLeaderboard)
     EXPECT_EQ(board.mine.score, 5);
     ASSERT_EQ(board.top.size(), 1u);
     EXPECT_TRUE(board.top[0].me);
+
+    // The leaderboard button's press shows it in the window.
+    GPGSManager::instance->LeaderBoard().OnReaderBtnClick(GPGSLeaderBoard::ReaderBoardInputKey::ShowKey, 0);
+    auto* window = dynamic_cast<LeaderBoardWindow*>(
+        UIFindManager::instance->OnFindUIObject(UIType::WindowUIType, "LeaderBoardWindow"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsShown());
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(window->m_ScoreTexts[0]->Text(), "5");
+    EXPECT_EQ(window->m_RankTexts[0]->Text(), "> 1");
+    EXPECT_EQ(window->m_NameTexts[1]->Text(), "");
+    EXPECT_NE(window->m_MyRankText->Text().find("1 / 1"), std::string::npos) << window->m_MyRankText->Text();
 }
 
 TEST(ServicesClient, PlainHttpOnlyToThisMachine)
