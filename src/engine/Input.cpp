@@ -249,6 +249,13 @@ bool GetNav(NavAction action, bool withStick)
     const size_t a = Idx(action);
     return g_navKeys[a] || g_navPad[a] || (withStick && g_navStick[a]);
 }
+void ConsumeNav(NavAction action)
+{
+    const size_t a = Idx(action);
+    g_navKeys[a] = false;
+    g_navPad[a] = false;
+    g_navStick[a] = false;
+}
 InputDevice LastDevice()
 {
     return g_lastDevice;
