@@ -15,6 +15,7 @@
 class ServicesClient
 {
   public:
+    // NOLINTNEXTLINE(bugprone-exception-escape): json's moves are noexcept; its invariant check asserts
     struct Reply
     {
         int status = -1; // the HTTP status; -1 when no answer came (no server, timed out, refused)
@@ -52,6 +53,7 @@ class ServicesClient
     int Pending() const;
 
   private:
+    // NOLINTNEXTLINE(bugprone-exception-escape): as Reply
     struct Job
     {
         std::string method;
