@@ -75,7 +75,8 @@ package: deps
 	@cd $(PACKAGE_BUILD) && cpack -G DEB
 
 # Not part of `make test`: unpacks the .deb into a clean folder, validates its desktop entry and
-# metainfo, and plays stage 0-0 from a kept script with the installed game.
+# metainfo, and plays stage 0-0 from a kept script with the installed game; then installs it with
+# dpkg -i into a second clean root, plays 0-0 from there and removes it.
 package-test: package
 	@./scripts/package-test $(PACKAGE_BUILD)
 

@@ -178,7 +178,7 @@ def lint_panel():
     path = "Tools/Menus/Lint"
     return panel("Lint", [
         button("CheckButton", "Check the stage", 0),
-        text_box("List", 120, 1000, 30),
+        text_box("List", 120, 560, 30),
     ], [{"type": "EditorLintPanel", "m_CheckButton": {"ref": f"{path}/CheckButton"},
          "m_ListText": {"ref": f"{path}/List"}}], active=False)
 
@@ -191,7 +191,7 @@ def shot_map_panel():
                         label("One shot every 3 degrees and 0.05 of power, from the start. Each mark is where "
                               "the ball ended: green clears with three stars, yellow with fewer, orange breaks some barrels, red none.",
                               30, CREAM, 0)], position=top(120)),
-        text_box("Status", 340, 600, 30),
+        text_box("Status", 330, 420, 30),
     ], [{"type": "EditorShotMapPanel", "m_RunButton": {"ref": f"{path}/RunButton"},
          "m_StatusText": {"ref": f"{path}/Status"}, "m_MarkerLayer": {"ref": "Canvas/ShotMarks"}}], active=False)
 

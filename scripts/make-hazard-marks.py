@@ -21,7 +21,7 @@ INK = "#1a1a1a"
 
 def warning_sign(w, h):
     """A warning triangle in the top right corner, sized to the picture."""
-    s = max(26.0, min(64.0, 0.42 * min(w, h)))
+    s = max(30.0, min(90.0, 0.62 * min(w, h)))
     right = w - 3.0
     top = 3.0
     ax, ay = right - s / 2, top                # apex

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the stage texts of themes 0, 1 and 2 from the compact layouts below (theme 0's stages 5 and
-up, 0-4 were drawn by hand; theme 1's 1 and up, 1-0 was drawn by hand; all of theme 2). Each layout: (ball count, tall view?, [(template, kind, x, y, rotation, rides a moving floor, moving points)]).
+"""Writes the stage texts of theme 0 from the compact layouts below (stages 5 and up, 0-4 were drawn
+by hand; themes 1 and 2 come from scripts/make-park-tomb-stages.py). Each layout: (ball count, tall view?, [(template, kind, x, y, rotation, rides a moving floor, moving points)]).
 Run it, then `tumbleshot --headless --stage T-S --solve` to check each stage can be won with three
 stars by shots that a one-degree or 0.02-power slip does not break, and keep the printed script in
 content/Data/Stage<T>Scripts/."""
@@ -77,102 +77,8 @@ STAGES = {
                     barrel(8.0, 0.0, True), barrel(11.0, -5.5)]),
 }
 
-def spider(x, y, kind="Spider", ball=True):
-    """A spider hanging at (x, y); with `ball`, a puzzle ball in its web 1.3 below."""
-    out = [obstacle(kind, x, y)]
-    if ball:
-        out.insert(0, entry("WebPuzzleBall", PUZZLE, x, y - 1.3))
-    return out
-
-def carrier(x, y, a, b, ball=True):
-    """A moving floor with a climbing spider 1.3 below it (its web 2.6 below, with a puzzle ball)."""
-    out = [entry("MovingFloorHasSpider", OBJECT, x, y, 0.0, False, [a, b])]
-    if ball:
-        out.insert(0, entry("WebPuzzleBall", PUZZLE, a[0], a[1] - 2.6))
-    return out
-
-def candy_mover(x, y, a, b):
-    return entry("MovingCandyDropObject", OBJECT, x, y, 0.0, False, [a, b])
-
-# Theme 1, the park: one new thing at a time, then mixes with the park's older pieces.
-STAGES1 = {
-    1: (3, False, [wall(2.0, -4.2), barrel(6.0, -5.5)]),
-    2: (3, False, [obstacle("FlowerHunter", 0.0, -4.0), barrel(6.0, -5.5)]),
-    3: (4, False, [obstacle("FlowerHunter", -1.0, 2.5), obstacle("FlowerHunter", 4.0, -4.0), *on_shelf(8.0, -2.0)]),
-    4: (4, False, [*spider(-2.0, 2.0, ball=False), *on_shelf(6.0, -2.0)]),
-    5: (3, False, [*spider(6.0, 2.5), barrel(6.0, -5.5), wall(9.5, -4.2)]),
-    6: (4, False, [*spider(4.0, 3.0, "ClimbupSpider"), barrel(4.0, -5.5), *on_shelf(9.0, -2.5)]),
-    7: (4, False, [obstacle("BananaMonkey", 10.5, -5.5), *on_shelf(5.0, -2.0)]),
-    8: (4, False, [obstacle("CandyCloudDropObject", 2.0, 3.5), barrel(4.0, -5.5), *on_shelf(9.0, -1.0)]),
-    9: (4, False, [candy_mover(3.0, 3.0, (0.0, 3.0, 0), (6.0, 3.0, 0)), *on_shelf(7.0, -2.0), barrel(10.0, -5.5)]),
-    10: (4, False, [*carrier(5.0, 4.0, (3.0, 4.0, 0), (7.0, 4.0, 0)), barrel(5.0, -5.5), barrel(9.0, -5.5)]),
-    11: (4, False, [obstacle("FlowerHunter", 0.0, -3.5), *spider(6.0, 2.5), barrel(6.0, -5.5), *on_shelf(10.0, -2.0)]),
-    12: (4, False, [obstacle("BananaMonkey", 11.0, -5.5), obstacle("CandyCloudDropObject", 0.0, 4.0), *on_shelf(6.0, -1.5), barrel(3.0, -5.5)]),
-    13: (4, False, [obstacle("Thorn", 0.0, GROUND + 0.25), obstacle("Thorn", 1.2, GROUND + 0.25), *spider(5.0, 2.0), barrel(5.0, -5.5), *on_shelf(9.5, -2.0)]),
-    14: (4, False, [ramp(0.0), obstacle("FlowerHunter", 5.0, 1.5), *on_shelf(8.5, 0.0)]),
-    15: (4, False, [obstacle("Murshroom", 0.0, GROUND + 0.25), wall(3.0), *spider(7.0, 3.0, "ClimbupSpider"), barrel(7.0, -5.5)]),
-    16: (5, False, [mover(2.0, -1.0, (0.0, -1.0, 0), (4.0, -1.0, 0)), barrel(2.0, 0.0, True), obstacle("BananaMonkey", 11.0, -5.5), barrel(8.0, -5.5)]),
-    17: (4, False, [obstacle("AngryJelly", 2.0, GROUND + 0.4), obstacle("CandyCloudDropObject", 5.0, 4.0), *on_shelf(5.0, -1.5), barrel(10.0, -5.5)]),
-    18: (5, False, [obstacle("RotationObject", 3.0, 2.0), *spider(8.0, 3.0), barrel(8.0, -5.5), *on_shelf(4.0, -2.5)]),
-    19: (5, False, [*carrier(4.0, 4.0, (2.0, 4.0, 0), (6.0, 4.0, 0)), barrel(4.0, -5.5), obstacle("FlowerHunter", 8.0, -1.0), barrel(10.5, -5.5)]),
-    20: (4, False, [obstacle("UnpleasantJelly", 1.0, GROUND + 0.3), candy_mover(5.0, 3.5, (3.0, 3.5, 0), (8.0, 3.5, 0)), *on_shelf(6.0, -2.5), barrel(10.0, -5.5)]),
-    21: (5, False, [obstacle("BrokenStone", 0.0, GROUND + 0.6), *spider(4.0, 2.5), barrel(4.0, -5.5), obstacle("BananaMonkey", 11.0, -5.5), *on_shelf(8.0, -1.5)]),
-    22: (5, False, [obstacle("FlowerHunter", -3.0, 3.0), *spider(3.0, 2.5, "ClimbupSpider"), barrel(3.0, -5.5), obstacle("CandyCloudDropObject", 8.0, 4.0), barrel(8.0, -5.5)]),
-    23: (5, False, [*spider(3.0, 2.5), barrel(3.0, -5.5), obstacle("BananaMonkey", 11.0, -5.5), *on_shelf(8.0, -1.5)]),
-    24: (5, False, [obstacle("FlowerHunter", 0.0, 3.5), *carrier(5.0, 4.0, (4.0, 4.0, 0), (7.0, 4.0, 0)), barrel(5.0, -5.5),
-                    *on_shelf(10.0, -2.0)]),
-}
-
-def pathed(name, x, y, points):
-    """A bat (or a pot with a bat) with the looping path of points it flies."""
-    e = entry(name, OBJECT, x, y)
-    e["m_bHasVariable"] = True
-    e["m_HasVariableList"] = [{"x": float(px), "y": float(py), "z": 0.0} for px, py in points]
-    return e
-
-def bat(points):
-    return pathed("MummyBat", points[0][0], points[0][1], points)
-
-def web_bat(points):
-    """A bat carrying a web with a puzzle ball, which must be in place before the bat takes it."""
-    x, y = points[0]
-    return [entry("WebPuzzleBall", PUZZLE, x, y - 1.2), pathed("MummyBatHasWeb", x, y, points)]
-
-def pot(x, y, points):
-    return pathed("BrokenPotHasBat", x, y, points)
-
-# Theme 2, the desert tomb: bats, pots with bats, webs carried by bats, cat statues, then the older
-# pieces and the park's creatures in the tomb's colours.
-STAGES2 = {
-    0: (3, False, [ramp(2.0), *on_shelf(8.0, -1.5)]),
-    1: (3, False, [wall(3.0, -4.5), barrel(7.0, -5.5)]),
-    2: (3, False, [bat([(0.0, 0.5), (0.0, 3.5)]), barrel(6.0, -5.5)]),
-    3: (4, False, [bat([(-2.0, 1.0), (2.0, 1.0)]), bat([(4.0, 4.0), (4.0, 0.0)]), *on_shelf(8.0, -2.0)]),
-    4: (4, False, [pot(3.0, GROUND + 0.55, [(3.0, 2.0), (6.0, 3.0), (3.0, 4.0)]), barrel(7.0, -5.5)]),
-    5: (4, False, [*web_bat([(5.0, 3.0), (7.0, 3.0)]), barrel(5.0, -5.5), barrel(7.0, -5.5)]),
-    6: (4, False, [obstacle("Catstatue", 10.5, -5.4), *on_shelf(5.0, -2.0)]),
-    7: (4, False, [*spider(4.0, 2.5), barrel(4.0, -5.5), *on_shelf(9.0, -2.0)]),
-    8: (4, False, [obstacle("FlowerHunter", 1.0, -3.5), *on_shelf(7.0, -2.0)]),
-    9: (4, False, [bat([(2.0, 0.0), (2.0, 3.0)]), obstacle("Catstatue", 11.0, -5.4), *on_shelf(7.0, -1.5)]),
-    10: (4, False, [pot(0.0, GROUND + 0.55, [(0.0, 2.0), (3.0, 2.0)]), *spider(6.0, 2.5), barrel(6.0, -5.5)]),
-    11: (4, False, [obstacle("Thorn", 2.0, GROUND + 0.25), bat([(5.0, -1.0), (5.0, 2.0)]), *on_shelf(8.5, -2.0)]),
-    12: (5, False, [*web_bat([(3.0, 3.5), (6.0, 3.5)]), barrel(3.0, -5.5), barrel(6.0, -5.5), obstacle("Catstatue", 11.0, -5.4)]),
-    13: (4, False, [ramp(0.0), bat([(4.0, 2.0), (6.0, 0.0)]), *on_shelf(8.5, 0.0)]),
-    14: (4, False, [obstacle("Murshroom", 0.0, GROUND + 0.25), wall(3.0, -4.5), pot(6.0, GROUND + 0.55, [(6.0, 1.0), (8.0, 2.0)]), barrel(9.0, -5.5)]),
-    15: (5, False, [*spider(2.0, 3.0, "ClimbupSpider"), barrel(2.0, -5.5), bat([(6.0, 1.0), (8.0, 3.0)]), *on_shelf(9.5, -1.5)]),
-    16: (4, False, [mover(2.0, -1.0, (0.0, -1.0, 0), (4.0, -1.0, 0)), barrel(2.0, 0.0, True), obstacle("Catstatue", 11.0, -5.4), barrel(8.0, -5.5)]),
-    17: (4, False, [obstacle("AngryJelly", 2.0, GROUND + 0.4), *web_bat([(6.0, 3.0), (6.0, 4.5)]), barrel(6.0, -5.5), *on_shelf(10.0, -2.0)]),
-    18: (5, False, [obstacle("FlowerHunter", -2.0, 2.5), bat([(3.0, 0.0), (5.0, 2.0)]), *on_shelf(7.0, -2.0), barrel(10.0, -5.5)]),
-    19: (5, False, [obstacle("BrokenStone", 0.0, GROUND + 0.6), pot(4.0, GROUND + 0.55, [(4.0, 2.0), (1.0, 3.0)]), barrel(7.0, -5.5), *on_shelf(10.0, -1.5)]),
-    20: (5, False, [obstacle("WindmillObject", 3.0, 2.5), obstacle("Catstatue", 11.0, -5.4), *on_shelf(6.0, -1.0), barrel(8.5, -5.5)]),
-    21: (5, False, [*carrier(4.0, 4.0, (3.0, 4.0, 0), (6.0, 4.0, 0)), barrel(4.0, -5.5), bat([(8.0, 0.0), (8.0, 3.0)]), *on_shelf(10.0, -2.0)]),
-    22: (5, False, [obstacle("UnpleasantJelly", 1.0, GROUND + 0.3), *web_bat([(5.0, 3.5), (8.0, 3.5)]), barrel(5.0, -5.5), barrel(8.0, -5.5), obstacle("Catstatue", 11.5, -5.4)]),
-    23: (5, False, [pot(2.0, GROUND + 0.55, [(2.0, 2.0), (5.0, 3.0)]), *spider(6.0, 2.5), barrel(6.0, -5.5), *on_shelf(9.0, -2.0)]),
-    24: (5, False, [ramp(-2.0), obstacle("FlowerHunter", 2.5, 3.0), *web_bat([(6.0, 3.5), (8.0, 3.5)]), barrel(6.0, -5.5), barrel(8.0, -5.5),
-                    obstacle("Catstatue", 11.5, -5.4)]),
-}
-
-THEMES = {0: STAGES, 1: STAGES1, 2: STAGES2}
+# Themes 1 and 2 come from scripts/make-park-tomb-stages.py.
+THEMES = {0: STAGES}
 
 def main():
     for theme, stages in THEMES.items():

@@ -776,6 +776,14 @@ int RunWindow(const Options& options)
                      "tumbleshot: no window could be opened (is a display available?); try --headless\n");
         return 1;
     }
+    // A picture shows what the player would see: with their hazard shapes and text size (their
+    // settings are read only with --data-dir; a scratch folder has none).
+    app.SetHazardShapes(PlayerSettings::HazardShapes());
+    app.SetTextScale(PlayerSettings::TextScale());
+    if (playing)
+    {
+        app.ShowSplash();
+    }
     scene.SetHooks(&app);
     const int theme = options.theme < 0 ? 0 : options.theme;
     const int stage = options.stage < 0 ? 0 : options.stage;

@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIFocus.h"
 
 TS_REGISTER(InputCameraManager, Behaviour,
             [](TypeBuilder<InputCameraManager>& t)
@@ -82,9 +83,11 @@ Routine InputCameraManager::CameraRoutine()
         {
             if (!FingerHeld() && m_Move->OnAutoCameraMove())
             {
-                // The mode is set once, so double clicks take turns zooming out and back in.
+                // The pan ends by zooming out to the whole map, so the player sees every target
+                // before aiming; a double click then zooms in (and the next one out again).
                 m_bEnableInputKey = true;
                 m_CameraType = CameraType::CameraZoomOut;
+                m_bZoomChange = true;
                 m_Move->OnCheckGetoffCameraRePosition();
                 m_vPastMousePos = m_lCameraManager->MainCamera()->GetNode()->Position();
             }
@@ -164,9 +167,10 @@ void InputCameraManager::ReadPointer()
     const Touch& touch = Input::GetTouch(0);
     const Camera* camera = m_lCameraManager->MainCamera();
     const Vector2 world = camera->ScreenToWorldPoint(touch.position);
-    if (touch.phase == TouchPhase::Began && UIEventSystem::IsPointerOverUI())
+    if (touch.phase == TouchPhase::Began && (UIEventSystem::IsPointerOverUI() || UIFocus::Scope() != nullptr))
     {
-        // A press on a button or a window is the UI's, not half of a double click.
+        // A press on a button or a window is the UI's, not half of a double click; so is one
+        // beside an open window's parts, on the stage it covers.
         m_bDoubleClick = false;
         m_fDoubleClickTimer = 0.0f;
         m_bTrackingClick = false;

@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIFocus.h"
 #include "engine/ui/UIKeyFocus.h"
 
 TS_REGISTER(ToolCamera, Behaviour,
@@ -40,10 +41,11 @@ void ToolCamera::Update()
     {
         UIKeyFocus::Clear();
     }
-    if (UIKeyFocus::Get() != nullptr)
+    if (UIKeyFocus::Get() != nullptr || UIFocus::Active())
     {
-        return; // the keys step the control pressed last
+        return; // the keys step the control pressed last, or walk the buttons
     }
+    UIFocus::ClaimKeys();
     const float x = (Input::GetKey(KeyCode::RightArrow) ? 1.0f : 0.0f) -
                     (Input::GetKey(KeyCode::LeftArrow) ? 1.0f : 0.0f);
     const float y =

@@ -50,5 +50,7 @@ bool FramePacer::Tick(Scene& scene)
 
 void FramePacer::Resync()
 {
-    m_last = m_clock.Now();
+    // One game frame is due at once (it reads the window's news); none of the time before it is.
+    m_last = m_clock.Now() - Time::kHeadlessFrame;
+    m_owed = 0.0;
 }

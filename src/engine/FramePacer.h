@@ -38,8 +38,8 @@ class FramePacer
     // Time::TargetFrameRate, the game's own request.
     void SetFrameCap(int fps) { m_cap = fps; }
     int FrameCap() const { return m_cap; }
-    // Forgets the time since the last turn (after a long sleep the game goes on where it was
-    // instead of catching up).
+    // Forgets the time since the last turn, but for one game frame that is then due at once: after
+    // a long sleep the game goes on where it was instead of catching up.
     void Resync();
     // Game frames run so far.
     long long Frames() const { return m_frames; }

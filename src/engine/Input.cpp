@@ -37,6 +37,8 @@ std::array<bool, static_cast<size_t>(KeyCode::Count)> g_keysPressed{};
 Vector2 g_mouse;
 const Touch g_none{};
 int g_wheel = 0;
+bool g_shiftWithPress = false;
+bool g_shiftWithPressPending = false;
 int g_wheelPending = 0;
 
 constexpr size_t kPadButtons = static_cast<size_t>(PadButton::Count);
@@ -76,7 +78,7 @@ bool Repeats(int heldFrames, bool repeating)
 void UpdateNav()
 {
     using Input::GetKeyPressed;
-    const bool shift = Input::GetKey(KeyCode::Shift);
+    const bool shift = Input::ShiftHeld();
     g_navKeys[Idx(NavAction::Up)] = GetKeyPressed(KeyCode::UpArrow);
     g_navKeys[Idx(NavAction::Down)] = GetKeyPressed(KeyCode::DownArrow);
     g_navKeys[Idx(NavAction::Left)] = GetKeyPressed(KeyCode::LeftArrow);
@@ -205,6 +207,10 @@ bool GetKeyPressed(KeyCode key)
 {
     return g_keysPressed[static_cast<size_t>(key)];
 }
+bool ShiftHeld()
+{
+    return GetKey(KeyCode::Shift) || GetKeyDown(KeyCode::Shift) || g_shiftWithPress;
+}
 int MouseWheel()
 {
     return g_wheel;
@@ -280,6 +286,11 @@ void RepeatKey(KeyCode key)
     g_lastDevice = InputDevice::Keyboard;
 }
 
+void ShiftWithPress()
+{
+    g_shiftWithPressPending = true;
+}
+
 void QueueWheel(int notches)
 {
     g_wheelPending += notches;
@@ -338,6 +349,8 @@ void Reset()
     g_keysPressed = {};
     g_wheel = 0;
     g_wheelPending = 0;
+    g_shiftWithPress = false;
+    g_shiftWithPressPending = false;
     // The pad stays connected; what it held is let go.
     g_pad = {};
     g_padPending = {};
@@ -370,6 +383,8 @@ void BeginFrame()
     }
     g_keysPending = {};
     g_repeatPending = {};
+    g_shiftWithPress = g_shiftWithPressPending;
+    g_shiftWithPressPending = false;
     g_wheel = g_wheelPending;
     g_wheelPending = 0;
     for (size_t b = 0; b < kPadButtons; ++b)

@@ -115,6 +115,9 @@ bool GetKey(KeyCode key);
 bool GetKeyDown(KeyCode key);
 // Went down or was repeated by the system this frame.
 bool GetKeyPressed(KeyCode key);
+// Shift held now, or pressed since the last frame (a fast Shift+key can come and go between two
+// frames, and still means Shift with that key).
+bool ShiftHeld();
 // Wheel notches turned this frame, away from the player positive.
 int MouseWheel();
 
@@ -143,6 +146,8 @@ void QueueMouseMove(Vector2 position);
 void SetKey(KeyCode key, bool held);
 // The system repeats a held key.
 void RepeatKey(KeyCode key);
+// A key went down with Shift among the system's modifiers (which may not send Shift itself).
+void ShiftWithPress();
 void QueueWheel(int notches);
 void SetPadConnected(bool connected, PadStyle style = PadStyle::Letters);
 void SetPadButton(PadButton button, bool held);

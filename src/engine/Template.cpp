@@ -89,6 +89,7 @@ struct Parser
                      return "tag must be a text";
                  }
                  out.tag = v.get<std::string>();
+                 out.given |= NodeDef::kTag;
                  return {};
              }},
             {"active",
@@ -99,21 +100,28 @@ struct Parser
                      return "active must be true or false";
                  }
                  out.active = v.get<bool>();
+                 out.given |= NodeDef::kActive;
                  return {};
              }},
             {"position",
-             [](const json& v, NodeDef& out, bool) -> std::string {
+             [](const json& v, NodeDef& out, bool) -> std::string
+             {
+                 out.given |= NodeDef::kPosition;
                  return ReadVector(v, out.position, false, false) ? ""
                                                                   : "position must be [x, y] or [x, y, z]";
              }},
             {"rotation",
-             [](const json& v, NodeDef& out, bool) -> std::string {
+             [](const json& v, NodeDef& out, bool) -> std::string
+             {
+                 out.given |= NodeDef::kRotation;
                  return ReadVector(v, out.rotation, true, false)
                             ? ""
                             : "rotation must be degrees about z or [x, y, z]";
              }},
             {"scale",
-             [](const json& v, NodeDef& out, bool) -> std::string {
+             [](const json& v, NodeDef& out, bool) -> std::string
+             {
+                 out.given |= NodeDef::kScale;
                  return ReadVector(v, out.scale, false, true) ? ""
                                                               : "scale must be a number, [x, y] or [x, y, z]";
              }},
@@ -308,11 +316,28 @@ void Build(Scene& scene, Node& node, const NodeDef& def, std::vector<Made>& made
         // The included tree first, as if its root were this node; then this node's own additions.
         Build(scene, node, def.include->Root(), made, &node);
     }
-    node.SetTag(def.tag);
-    node.SetLocalPosition(def.position);
-    node.SetLocalEulerAngles(def.rotation);
-    node.SetLocalScale(def.scale);
-    node.SetActive(def.active);
+    // Over an included tree, keys the text left out keep the included root's values.
+    const unsigned set = def.include != nullptr ? def.given : ~0u;
+    if ((set & NodeDef::kTag) != 0)
+    {
+        node.SetTag(def.tag);
+    }
+    if ((set & NodeDef::kPosition) != 0)
+    {
+        node.SetLocalPosition(def.position);
+    }
+    if ((set & NodeDef::kRotation) != 0)
+    {
+        node.SetLocalEulerAngles(def.rotation);
+    }
+    if ((set & NodeDef::kScale) != 0)
+    {
+        node.SetLocalScale(def.scale);
+    }
+    if ((set & NodeDef::kActive) != 0)
+    {
+        node.SetActive(def.active);
+    }
     RefContext none;
     for (const ComponentDef& c : def.components)
     {

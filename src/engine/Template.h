@@ -32,6 +32,17 @@ struct NodeDef
     // A node may stand for a whole other template ("template": "Scenes/UI/InGame"): its tree is
     // built here, with its references resolved inside it.
     const class NodeTemplate* include = nullptr;
+    // Which of tag, active, position, rotation and scale the text gave: over an included tree only
+    // those replace the included root's own.
+    enum Given : unsigned
+    {
+        kTag = 1u << 0,
+        kActive = 1u << 1,
+        kPosition = 1u << 2,
+        kRotation = 1u << 3,
+        kScale = 1u << 4,
+    };
+    unsigned given = 0;
 };
 
 class NodeTemplate

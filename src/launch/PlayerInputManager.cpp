@@ -282,8 +282,8 @@ void PlayerInputManager::OnRenewReadout()
     }
     if (ConnonManager* cannon = FirstCannon(); cannon != nullptr && cannon->RotAxis() != nullptr)
     {
-        // Under the launcher's axis, clear of the arrow, which points up and to the right.
-        readout->SetWorldPosition(cannon->RotAxis()->Position().XY() + Vector2{0.0f, -0.75f});
+        // Below and right of the launcher's axis, clear of the arrow, which points up and to the right.
+        readout->SetWorldPosition(cannon->RotAxis()->Position().XY() + Vector2{0.9f, -0.6f});
     }
     float power = -1.0f;
     if (m_InputType == InputType::PowerInput)
@@ -427,7 +427,7 @@ bool PlayerInputManager::OnKeyInput()
     {
         return false; // the keys walk the buttons now
     }
-    const float scale = Input::GetKey(KeyCode::Shift) ? kCoarseSteps : 1.0f;
+    const float scale = Input::ShiftHeld() ? kCoarseSteps : 1.0f;
     int steps = Input::MouseWheel();
     if (Input::GetNav(NavAction::Up, false))
     {
@@ -527,6 +527,16 @@ void PlayerInputManager::OnBackToAngle()
     }
     m_fAngle = m_fDefalutAngle;
     OnRenewAngle();
+}
+
+int PlayerInputManager::AimPhase() const
+{
+    if (m_bGameQuit || !m_bEnableInput || !IsReadingInput() ||
+        (UIFindManager::instance != nullptr && !UIFindManager::instance->OnPlayerIsEnalbeTouchInput()))
+    {
+        return -1; // not now, or a window is over the stage
+    }
+    return m_InputType == InputType::PowerInput ? 1 : 0;
 }
 
 bool PlayerInputManager::OnCancelShot()

@@ -66,6 +66,7 @@ class PlayerInputManager : public Behaviour, public lPlayerInputManager
     OnTextBuffUpdate& TextBuffUpdate() override { return m_OnTextBuffUpdate; }
     float fAngle() const override { return m_fAngle; }
     bool OnCancelShot() override;
+    int AimPhase() const override;
 
     // For the automation runner and tests.
     InputType Phase() const { return m_InputType; }

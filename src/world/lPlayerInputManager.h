@@ -25,4 +25,6 @@ class lPlayerInputManager
     // Escape or the pad's back button: drops a shot being aimed (the power being set, or a press
     // in progress) and returns to aiming. False when there was none, so the key may pause instead.
     virtual bool OnCancelShot() { return false; }
+    // -1 when the launcher is not being aimed, 0 in the angle phase, 1 while the power is set.
+    virtual int AimPhase() const { return -1; }
 };

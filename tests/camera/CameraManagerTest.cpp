@@ -13,11 +13,14 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/ui/UIEventSystem.h"
 #include "game/GameBoot.h"
 #include "game/PlayerManager.h"
 #include "launch/BallManager.h"
 #include "launch/PlayerInputManager.h"
 #include "launch/lBallStateManager.h"
+#include "ui/PauseUI.h"
+#include "ui/UIFindManager.h"
 #include "world/ObjectfindManager.h"
 
 #include <algorithm>
@@ -56,13 +59,15 @@ class CameraTest : public ::testing::Test
         cam = Camera::Main();
     }
 
+    // The pan and the zoom out to the whole map that ends it.
     void FinishPan()
     {
-        for (int i = 0; i < 600 && !input->PanFinished(); ++i)
+        for (int i = 0; i < 900 && (!input->PanFinished() || input->ZoomRunning()); ++i)
         {
             scene.StepFrame();
         }
         ASSERT_TRUE(input->PanFinished());
+        ASSERT_FALSE(input->ZoomRunning());
     }
 
     void Touch(TouchPhase phase)
@@ -106,7 +111,7 @@ class CameraTest : public ::testing::Test
     Camera* cam = nullptr;
 };
 
-TEST_F(CameraTest, ThePanGoesRightComesBackAndHandsOverToTheZoomMode)
+TEST_F(CameraTest, ThePanGoesRightComesBackAndEndsOnTheWholeMap)
 {
     Start({1920, 1080}, 0, 0);
     // A close-up three quarters of the map high: on 1920 x 1080 the view is 19.2 wide.
@@ -127,7 +132,20 @@ TEST_F(CameraTest, ThePanGoesRightComesBackAndHandsOverToTheZoomMode)
     // 12.8 units out and back at 10 a second.
     EXPECT_NEAR(frames / 60.0f, 1.28f, 0.05f);
     EXPECT_FLOAT_EQ(X(), -3.2f);
-    EXPECT_EQ(input->Mode(), CameraType::CameraZoomOut);
+    // Then out to the stage's own framing, on the map all the way, at 1 size unit a second.
+    EXPECT_TRUE(input->ZoomRunning());
+    int zoomFrames = 0;
+    while (input->ZoomRunning() && zoomFrames < 600)
+    {
+        scene.StepFrame();
+        ++zoomFrames;
+        ExpectOnMap("zooming out");
+    }
+    EXPECT_NEAR(zoomFrames / 60.0f, 1.8f, 0.05f);
+    EXPECT_FLOAT_EQ(cam->OrthographicSize(), 7.2f);
+    EXPECT_FLOAT_EQ(X(), 0.0f);
+    // The next double click zooms in.
+    EXPECT_EQ(input->Mode(), CameraType::CameraZoomIn);
 }
 
 TEST_F(CameraTest, OnAScreenAsWideAsTheMapThePanEndsOnItsFirstFrame)
@@ -153,6 +171,10 @@ TEST_P(CameraShapes, ArrowKeysScrollAtNineUnitsASecondAndStopAtTheMapsEdgesAtBot
         for (int size = 0; size < 2; ++size)
         {
             const float limit = Limit();
+            // From the left end: the zoom in drifts towards where the double click was.
+            Input::SetKey(KeyCode::LeftArrow, true);
+            scene.StepFrames(240);
+            Input::SetKey(KeyCode::LeftArrow, false);
             Input::SetKey(KeyCode::RightArrow, true);
             const float before = X();
             scene.StepFrames(6);
@@ -169,13 +191,13 @@ TEST_P(CameraShapes, ArrowKeysScrollAtNineUnitsASecondAndStopAtTheMapsEdgesAtBot
             EXPECT_NEAR(X(), -limit, 1e-4f);
             ExpectOnMap("left end");
             Input::SetKey(KeyCode::LeftArrow, false);
-            // Zoom out to the whole map and do it again.
+            // From the whole map the pan ends on, zoom in and do it again.
+            EXPECT_FLOAT_EQ(cam->OrthographicSize(), size == 0 ? 7.2f : 5.4f);
             Click();
             Touch(TouchPhase::Began);
             Touch(TouchPhase::Ended);
             scene.StepFrames(240);
             EXPECT_FALSE(input->ZoomRunning());
-            EXPECT_FLOAT_EQ(cam->OrthographicSize(), size == 0 ? 7.2f : 5.4f);
         }
     }
 }
@@ -225,30 +247,37 @@ TEST_F(CameraTest, ADoubleClickWithinHalfASecondZoomsTwoClicksSixTenthsApartDoNo
     Touch(TouchPhase::Ended);
     scene.StepFrames(40);
 
+    EXPECT_FLOAT_EQ(cam->OrthographicSize(), 7.2f);
+
     Click();
     scene.StepFrames(22); // 0.4 s
     Touch(TouchPhase::Began);
     EXPECT_TRUE(input->ZoomRunning());
-    // While the zoom runs, arrow keys do nothing: the view only grows, its left edge on the map's.
+    // While the zoom runs, arrow keys do nothing: the view only shrinks, towards the double click.
     Input::SetKey(KeyCode::RightArrow, true);
     Touch(TouchPhase::Ended);
     scene.StepFrames(10);
     Input::SetKey(KeyCode::RightArrow, false);
-    EXPECT_NEAR(X(), -Limit(), 1e-4f);
-    EXPECT_GT(cam->OrthographicSize(), 5.4f);
+    EXPECT_LT(cam->OrthographicSize(), 7.2f);
+    ExpectOnMap("zooming in");
     scene.StepFrames(120);
     EXPECT_FALSE(input->ZoomRunning());
-    EXPECT_FLOAT_EQ(cam->OrthographicSize(), 7.2f);
-    ExpectOnMap("zoomed out");
+    EXPECT_FLOAT_EQ(cam->OrthographicSize(), 5.4f);
+    ExpectOnMap("zoomed in");
 
-    // The next double click zooms back in.
+    // The next double click zooms back out, its left edge held on the map's.
+    Input::SetKey(KeyCode::LeftArrow, true);
+    scene.StepFrames(240);
+    Input::SetKey(KeyCode::LeftArrow, false);
     Click();
     Touch(TouchPhase::Began);
     Touch(TouchPhase::Ended);
+    scene.StepFrames(10);
+    EXPECT_NEAR(X(), -Limit(), 1e-4f);
     scene.StepFrames(130);
     EXPECT_FALSE(input->ZoomRunning());
-    EXPECT_FLOAT_EQ(cam->OrthographicSize(), 5.4f);
-    ExpectOnMap("zoomed back in");
+    EXPECT_FLOAT_EQ(cam->OrthographicSize(), 7.2f);
+    ExpectOnMap("zoomed back out");
 }
 
 TEST_F(CameraTest, OnATallStageTheViewStaysOnTheMap)
@@ -256,28 +285,30 @@ TEST_F(CameraTest, OnATallStageTheViewStaysOnTheMap)
     Start({1920, 1080}, 0, 14);
     EXPECT_NEAR(CameraManager::instance->MapHalfWidth(), 19.2f, 1e-4f);
     EXPECT_NEAR(cam->OrthographicSize(), 8.1f, 1e-4f);
-    for (int i = 0; i < 300 && !input->PanFinished(); ++i)
+    for (int i = 0; i < 600 && (!input->PanFinished() || input->ZoomRunning()); ++i)
     {
         scene.StepFrame();
-        ExpectOnMap("panning");
+        ExpectOnMap("panning and zooming out");
     }
     ASSERT_TRUE(input->PanFinished());
-    Input::SetKey(KeyCode::RightArrow, true);
-    scene.StepFrames(120);
-    ExpectOnMap("scrolled right");
-    EXPECT_NEAR(X(), Limit(), 1e-4f);
-    Input::SetKey(KeyCode::RightArrow, false);
+    ASSERT_FALSE(input->ZoomRunning());
+    // Out to the stage's own framing: the whole tall map.
+    EXPECT_NEAR(cam->OrthographicSize(), 10.8f, 1e-4f);
+    EXPECT_NEAR(cam->GetNode()->Position().y, 3.6f, 1e-4f);
     Click();
     Touch(TouchPhase::Began);
     Touch(TouchPhase::Ended);
     for (int i = 0; i < 300 && input->ZoomRunning(); ++i)
     {
         scene.StepFrame();
-        ExpectOnMap("zooming out");
+        ExpectOnMap("zooming in");
     }
-    // Out to the stage's own framing: the whole tall map.
-    EXPECT_NEAR(cam->OrthographicSize(), 10.8f, 1e-4f);
-    EXPECT_NEAR(cam->GetNode()->Position().y, 3.6f, 1e-4f);
+    EXPECT_NEAR(cam->OrthographicSize(), 8.1f, 1e-4f);
+    Input::SetKey(KeyCode::RightArrow, true);
+    scene.StepFrames(240);
+    ExpectOnMap("scrolled right");
+    EXPECT_NEAR(X(), Limit(), 1e-4f);
+    Input::SetKey(KeyCode::RightArrow, false);
 }
 
 TEST_F(CameraTest, ADoubleClickZoomsWithoutAimingOrShootingAndASingleClickStillAims)
@@ -325,5 +356,34 @@ TEST_F(CameraTest, ADoubleClickZoomsWithoutAimingOrShootingAndASingleClickStillA
     EXPECT_FALSE(input->ZoomRunning());
     EXPECT_FALSE(launch->IsReadingInput());
     EXPECT_EQ(ball->BallStateManager()->ballState(), BallState::BallFlying);
+}
+} // namespace
+namespace
+{
+TEST_F(CameraTest, ADoubleClickBesideAnOpenWindowsButtonsDoesNotZoomTheStageBehindIt)
+{
+    Start({1920, 1080}, 0, 0);
+    FinishPan();
+    PauseUI* pause = nullptr;
+    for (size_t i = 0; i < scene.RootCount() && pause == nullptr; ++i)
+    {
+        pause = scene.Root(i)->GetComponentInChildren<PauseUI>(true);
+    }
+    ASSERT_NE(pause, nullptr);
+    pause->OnTimePause();
+    scene.StepFrames(3);
+    // A corner of the screen that no part of the window takes.
+    const Vector2 corner{40.0f, 40.0f};
+    ASSERT_EQ(UIEventSystem::HitTest(corner), nullptr);
+    for (int i = 0; i < 2; ++i)
+    {
+        Input::QueueTouch(0, TouchPhase::Began, corner);
+        scene.StepFrame();
+        Input::QueueTouch(0, TouchPhase::Ended, corner);
+        scene.StepFrame();
+    }
+    scene.StepFrames(120);
+    EXPECT_FALSE(input->ZoomRunning());
+    EXPECT_FLOAT_EQ(cam->OrthographicSize(), 7.2f);
 }
 } // namespace

@@ -123,11 +123,21 @@ TEST(FramePacerTest, AfterASleepTheGameGoesOnWithoutCatchingUp)
     clock.now += 1.0 / 60.0;
     pacer.Tick(scene);
     const long long frames = pacer.Frames();
-    clock.now += 5.0; // the window had no focus
-    pacer.Resync();
-    clock.now += 1.0 / 60.0;
+    // The window had no focus and slept; each wake runs one game frame at once (it reads the
+    // window's events, focus coming back among them), never the time slept.
+    for (int wake = 1; wake <= 3; ++wake)
+    {
+        clock.now += 0.25;
+        pacer.Resync();
+        const double before = clock.now;
+        EXPECT_TRUE(pacer.Tick(scene));
+        EXPECT_EQ(clock.now, before); // no wait first
+        EXPECT_EQ(pacer.Frames(), frames + wake);
+    }
+    // Then the usual pace again.
+    EXPECT_FALSE(pacer.Tick(scene));
     EXPECT_TRUE(pacer.Tick(scene));
-    EXPECT_EQ(pacer.Frames(), frames + 1);
+    EXPECT_EQ(pacer.Frames(), frames + 4);
     scene.SetHooks(nullptr);
 }
 } // namespace

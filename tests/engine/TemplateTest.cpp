@@ -141,6 +141,17 @@ TEST_F(TemplateTest, IncludedTemplatesKeepTheirOwnReferencesAndCyclesAreRefused)
     ASSERT_NE(aimer, nullptr);
     EXPECT_EQ(aimer->m_Muzzle, slot->Find("Barrel/Muzzle")); // "Barrel/Muzzle" inside the included part
     EXPECT_FLOAT_EQ(slot->Position().x, 5.0f);
+    // What the including node leaves out keeps the included root's own: its tag and its y.
+    EXPECT_EQ(slot->Tag(), "Cannon");
+    EXPECT_FLOAT_EQ(slot->Position().y, 0.0f); // a given position replaces the whole of it
+    auto tagged = NodeTemplate::FromText(
+        R"({"children": [{"name": "Slot", "tag": "Spare", "template": "Test/Launcher"}]})", "Test/Tagged",
+        error);
+    ASSERT_NE(tagged, nullptr) << error;
+    Node* spare = scene.Instantiate(*tagged)->Find("Slot");
+    EXPECT_EQ(spare->Tag(), "Spare");
+    EXPECT_FLOAT_EQ(spare->Position().x, 1.0f);
+    EXPECT_FLOAT_EQ(spare->Position().y, 2.0f);
 
     EXPECT_EQ(NodeTemplate::FromText(R"({"template": "Test/Missing"})", "Test/Bad", error), nullptr);
     EXPECT_NE(error.find("cannot include template Test/Missing"), std::string::npos);

@@ -8,12 +8,15 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFocus.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "game/MainSceneFixture.h"
 #include "game/PlayerManager.h"
 #include "launch/BallManager.h"
 #include "launch/BallStateManager.h"
 #include "launch/PlayerInputManager.h"
 #include "ui/AimReadoutUI.h"
+#include "ui/ControlsHintUI.h"
 #include "ui/PowerArrowUI.h"
 #include "ui/UIFindManager.h"
 #include "ui/UIManager.h"
@@ -36,12 +39,20 @@ class KeyAimTest : public MainSceneFixture
         ASSERT_TRUE(input->IsReadingInput());
     }
 
+    // Shift+key presses come in both ways a window delivers them: held over a frame, and so fast
+    // that Shift is down and up again between two frames.
     void Key(KeyCode key, int times = 1, bool shift = false)
     {
         for (int i = 0; i < times; ++i)
         {
+            const bool quick = i % 2 == 1;
             Input::SetKey(KeyCode::Shift, shift);
             Input::SetKey(key, true);
+            if (quick)
+            {
+                Input::SetKey(key, false);
+                Input::SetKey(KeyCode::Shift, false);
+            }
             scene.StepFrame();
             Input::SetKey(key, false);
             Input::SetKey(KeyCode::Shift, false);
@@ -182,6 +193,60 @@ TEST_F(KeyAimTest, ADragBackToThePressPointCancelsButATapStillDrops)
     EXPECT_TRUE(input->IsReadingInput());
     EXPECT_EQ(Balls(), balls);
     EXPECT_FALSE(Flying());
+}
+
+// The hint row under the stage names the keys of the device in use, and stays out of a pointer
+// player's way.
+TEST_F(KeyAimTest, TheControlHintsFollowTheDeviceAndThePhase)
+{
+    ControlsHintUI* hint = nullptr;
+    for (size_t i = 0; i < scene.RootCount() && hint == nullptr; ++i)
+    {
+        hint = scene.Root(i)->GetComponentInChildren<ControlsHintUI>();
+    }
+    ASSERT_NE(hint, nullptr);
+    ASSERT_EQ(hint->m_Icons.size(), 3u);
+    scene.StepFrame();
+    EXPECT_FALSE(hint->m_Row->ActiveSelf()); // nobody has touched a key yet
+
+    Key(KeyCode::UpArrow);
+    EXPECT_TRUE(hint->m_Row->ActiveSelf());
+    EXPECT_EQ(hint->m_KeyLabels[1]->Text(), "Enter");
+    EXPECT_EQ(hint->m_Captions[1]->Text(), "Confirm");
+    EXPECT_EQ(hint->m_Captions[2]->Text(), "Pause");
+    Key(KeyCode::Return);
+    EXPECT_EQ(hint->m_Captions[1]->Text(), "Shoot");
+    EXPECT_EQ(hint->m_Captions[2]->Text(), "Cancel");
+
+    struct PadCase
+    {
+        PadStyle style;
+        const char* accept;
+    };
+    for (const PadCase& c : {PadCase{PadStyle::Letters, "Sprites/UI/Glyph/PadSouthLetter"},
+                             PadCase{PadStyle::Shapes, "Sprites/UI/Glyph/PadSouthShape"}})
+    {
+        Input::SetPadConnected(true, c.style);
+        Input::SetPadButton(PadButton::DPadUp, true);
+        scene.StepFrame();
+        Input::SetPadButton(PadButton::DPadUp, false);
+        scene.StepFrame();
+        EXPECT_EQ(hint->m_Icons[0]->Sprite(), "Sprites/UI/Glyph/PadDpad");
+        EXPECT_EQ(hint->m_Icons[1]->Sprite(), c.accept);
+        EXPECT_EQ(hint->m_KeyLabels[1]->Text(), "");
+    }
+    Input::SetPadConnected(false);
+
+    Key(KeyCode::Escape); // cancels the power phase
+    EXPECT_TRUE(hint->m_Row->ActiveSelf());
+    Key(KeyCode::Escape); // pauses: the window covers the stage, and the hints go
+    EXPECT_FALSE(hint->m_Row->ActiveSelf());
+    Key(KeyCode::Escape);
+    scene.StepFrames(20);
+    EXPECT_TRUE(hint->m_Row->ActiveSelf());
+    Key(KeyCode::Return);
+    Key(KeyCode::Space); // shot: nothing to aim, nothing to hint
+    EXPECT_FALSE(hint->m_Row->ActiveSelf());
 }
 
 // A game controller, as SDL reports it to the window.

@@ -375,6 +375,10 @@ void SdlApp::ReadInput()
             }
             else if (auto key = KeyFrom(e.key.keysym.sym))
             {
+                if (e.type == SDL_KEYDOWN && (e.key.keysym.mod & KMOD_SHIFT) != 0 && *key != KeyCode::Shift)
+                {
+                    Input::ShiftWithPress();
+                }
                 if (e.type == SDL_KEYDOWN && e.key.repeat != 0)
                 {
                     Input::RepeatKey(*key);
@@ -850,6 +854,37 @@ void SdlApp::WindowSize(int& w, int& h) const
     }
 }
 
+void SdlApp::ShowSplash()
+{
+    if (m_renderer == nullptr)
+    {
+        return;
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    // Sky, far hills, near hills and ground, top to bottom, as the start-up picture has them.
+    struct Band
+    {
+        float top;
+        Uint8 r, g, b;
+    };
+    constexpr Band kBands[] = {{0.0f, 0x74, 0xc6, 0xef},
+                               {0.58f, 0xa6, 0xdb, 0x74},
+                               {0.72f, 0x5f, 0xb4, 0x3e},
+                               {0.88f, 0x8a, 0x5a, 0x34}};
+    for (size_t i = 0; i < std::size(kBands); ++i)
+    {
+        const float bottom = i + 1 < std::size(kBands) ? kBands[i + 1].top : 1.0f;
+        SDL_FRect band{0.0f, kBands[i].top * static_cast<float>(h), static_cast<float>(w),
+                       (bottom - kBands[i].top) * static_cast<float>(h) + 1.0f};
+        SDL_SetRenderDrawColor(m_renderer, kBands[i].r, kBands[i].g, kBands[i].b, 255);
+        SDL_RenderFillRectF(m_renderer, &band);
+    }
+    SDL_RenderPresent(m_renderer);
+    m_forceRedraw = true;
+}
+
 void SdlApp::WaitForEvent(double seconds)
 {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
@@ -1086,6 +1121,24 @@ void SdlApp::DrawText(const UIText& text, const CanvasRect& sr, float scale)
     style.align = text.m_eAlign == UIText::Align::Left    ? TextStyle::Align::Left
                   : text.m_eAlign == UIText::Align::Right ? TextStyle::Align::Right
                                                           : TextStyle::Align::Center;
+    if (m_textScale > 1.0f)
+    {
+        // Larger where it fits: a label that would spill out of its box steps back towards its
+        // authored size (never below it) rather than break words or cover its neighbours.
+        const int authored = std::max(4, static_cast<int>(std::lround(text.m_fFontSize * scale)));
+        while (style.pixelSize > authored)
+        {
+            int w = 0;
+            int h = 0;
+            if (m_text->Render(text.Text(), style, &w, &h) == nullptr ||
+                (static_cast<float>(h) <= box.h + 1.0f && static_cast<float>(w) <= box.w + 1.0f))
+            {
+                break;
+            }
+            style.pixelSize =
+                std::max(authored, static_cast<int>(static_cast<float>(style.pixelSize) * 0.9f));
+        }
+    }
     auto draw = [&](const TextStyle& st, float dx, float dy)
     {
         int w = 0;

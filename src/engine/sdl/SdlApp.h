@@ -85,6 +85,9 @@ class SdlApp : public IFrameHooks
     void WindowSize(int& w, int& h) const;
     // Sleeps until an event comes or the time is up (for a window without focus).
     void WaitForEvent(double seconds);
+    // A first picture at once in the start-up screen's colours, so a new window never shows black
+    // while the start-up screen's art is being made.
+    void ShowSplash();
 
   private:
     void Collect(Node& node);

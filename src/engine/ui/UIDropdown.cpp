@@ -219,23 +219,22 @@ void UIDropdown::OnPointerClick(const PointerEvent&)
 
 void UIDropdown::Update()
 {
-    if (!UIKeyFocus::Has(this) || m_Options.empty())
+    if (m_Options.empty() || !UIKeyFocus::Reads(this))
     {
         return;
     }
-    const int step =
-        (Input::GetKeyDown(KeyCode::DownArrow) ? 1 : 0) - (Input::GetKeyDown(KeyCode::UpArrow) ? 1 : 0);
+    const int step = (Input::GetNav(NavAction::Down) ? 1 : 0) - (Input::GetNav(NavAction::Up) ? 1 : 0);
     if (IsExpanded())
     {
         if (step != 0)
         {
             Mark(m_iHighlight + step);
         }
-        if (Input::GetKeyDown(KeyCode::Space))
+        if (Input::GetNav(NavAction::Accept))
         {
             OnItemChosen(m_iHighlight);
         }
-        else if (Input::GetKeyDown(KeyCode::Escape))
+        else if (Input::GetNav(NavAction::Back))
         {
             Hide();
         }
@@ -245,7 +244,7 @@ void UIDropdown::Update()
     {
         SetValue(m_iValue + step);
     }
-    else if (Input::GetKeyDown(KeyCode::Space))
+    else if (Input::GetNav(NavAction::Accept))
     {
         Show();
     }

@@ -2,8 +2,8 @@
 // A drop-down list: a box showing the chosen option; a click opens the list of options below it
 // (drawn over everything on its canvas), a click on an option chooses it, a click anywhere else
 // shuts the list. With the key focus (after a press) the up and down arrows choose the previous or
-// next option (and move the mark while the list is open), Space opens the list or takes the marked
-// option, and Escape shuts it.
+// next option (and move the mark while the list is open), Space or Enter opens the list or takes the
+// marked option, and Escape shuts it; the d-pad and the stick do the same.
 
 #include "engine/Behaviour.h"
 #include "engine/Delegate.h"

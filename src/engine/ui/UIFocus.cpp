@@ -147,6 +147,11 @@ void Reset()
     g_claimFrame = std::numeric_limits<long long>::min() / 2;
 }
 
+Node* Scope()
+{
+    return g_scope != nullptr ? g_scope() : nullptr;
+}
+
 void SetScopeProvider(ScopeProvider provider)
 {
     g_scope = provider;

@@ -39,4 +39,6 @@ void Reset();
 // though the pointer may still reach the ones around it. Set once; it is asked every walk.
 using ScopeProvider = Node* (*)();
 void SetScopeProvider(ScopeProvider provider);
+// The window the player is in, as the game names it (null for none, or with no provider).
+Node* Scope();
 } // namespace UIFocus

@@ -1,6 +1,7 @@
 #include "engine/ui/UIKeyFocus.h"
 
 #include "engine/Behaviour.h"
+#include "engine/ui/UIFocus.h"
 
 namespace
 {
@@ -22,6 +23,16 @@ bool Has(const Behaviour* widget)
 {
     return widget != nullptr && Get() == widget;
 }
+bool Reads(const Behaviour* widget)
+{
+    if (!Has(widget) || UIFocus::Active())
+    {
+        return false;
+    }
+    UIFocus::ClaimKeys();
+    return true;
+}
+
 void Clear()
 {
     g_focus.Reset();

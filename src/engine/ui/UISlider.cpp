@@ -81,12 +81,11 @@ void UISlider::OnDrag(const PointerEvent& e)
 
 void UISlider::Update()
 {
-    if (!UIKeyFocus::Has(this))
+    if (!UIKeyFocus::Reads(this))
     {
         return;
     }
-    const int step =
-        (Input::GetKeyDown(KeyCode::RightArrow) ? 1 : 0) - (Input::GetKeyDown(KeyCode::LeftArrow) ? 1 : 0);
+    const int step = (Input::GetNav(NavAction::Right) ? 1 : 0) - (Input::GetNav(NavAction::Left) ? 1 : 0);
     if (step != 0)
     {
         float by = m_fKeyStep * (m_fMaxValue - m_fMinValue);

@@ -43,7 +43,7 @@ void UIToggle::OnPointerClick(const PointerEvent&)
 
 void UIToggle::Update()
 {
-    if (m_bInteractable && UIKeyFocus::Has(this) && Input::GetKeyDown(KeyCode::Space))
+    if (m_bInteractable && UIKeyFocus::Reads(this) && Input::GetNav(NavAction::Accept))
     {
         SetIsOn(!m_bIsOn);
     }

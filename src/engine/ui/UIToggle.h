@@ -1,5 +1,6 @@
 #pragma once
-// An on/off switch: a click (or Space with the key focus) flips it; `m_Checkmark` shows while on.
+// An on/off switch: a click (or Space, Enter or the pad's South button with the key focus) flips
+// it; `m_Checkmark` shows while on.
 
 #include "engine/Behaviour.h"
 #include "engine/Delegate.h"

@@ -58,17 +58,21 @@ TEST(HazardShapesTest, TheOptionDrawsTheWarningSignAndOffDrawsThePlainArt)
     jelly->SetLocalScale({0.8f, 0.8f, 1.0f}); // 192 x 144 px, all on screen
     jelly->AddComponent<SpriteRenderer>()->SetSprite("Sprites/Stage0/AngryJelly");
 
-    // The sign's white face in the picture's top right corner, where the plain jelly shows sky.
-    auto corner = [&] { return app.PixelAt(177, 124); };
+    // A point of the sign's white face in the picture's top right corner; the plain art has the
+    // red jelly (or the sky) there, never white.
+    auto white = [&]
+    {
+        const Color c = app.PixelAt(164, 108);
+        return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
+    };
     scene.StepFrame();
-    EXPECT_LT(corner().r, 0.2f) << "the plain jelly leaves its corner to the sky";
+    EXPECT_FALSE(white());
     app.SetHazardShapes(true);
     scene.StepFrame();
-    EXPECT_GT(corner().r, 0.8f);
-    EXPECT_GT(corner().g, 0.8f);
+    EXPECT_TRUE(white());
     app.SetHazardShapes(false);
     scene.StepFrame();
-    EXPECT_LT(corner().r, 0.2f);
+    EXPECT_FALSE(white());
     scene.SetHooks(nullptr);
 }
 } // namespace

@@ -171,3 +171,63 @@ TEST(RedrawGameTest, AShotDrawsWhileTheBallFlies)
     EXPECT_GE(app.PresentedFrames(), frames * 3 / 4);
 }
 } // namespace
+
+namespace
+{
+// The width in pixels of the drawn ink (dark on white) along the middle row of a 400 x 100 screen.
+int InkWidth(SdlApp& app)
+{
+    int left = -1;
+    int right = -1;
+    for (int x = 0; x < 400; ++x)
+    {
+        if (app.PixelAt(x, 50).r < 0.5f)
+        {
+            left = left < 0 ? x : left;
+            right = x;
+        }
+    }
+    return left < 0 ? 0 : right - left + 1;
+}
+
+TEST(TextScaleTest, TextGrowsWhereItFitsAndKeepsItsSizeWhereItWouldSpill)
+{
+    Resources::SetRoot(TUMBLESHOT_TEST_DATA_DIR);
+    Scene scene;
+    SdlApp app;
+    AppOptions options;
+    options.width = 400;
+    options.height = 100;
+    options.offscreen = true;
+    ASSERT_TRUE(app.Open(options));
+    scene.SetHooks(&app);
+    Node* cam = scene.CreateNode("Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>()->m_BackgroundColor = {1, 1, 1, 1};
+    Node* canvasNode = scene.CreateNode("Canvas");
+    auto* canvas = canvasNode->AddComponent<Canvas>();
+    canvas->SetReferenceResolution({400.0f, 100.0f});
+    Node* label = scene.CreateNode("Label", canvasNode);
+    auto* rect = label->AddComponent<UIRect>();
+    auto* text = label->AddComponent<UIText>();
+    text->SetText("TEXT");
+    text->m_fFontSize = 30.0f;
+    text->m_Color = {0, 0, 0, 1};
+    text->m_bWrap = false;
+
+    rect->SetSizeDelta({380.0f, 90.0f}); // room to grow
+    scene.StepFrame();
+    const int normal = InkWidth(app);
+    ASSERT_GT(normal, 20);
+    app.SetTextScale(1.5f);
+    scene.StepFrame();
+    EXPECT_NEAR(InkWidth(app), normal * 1.5, normal * 0.15);
+
+    rect->SetSizeDelta({static_cast<float>(normal) + 16.0f, 90.0f}); // as wide as the text is
+    scene.StepFrame();
+    EXPECT_LE(InkWidth(app), normal + 16);
+    EXPECT_GE(InkWidth(app), normal - 2); // never below the authored size
+    scene.SetHooks(nullptr);
+    Resources::SetRoot({});
+}
+} // namespace

@@ -5,8 +5,10 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIDropdown.h"
 #include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIFocus.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIKeyFocus.h"
 #include "engine/ui/UIRect.h"
@@ -35,6 +37,7 @@ class WidgetTest : public ::testing::Test
         Input::Reset();
         UIEventSystem::Reset();
         UIKeyFocus::Clear();
+        UIFocus::Reset();
         Screen::SetSize(1280, 720); // 0.5 screen pixels per canvas unit
         canvasNode = scene.CreateNode("Canvas");
         canvasNode->AddComponent<Canvas>();
@@ -187,6 +190,14 @@ TEST_F(WidgetTest, SliderFollowsThePointerWithinItsRangeAndSteps)
     EXPECT_EQ(counter->count, 2);
     Key(KeyCode::LeftArrow);
     EXPECT_NEAR(s->Value(), 1.375f, 1e-4f);
+
+    // A button that took the keyboard focus (Tab) has the arrows; the slider leaves them to it.
+    Node* other = Element("Button", canvasNode, {200, 100}, {0, -500});
+    UIFocus::SetFocus(other->AddComponent<UIButton>());
+    Key(KeyCode::LeftArrow);
+    EXPECT_NEAR(s->Value(), 1.375f, 1e-4f);
+    UIFocus::Clear();
+    scene.StepFrame(); // the slider takes its claim on the keys back
 
     s->m_bWholeNumbers = true;
     s->m_fMinValue = 1.0f;

@@ -1,0 +1,366 @@
+#!/usr/bin/env python3
+"""Writes the stage texts of theme 1 (the park, stages 1 and up; 1-0 was drawn by hand) and theme 2
+(the desert tomb), 54 stages each: three pages of the stage screen.
+
+The curve, in both themes: stages 1-10 bring in one living obstacle at a time, each on one target
+with a wide window; from 11 on there are two targets that one ball cannot take, first with one
+creature between them, then with two; from about 30 the targets sit behind a chain to start (a web
+to tear, a pot to break), on moving floors or past a bat's loop; the last stages have three targets.
+Each stage's ball count is the fewest shots its kept script needs plus two, so three stars ask for
+that line and a shot more costs a star.
+
+Each layout: (tall view?, [(motif, x, y, keywords)]). `VARIANTS` picks, per stage, how far its
+pieces were moved from the drawn spots (the number seeds the move) when the drawn spots gave no
+fair line; `BALLS` is the ball count, from the kept script. Run from the repository root, then
+`tumbleshot --headless --stage T-S --solve` for a new stage and keep its printed script in
+content/Data/Stage<T>Scripts/."""
+
+import json
+import os
+import random
+
+LAUNCHER, FLOOR, GOAL, OBJECT, PUZZLE = 4, 2, 3, 0, 5
+GROUND = -6.2  # top of the ground floors
+
+
+def entry(name, kind, x, y, rot=0.0, rider=False, points=None):
+    pts = points or [(0, 0, 0), (0, 0, 0)]
+    return {
+        "fx": round(float(x), 2), "fy": round(float(y), 2), "fRot": float(rot), "strName": name, "m_eObjectType": kind,
+        "m_MovingPoints": [{"x": round(float(p[0]), 2), "y": round(float(p[1]), 2), "z": float(p[2])} for p in pts],
+        "m_bHasParent": rider, "m_bHasVariable": False, "m_HasVariableList": None,
+    }
+
+
+def ground():
+    return [entry("NormalLauncher", LAUNCHER, -10.5, -5.65),
+            entry("LongFloor", FLOOR, -8.8, -6.6), entry("LongFloor", FLOOR, 0.0, -6.6), entry("LongFloor", FLOOR, 8.8, -6.6),
+            # Out of bounds past the sides, so a ball that leaves the stage ends at once.
+            entry("OutLine", FLOOR, -14.6, 0.0, 90.0), entry("OutLine", FLOOR, 14.6, 0.0, 90.0)]
+
+
+def obstacle(name, x, y, rot=0.0):
+    return entry(name, OBJECT, x, y, rot)
+
+
+def pathed(name, x, y, points):
+    """A bat (or a pot with a bat) with the looping path of points it flies."""
+    e = entry(name, OBJECT, x, y)
+    e["m_bHasVariable"] = True
+    e["m_HasVariableList"] = [{"x": round(float(px), 2), "y": round(float(py), 2), "z": 0.0} for px, py in points]
+    return e
+
+
+# ---------------------------------------------------------------- motifs: pieces placed at (x, y)
+# Targets
+def barrel(x, y=-5.5):
+    return [entry("Beerbarrel", GOAL, x, y)]
+
+
+def shelf_barrel(x, y, rot=0.0):
+    """A barrel on a short shelf whose top is at y + 0.4."""
+    return [entry("ShortFloor", FLOOR, x, y, rot), entry("Beerbarrel", GOAL, x, y + 1.1)]
+
+
+def walled_barrel(x, y=-4.6, side=-2.6):
+    """A barrel on the ground with a wall in front of it (wall's centre at y): the ball comes from above."""
+    return [entry("TallWall", FLOOR, x + side, y), entry("Beerbarrel", GOAL, x, -5.5)]
+
+
+def boxed_barrel(x, y=-4.9, half=1.5):
+    """A barrel between two low walls: only a dropping ball gets in, and stays in."""
+    return [entry("TallWall", FLOOR, x - half, y), entry("TallWall", FLOOR, x + half, y), entry("Beerbarrel", GOAL, x, -5.5)]
+
+
+def riding_barrel(x, y, span=2.0, vertical=False):
+    """A barrel riding a moving floor that goes `span` each way."""
+    a, b = ((x, y - span, 0), (x, y + span, 0)) if vertical else ((x - span, y, 0), (x + span, y, 0))
+    return [entry("MovingFloor", OBJECT, x, y, 0.0, False, [a, b]), entry("Beerbarrel", GOAL, x, y + 1.0, 0.0, True)]
+
+
+# Chains: a ball tears a web and the heavy puzzle ball it held drops onto the target below.
+def web_chain(x, y, kind="Spider"):
+    return [entry("WebPuzzleBall", PUZZLE, x, y - 1.3), obstacle(kind, x, y), entry("Beerbarrel", GOAL, x, -5.5)]
+
+
+def carrier_chain(x, y, span=2.0):
+    a, b = (x - span, y, 0), (x + span, y, 0)
+    return [entry("WebPuzzleBall", PUZZLE, a[0], a[1] - 2.6), entry("MovingFloorHasSpider", OBJECT, x, y, 0.0, False, [a, b]),
+            entry("Beerbarrel", GOAL, a[0], -5.5)]
+
+
+def bat_web_chain(x, y, dx=2.0, dy=0.0):
+    """A bat carrying a web with a puzzle ball from (x, y) to (x + dx, y + dy) and back, over a barrel."""
+    return [entry("WebPuzzleBall", PUZZLE, x, y - 1.2), pathed("MummyBatHasWeb", x, y, [(x, y), (x + dx, y + dy)]),
+            entry("Beerbarrel", GOAL, x + dx / 2, -5.5)]
+
+
+def web_box(x, y, kind="Spider"):
+    """A web chain whose barrel sits in a box: a ball rolling along the ground cannot take it."""
+    return [entry("WebPuzzleBall", PUZZLE, x, y - 1.3), obstacle(kind, x, y)] + boxed_barrel(x)
+
+
+def bat_box(x, y, dx=2.0):
+    """A bat's web chain over a boxed barrel, the box under the middle of the bat's flight."""
+    return ([entry("WebPuzzleBall", PUZZLE, x, y - 1.2), pathed("MummyBatHasWeb", x, y, [(x, y), (x + dx, y)])]
+            + boxed_barrel(x + dx / 2))
+
+
+# Guards and living pieces
+def spider(x, y, kind="Spider"):
+    return [obstacle(kind, x, y)]
+
+
+def flower(x, y):
+    return [obstacle("FlowerHunter", x, y)]
+
+
+def monkey(x=11.0, y=-5.5):
+    return [obstacle("BananaMonkey", x, y)]
+
+
+def cat(x=11.0, y=-5.4):
+    return [obstacle("Catstatue", x, y)]
+
+
+def cloud(x, y):
+    return [obstacle("CandyCloudDropObject", x, y)]
+
+
+def candy_mover(x, y, span=2.5):
+    return [entry("MovingCandyDropObject", OBJECT, x, y, 0.0, False, [(x - span, y, 0), (x + span, y, 0)])]
+
+
+def bat(x, y, dx=0.0, dy=3.0):
+    return [pathed("MummyBat", x, y, [(x, y), (x + dx, y + dy)])]
+
+
+def pot(x, dx=3.0, dy=3.0):
+    """A pot on the ground whose bat flies off, up and along, when the pot shatters."""
+    return [pathed("BrokenPotHasBat", x, GROUND + 0.55, [(x, 2.0), (x + dx, 2.0 + dy)])]
+
+
+# The older pieces
+def wall(x, y=-3.2):
+    return [entry("TallWall", FLOOR, x, y)]
+
+
+def shelf(x, y, rot=0.0):
+    return [entry("ShortFloor", FLOOR, x, y, rot)]
+
+
+def ramp(x, y=-5.2, rot=0.0):
+    return [entry("SlantedRamp", FLOOR, x, y, rot)]
+
+
+def piece(name, x, y=None):
+    lift = {"Thorn": 0.25, "AngryJelly": 0.4, "UnpleasantJelly": 0.3, "Murshroom": 0.25, "BrokenStone": 0.6,
+            "BrokenStoneBig": 0.9, "WallSpring": 0.3, "ForkSpring": 0.8, "TreeObstruction": 1.6, "MoleObject": -0.5}
+    return [obstacle(name, x, GROUND + lift.get(name, 0.0) if y is None else y)]
+
+
+def mover(x, y, span=2.0, vertical=False):
+    a, b = ((x, y - span, 0), (x, y + span, 0)) if vertical else ((x - span, y, 0), (x + span, y, 0))
+    return [entry("MovingFloor", OBJECT, x, y, 0.0, False, [a, b])]
+
+
+def rotor(x, y):
+    return [obstacle("RotationObject", x, y)]
+
+
+def windmill(x, y):
+    return [obstacle("WindmillObject", x, y)]
+
+
+M = {f.__name__: f for f in (barrel, shelf_barrel, walled_barrel, boxed_barrel, riding_barrel, web_chain, carrier_chain,
+                              bat_web_chain, web_box, bat_box, spider, flower, monkey, cat, cloud, candy_mover, bat, pot, wall, shelf, ramp,
+                              piece, mover, rotor, windmill)}
+
+
+def S(*parts, tall=False):
+    return (tall, list(parts))
+
+
+def P(motif, *args, **kw):
+    return (motif, args, kw)
+
+
+# ---------------------------------------------------------------- theme 1, the park
+STAGES1 = {
+    # one new thing at a time, one target, a wide window
+    1: S(P("walled_barrel", 6.0, -4.2, -4.0)),
+    2: S(P("flower", 0.0, -4.0), P("barrel", 6.0)),
+    3: S(P("flower", -1.0, 2.5), P("flower", 4.0, -4.0), P("shelf_barrel", 8.0, -2.0)),
+    4: S(P("spider", -2.0, 2.0), P("shelf_barrel", 6.0, -2.0)),
+    5: S(P("web_chain", 6.0, 2.5), P("wall", 9.5, -4.2)),
+    6: S(P("web_chain", 4.0, 3.0, "ClimbupSpider"), P("wall", 1.0, -4.4)),
+    7: S(P("monkey"), P("shelf_barrel", 5.0, -2.0)),
+    8: S(P("cloud", 2.0, 3.5), P("boxed_barrel", 4.0)),
+    9: S(P("candy_mover", 3.0, 3.0), P("shelf_barrel", 7.0, -2.0)),
+    10: S(P("carrier_chain", 5.0, 4.0), P("wall", 7.5, -4.2)),
+    # two targets, one creature between them
+    11: S(P("flower", 0.0, -3.5), P("barrel", 3.5), P("shelf_barrel", 9.0, 0.5)),
+    12: S(P("spider", 3.0, 0.5), P("walled_barrel", 1.5, -4.4, 1.6), P("shelf_barrel", 9.0, -2.0)),
+    13: S(P("web_chain", 5.0, 2.5), P("shelf_barrel", -3.0, 1.0)),
+    14: S(P("monkey"), P("barrel", 0.5), P("shelf_barrel", 7.0, 0.5)),
+    15: S(P("cloud", 4.0, 4.0), P("boxed_barrel", 1.0), P("shelf_barrel", 8.5, -1.5)),
+    16: S(P("flower", 3.0, -3.8), P("shelf_barrel", 0.0, -1.0), P("shelf_barrel", 8.0, 0.5)),
+    17: S(P("web_box", 2.0, 3.0, "ClimbupSpider"), P("shelf_barrel", 8.5, -1.0)),
+    18: S(P("candy_mover", 5.0, 4.0), P("shelf_barrel", 2.0, -2.5), P("shelf_barrel", 9.5, 1.0)),
+    19: S(P("spider", 6.0, -3.6), P("barrel", 4.5), P("shelf_barrel", 9.5, -1.5)),
+    20: S(P("carrier_chain", 3.0, 4.0), P("shelf_barrel", 9.0, -0.5)),
+    21: S(P("piece", "Thorn", 0.0), P("piece", "Thorn", 1.2), P("web_chain", 5.0, 2.0), P("shelf_barrel", 10.0, -2.0)),
+    22: S(P("ramp", 0.0), P("flower", 5.0, 1.5), P("shelf_barrel", 8.5, 0.0), P("barrel", 2.5)),
+    23: S(P("piece", "Murshroom", 0.0), P("wall", 3.0), P("web_chain", 7.0, 3.0, "ClimbupSpider"), P("shelf_barrel", -3.5, 0.0)),
+    24: S(P("riding_barrel", 2.0, -1.0), P("monkey"), P("barrel", 8.0)),
+    # two targets, two creatures
+    25: S(P("piece", "AngryJelly", 2.0), P("cloud", 5.0, 4.0), P("shelf_barrel", 5.0, -1.5), P("barrel", 10.0)),
+    26: S(P("rotor", 3.0, 2.0), P("web_chain", 8.0, 3.0), P("shelf_barrel", 4.0, -2.5)),
+    27: S(P("carrier_chain", 3.0, 4.0), P("flower", 7.0, -3.6), P("shelf_barrel", 9.0, 0.0)),
+    28: S(P("piece", "UnpleasantJelly", 1.0), P("candy_mover", 5.0, 3.5), P("shelf_barrel", 6.0, -2.5), P("barrel", 10.0)),
+    29: S(P("piece", "BrokenStone", 0.0), P("web_chain", 4.0, 2.5), P("monkey"), P("shelf_barrel", 8.0, -1.5)),
+    30: S(P("flower", -3.0, 3.0), P("web_box", 3.0, 2.5, "ClimbupSpider"), P("cloud", 8.0, 4.0), P("barrel", 8.5)),
+    31: S(P("web_chain", 3.0, 2.5), P("monkey"), P("shelf_barrel", 8.0, -1.5), P("spider", 6.0, 0.5)),
+    32: S(P("flower", 0.0, 3.5), P("carrier_chain", 5.0, 4.0, 1.5), P("shelf_barrel", 10.0, -2.0)),
+    33: S(P("wall", 2.0, -2.0), P("spider", 5.0, 3.5), P("boxed_barrel", 5.0), P("shelf_barrel", 9.5, -0.5)),
+    34: S(P("riding_barrel", 6.0, 0.0, 2.5), P("flower", 2.0, -3.8), P("barrel", 3.8)),
+    35: S(P("windmill", 2.0, 2.5), P("web_chain", 6.5, 2.5), P("shelf_barrel", 10.0, -2.0)),
+    36: S(P("piece", "WallSpring", 1.0), P("spider", 4.0, -3.5), P("barrel", 6.0), P("shelf_barrel", 9.5, 1.5)),
+    37: S(P("candy_mover", 2.0, 3.0), P("boxed_barrel", 4.5), P("monkey"), P("shelf_barrel", 9.0, -0.5)),
+    38: S(P("riding_barrel", 4.0, 2.0, 2.0, True), P("web_chain", 9.0, 2.5), P("flower", 1.0, -3.6)),
+    39: S(P("piece", "ForkSpring", 0.0), P("cloud", 6.0, 4.0), P("boxed_barrel", 6.0), P("shelf_barrel", 9.5, 1.0)),
+    # three targets
+    40: S(P("barrel", 0.0), P("shelf_barrel", 5.0, -1.0), P("walled_barrel", 10.0, -4.2), P("flower", 2.5, -3.8)),
+    41: S(P("web_box", 1.5, 2.5), P("web_box", 6.5, 2.5, "ClimbupSpider"), P("shelf_barrel", 9.5, 0.0)),
+    42: S(P("monkey"), P("barrel", -1.0), P("shelf_barrel", 4.0, 1.0), P("boxed_barrel", 8.0)),
+    43: S(P("carrier_chain", 2.0, 4.0), P("riding_barrel", 8.0, -1.0), P("barrel", 10.5), P("spider", 6.0, 2.5)),
+    44: S(P("flower", -2.0, 2.5), P("web_chain", 3.0, 3.0), P("cloud", 7.0, 4.0), P("boxed_barrel", 7.0, -4.6, 1.2), P("shelf_barrel", 10.5, 0.0)),
+    45: S(P("rotor", 0.0, 1.5), P("shelf_barrel", 3.5, -2.5), P("web_box", 7.0, 3.0), P("shelf_barrel", 9.8, -0.5)),
+    46: S(P("piece", "Thorn", 0.5), P("piece", "Thorn", 1.7), P("boxed_barrel", 3.5), P("candy_mover", 6.5, 3.5), P("shelf_barrel", 7.0, -1.0), P("barrel", 10.5)),
+    47: S(P("ramp", -1.0), P("flower", 4.0, 0.5), P("shelf_barrel", 4.0, -3.0), P("web_chain", 8.0, 3.0, "ClimbupSpider"), P("monkey")),
+    48: S(P("riding_barrel", 0.0, 1.0), P("riding_barrel", 6.0, -1.5, 1.5, True), P("spider", 3.0, 4.0), P("shelf_barrel", 9.5, 1.0)),
+    49: S(P("carrier_chain", 4.0, 4.0, 1.5), P("web_chain", 9.0, 2.5), P("shelf_barrel", 0.0, -1.0), P("flower", 6.5, -3.8)),
+    50: S(P("piece", "AngryJelly", -1.0), P("boxed_barrel", 3.0), P("spider", 6.0, 1.5), P("shelf_barrel", 7.5, -2.5), P("shelf_barrel", 9.5, 2.0), P("cloud", 3.0, 4.0)),
+    51: S(P("windmill", 0.0, 2.5), P("web_box", 4.0, 3.0), P("riding_barrel", 8.5, 0.5), P("monkey", 12.0), P("barrel", 11.0)),
+    52: S(P("flower", 0.0, 3.5), P("carrier_chain", 4.0, 4.0), P("web_box", 8.5, 2.5, "ClimbupSpider"), P("spider", 6.5, -1.5)),
+    53: S(P("wall", -2.0, -1.0), P("web_box", 1.5, 3.5), P("riding_barrel", 5.5, -0.5), P("candy_mover", 8.0, 4.0), P("boxed_barrel", 9.5), P("monkey", 12.0)),
+}
+
+# ---------------------------------------------------------------- theme 2, the desert tomb
+STAGES2 = {
+    0: S(P("ramp", 2.0), P("shelf_barrel", 8.0, -1.5)),
+    1: S(P("walled_barrel", 7.0, -4.5, -4.0)),
+    2: S(P("bat", 0.0, 0.5, 0.0, 3.0), P("barrel", 6.0)),
+    3: S(P("bat", -2.0, 1.0, 4.0, 0.0), P("bat", 4.0, 4.0, 0.0, -4.0), P("shelf_barrel", 8.0, -2.0)),
+    4: S(P("pot", 3.0), P("barrel", 7.0)),
+    5: S(P("bat_web_chain", 5.0, 3.0, 2.0), P("wall", 9.0, -4.2)),
+    6: S(P("cat", 10.5), P("shelf_barrel", 5.0, -2.0)),
+    7: S(P("web_chain", 4.0, 2.5), P("wall", 7.0, -4.2)),
+    8: S(P("flower", 1.0, -3.5), P("shelf_barrel", 7.0, -2.0)),
+    9: S(P("bat", 2.0, 0.0, 0.0, 3.0), P("cat"), P("shelf_barrel", 7.0, -1.5)),
+    10: S(P("pot", 0.0, 3.0, 0.0), P("web_chain", 6.0, 2.5)),
+    # two targets
+    11: S(P("piece", "Thorn", 2.0), P("bat", 5.0, -1.0, 0.0, 3.0), P("barrel", 3.5), P("shelf_barrel", 8.5, -2.0)),
+    12: S(P("bat_box", 3.0, 3.5, 2.0), P("cat", 11.0), P("shelf_barrel", 9.0, 0.5)),
+    13: S(P("ramp", 0.0), P("bat", 4.0, 2.0, 2.0, -2.0), P("shelf_barrel", 8.5, 0.0), P("barrel", 2.5)),
+    14: S(P("piece", "Murshroom", 0.0), P("wall", 3.0, -4.5), P("pot", 6.0, 2.0, 1.0), P("barrel", 9.0), P("shelf_barrel", -3.0, 0.5)),
+    15: S(P("web_chain", 2.0, 3.0, "ClimbupSpider"), P("bat", 6.0, 1.0, 2.0, 2.0), P("shelf_barrel", 9.5, -1.5)),
+    16: S(P("riding_barrel", 2.0, -1.0), P("cat", 11.0), P("barrel", 8.0)),
+    17: S(P("piece", "AngryJelly", 2.0), P("bat_web_chain", 6.0, 3.0, 0.0, 1.5), P("shelf_barrel", 10.0, -2.0)),
+    18: S(P("flower", -2.0, 2.5), P("bat", 3.0, 0.0, 2.0, 2.0), P("shelf_barrel", 7.0, -2.0), P("barrel", 10.0)),
+    19: S(P("piece", "BrokenStone", 0.0), P("pot", 4.0, -3.0, 1.0), P("barrel", 7.0), P("shelf_barrel", 10.0, -1.5)),
+    20: S(P("windmill", 3.0, 2.5), P("cat", 11.0), P("shelf_barrel", 6.0, -1.0), P("barrel", 8.5)),
+    21: S(P("carrier_chain", 4.0, 4.0, 1.5), P("bat", 8.0, 0.0, 0.0, 3.0), P("shelf_barrel", 10.0, -2.0)),
+    22: S(P("bat", 2.0, -3.0, 0.0, 4.0), P("walled_barrel", 4.0, -4.4, 1.5), P("shelf_barrel", 9.5, 1.0)),
+    23: S(P("pot", 2.0, 3.0, 1.0), P("web_chain", 6.0, 2.5), P("shelf_barrel", 9.0, -2.0)),
+    24: S(P("boxed_barrel", 2.0), P("bat", 6.0, 3.5, 3.0, 0.0), P("shelf_barrel", 9.5, -0.5), P("cat", 12.0)),
+    # two targets, two creatures
+    25: S(P("piece", "UnpleasantJelly", 1.0), P("bat_web_chain", 5.0, 3.5, 3.0), P("cat", 11.5), P("shelf_barrel", 10.0, 1.0)),
+    26: S(P("ramp", -2.0), P("flower", 2.5, 3.0), P("bat_web_chain", 6.0, 3.5, 2.0), P("shelf_barrel", 10.0, -1.5)),
+    27: S(P("bat", 1.0, -4.5, 0.0, 3.5), P("bat", 5.0, 4.0, 0.0, -3.5), P("barrel", 3.0), P("shelf_barrel", 8.5, -1.0)),
+    28: S(P("pot", 0.0, 4.0, 2.0), P("riding_barrel", 6.0, -0.5), P("barrel", 10.5)),
+    29: S(P("cat", 11.5), P("web_chain", 3.0, 3.0), P("bat", 7.0, -1.0, 0.0, 3.0), P("shelf_barrel", 9.0, -2.5)),
+    30: S(P("riding_barrel", 4.5, 1.0, 1.5, True), P("piece", "Thorn", 1.5), P("piece", "Thorn", 2.7), P("boxed_barrel", 9.0)),
+    31: S(P("flower", 0.0, -3.6), P("bat_web_chain", 3.0, 4.0, 3.0), P("shelf_barrel", 9.5, 0.0)),
+    32: S(P("wall", 1.0, -2.5), P("pot", 4.0, 3.0, 2.0), P("shelf_barrel", 6.5, -2.5), P("shelf_barrel", 9.5, 1.0)),
+    33: S(P("web_chain", 1.0, 3.0, "ClimbupSpider"), P("cat", 11.5), P("riding_barrel", 7.0, -1.0, 2.0), P("bat", 4.0, -2.0, 0.0, 3.0)),
+    34: S(P("piece", "WallSpring", 0.0), P("bat", 4.0, 2.5, 3.0, 0.0), P("boxed_barrel", 6.0), P("shelf_barrel", 9.5, 1.5)),
+    35: S(P("windmill", 1.0, 2.5), P("bat_web_chain", 5.0, 3.5, 2.5), P("shelf_barrel", 10.0, -2.0), P("cat", 12.0)),
+    36: S(P("boxed_barrel", 3.0), P("pot", 6.0, -2.0, 2.0), P("flower", 8.0, -3.6), P("shelf_barrel", 10.0, 0.0)),
+    37: S(P("rotor", 1.0, 2.0), P("web_box", 5.5, 3.0), P("bat", 8.5, -3.5, 0.0, 2.5), P("shelf_barrel", 9.5, 1.0)),
+    38: S(P("piece", "ForkSpring", 0.0), P("riding_barrel", 5.0, 2.0, 2.0), P("bat", 8.0, 3.0, 2.0, -3.0), P("shelf_barrel", 10.5, -2.0)),
+    39: S(P("carrier_chain", 2.0, 4.0), P("pot", 5.5, 2.0, 2.0), P("boxed_barrel", 9.0)),
+    # three targets
+    40: S(P("boxed_barrel", 0.5), P("shelf_barrel", 5.0, -1.0), P("barrel", 10.0), P("bat", 3.0, -3.5, 0.0, 3.0)),
+    41: S(P("bat_web_chain", 1.0, 3.5, 2.0), P("web_chain", 7.0, 2.5), P("shelf_barrel", 10.5, -1.0)),
+    42: S(P("cat", 12.0), P("barrel", -1.0), P("shelf_barrel", 4.0, 1.0), P("boxed_barrel", 8.0)),
+    43: S(P("pot", 1.0, 3.0, 3.0), P("riding_barrel", 4.5, -1.0), P("boxed_barrel", 8.5), P("shelf_barrel", -3.0, 0.5)),
+    44: S(P("flower", -2.0, 2.5), P("bat_box", 3.0, 3.5, 2.0), P("bat", 7.0, 0.0, 0.0, 3.0), P("shelf_barrel", 6.5, -2.5), P("barrel", 10.0)),
+    45: S(P("rotor", 1.0, 1.5), P("shelf_barrel", 4.0, -2.5), P("bat_web_chain", 7.0, 3.5, 2.0), P("shelf_barrel", 10.5, 1.0)),
+    46: S(P("piece", "Thorn", 0.5), P("piece", "Thorn", 1.7), P("boxed_barrel", 3.5), P("bat", 6.5, 1.0, 2.0, 2.0), P("shelf_barrel", 7.0, -1.0), P("barrel", 10.5)),
+    47: S(P("ramp", -1.0), P("pot", 3.0, 3.0, 2.0), P("shelf_barrel", 5.0, -3.0), P("web_chain", 8.0, 3.0, "ClimbupSpider"), P("cat", 12.0)),
+    48: S(P("riding_barrel", 0.0, 1.0), P("riding_barrel", 6.0, -1.5, 1.5, True), P("bat", 3.0, 4.0, 0.0, -3.0), P("shelf_barrel", 10.5, 0.5)),
+    49: S(P("bat_box", 3.0, 4.0, 2.0), P("web_box", 8.5, 2.5), P("shelf_barrel", -2.5, -0.5), P("flower", 5.5, -3.8)),
+    50: S(P("piece", "AngryJelly", -1.0), P("boxed_barrel", 3.0), P("bat", 6.0, 1.5, 0.0, 3.0), P("shelf_barrel", 7.5, -2.5), P("shelf_barrel", 9.5, 2.0), P("cat", 12.0)),
+    51: S(P("windmill", 0.0, 2.5), P("bat_box", 4.0, 3.5, 1.5), P("riding_barrel", 8.5, 0.5), P("cat", 12.0), P("barrel", 11.0)),
+    52: S(P("pot", -2.0, 4.0, 2.0), P("carrier_chain", 4.0, 4.0), P("web_box", 8.5, 2.5, "ClimbupSpider"), P("bat", 6.5, -2.5, 0.0, 2.0)),
+    53: S(P("wall", -2.0, -1.0), P("bat_box", 1.5, 4.0, 2.0), P("riding_barrel", 5.5, -0.5), P("bat", 8.0, 2.0, 1.5, 1.5), P("boxed_barrel", 9.5), P("cat", 12.5)),
+}
+
+# Per stage: the ball count (fewest shots of the kept script + 2) and the variant of its layout.
+BALLS = {1: {1: 3, 2: 3, 3: 3, 4: 3, 5: 3, 6: 3, 7: 3, 8: 3, 9: 3, 10: 3, 11: 4, 12: 4, 13: 4, 14: 4, 15: 4, 16: 4, 17: 4, 18: 4, 19: 4, 20: 4, 21: 4, 22: 4, 23: 4, 24: 4, 25: 4, 26: 4, 27: 4, 28: 4, 29: 4, 31: 4, 32: 4, 33: 4, 34: 4, 35: 4, 36: 4, 37: 3, 38: 4, 39: 3, 40: 4, 41: 5, 42: 4, 43: 4, 44: 5, 47: 4, 49: 5}, 2: {0: 3, 1: 3, 2: 3, 3: 3, 4: 3, 5: 3, 6: 3, 7: 3, 8: 3, 9: 3, 10: 3, 11: 4, 12: 4, 13: 4, 14: 4, 15: 4, 16: 4, 17: 4, 18: 4, 19: 4, 20: 4, 21: 4, 22: 4, 23: 4, 24: 4, 25: 4, 26: 5, 27: 4, 28: 4, 29: 4, 30: 4, 31: 4, 32: 4, 33: 4, 34: 3, 35: 4, 36: 4, 37: 4, 38: 4, 39: 4, 41: 4, 42: 4, 45: 5, 47: 4, 48: 4}}
+VARIANTS = {1: {11: 2, 13: 1, 17: 1, 19: 1, 20: 3, 21: 1, 24: 1, 25: 2, 27: 3, 28: 1, 29: 3, 33: 3, 34: 3, 35: 2, 36: 2, 37: 1, 40: 1, 41: 1, 42: 1, 43: 2, 49: 3}, 2: {11: 3, 12: 2, 14: 1, 15: 1, 16: 1, 17: 1, 19: 2, 22: 2, 23: 2, 24: 1, 25: 3, 26: 2, 29: 2, 30: 3, 31: 2, 32: 2, 33: 2, 35: 1, 39: 1, 41: 3, 42: 3, 45: 3, 47: 2}}
+
+
+def layout(theme, number, variant):
+    tall, parts = {1: STAGES1, 2: STAGES2}[theme][number]
+    rng = random.Random(theme * 1000 + number * 10 + variant)
+    spread = 0.35 * variant
+    out = []
+    for motif, args, kw in parts:
+        args = list(args)
+        # Moves the piece's spot (the first two numbers of its motif), never a wall or a floor into the
+        # launcher's reach.
+        nums = [i for i, a in enumerate(args) if isinstance(a, (int, float)) and not isinstance(a, bool)]
+        if variant and motif not in ("monkey", "cat"):
+            for i in nums[:2]:
+                args[i] = args[i] + rng.uniform(-spread, spread)
+            if nums:
+                args[nums[0]] = max(-6.0, min(11.5, args[nums[0]]))
+        out += M[motif](*args, **kw)
+    return tall, out
+
+
+def write_theme(theme, stages, only=None, content=None):
+    content = content or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+    root = os.path.join(content, "Data", "Stage%d" % theme)
+    os.makedirs(root, exist_ok=True)
+    first = min(stages)
+    for number in sorted(stages):
+        if only is not None and number not in only:
+            continue
+        # A stage ships once its kept script has set its ball count, and only after every stage before
+        # it: the stage screen numbers stages by their files, so a gap would leave a hole.
+        if only is None and any(n not in BALLS[theme] for n in range(first, number + 1)):
+            print("theme %d: stage %d and on not written (no ball count yet)" % (theme, number))
+            break
+        tall, extra = layout(theme, number, VARIANTS[theme].get(number, 0))
+        stage = {
+            "m_ObjectParentList": ground() + extra,
+            "iStageLevel": theme, "iInStageLevel": number,
+            "fCameraSizeX": 4440.0 if tall else 2560.0, "fCameraSizeY": 2160.0 if tall else 1440.0,
+            "strMapTextureName": None, "iBallCount": BALLS[theme].get(number, 5),
+        }
+        path = os.path.join(root, "StageData%d-%d.json" % (theme, number))
+        with open(path, "w") as out:
+            json.dump(stage, out, indent=2)
+            out.write("\n")
+
+
+def main():
+    write_theme(1, STAGES1)
+    write_theme(2, STAGES2)
+
+
+if __name__ == "__main__":
+    main()
