@@ -292,14 +292,23 @@ def detail_panel(base):
     }
 
 
+def put(parent, node):
+    """Replaces the child of that name where it stands (others may add siblings after it), or appends."""
+    children = parent["children"]
+    for i, c in enumerate(children):
+        if c.get("name") == node["name"]:
+            children[i] = node
+            return
+    children.append(node)
+
+
 def write_item_window(root):
     target = os.path.join(root, "Scenes", "UI", "InGame.json")
     with open(target, encoding="utf-8") as f:
         scene = json.load(f)
     hud = next(c for c in scene["children"] if c.get("name") == "HUD")
-    hud["children"] = [c for c in hud["children"] if c.get("name") != "ItemInventory"] + [item_window()]
-    windows = next(c for c in scene["children"] if c.get("name") == "Windows")
-    windows["children"] = [c for c in windows["children"] if c.get("name") != "BuffShop"] + [shop_window()]
+    put(hud, item_window())
+    put(next(c for c in scene["children"] if c.get("name") == "Windows"), shop_window())
     with open(target, "w", encoding="utf-8") as f:
         f.write(json.dumps(scene, indent=2, ensure_ascii=False) + "\n")
     print(f"wrote {target}")
