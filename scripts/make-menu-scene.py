@@ -160,7 +160,12 @@ def option_menu():
     ], position=(0, 170), active=False)
     link = node("LinkButton", [rect((160, 160), (0, 1)), image("Sprites/UI/LinkButton"), {"type": "UIButton"}],
                 position=(130, -130))
-    return [board, toggle, status, link]
+    # The skin shop and the gold shop open from beside the link.
+    shop = node("ShopButton", [rect((160, 160), (0, 1)), image("Sprites/Shop/ShopButton"), {"type": "UIButton"}],
+                position=(320, -130))
+    in_app = node("InAppButton", [rect((160, 160), (0, 1)), image("Sprites/Shop/InAppButton"), {"type": "UIButton"}],
+                  position=(510, -130))
+    return [board, toggle, status, link, shop, in_app]
 
 
 # The settings window: (label, row) in two columns of five; the rows follow SettingsWindow::Row.

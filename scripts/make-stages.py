@@ -50,31 +50,107 @@ def obstacle(name, x, y, rot=0.0):
 
 GROUND = -6.2  # top of the ground floors
 
+# How far above the ground (or a shelf's top) each obstacle's centre sits when it stands on it.
+STANDS = {"Thorn": 0.25, "AngryJelly": 0.4, "UnpleasantJelly": 0.3, "Murshroom": 0.25, "BrokenStone": 0.6,
+          "BrokenStoneBig": 0.9, "BrokenLollipop": 0.6, "Stage3BrokenRock": 0.7, "BrokenCraker": 0.5,
+          "WallSpring": 0.3, "ForkSpring": 0.8, "MoleObject": -0.5, "TreeObstruction": 1.6, "RotationWall": 1.2}
+
+def on(name, x, top=GROUND):
+    """An obstacle standing on the ground, or on a shelf whose top is at `top`."""
+    return obstacle(name, x, top + STANDS[name])
+
+def top_of(shelf_y):
+    return shelf_y + 0.4
+
+def rider(x, y):
+    """A barrel riding the moving floor whose middle starts at (x, y)."""
+    return barrel(x, y + 1.0, True)
+
+# Theme 0, the jungle. 0-4 teach aiming, walls and a first mix; the tutorials sit on 0 (aim), 2 (items),
+# 4 (wall bounce), 8 (stones), 16 (springs) and 24 (the puzzle ball). Then two elements at a time, and
+# from 25 on stages that want a chain, a bank shot or a moving floor's timing for three stars. The ball
+# count of each stage is the kept script's shots plus two, so one shot more than the best line costs a star.
 STAGES = {
     5: (3, False, [wall(4.0), barrel(8.0, -5.5)]),
-    6: (4, False, [barrel(3.0, -5.5), obstacle("Thorn", 6.0, GROUND + 0.25), *on_shelf(9.0, -1.0)]),
-    7: (3, False, [obstacle("AngryJelly", 2.0, GROUND + 0.4), obstacle("AngryJelly", 6.0, GROUND + 0.4), *on_shelf(6.0, 2.5)]),
-    8: (4, False, [ramp(0.0), *on_shelf(8.5, 0.0)]),
-    9: (4, False, [obstacle("BrokenStone", 0.0, GROUND + 0.6), mover(4.0, -1.0, (2.0, -1.0, 0), (7.0, -1.0, 0)), barrel(4.0, 0.0, True)]),
-    10: (5, False, [*on_shelf(2.0, -1.5), obstacle("Murshroom", 4.5, GROUND + 0.25), wall(6.0, -4.5), barrel(10.0, -5.5)]),
-    11: (3, False, [wall(1.0, -2.0), obstacle("UnpleasantJelly", 4.0, GROUND + 0.3), obstacle("RotationWall", 10.5, GROUND + 1.2), *on_shelf(7.0, -3.0)]),
-    12: (5, False, [barrel(2.0, -5.5), obstacle("BrokenLollipop", 3.8, GROUND + 0.6), barrel(5.5, -5.5), barrel(9.0, -5.5)]),
-    13: (4, False, [*on_shelf(4.0, -2.5), obstacle("Stage3BrokenRock", 1.0, GROUND + 0.7), *on_shelf(9.0, 1.5)]),
-    14: (5, True, [obstacle("WindmillObject", 2.0, 2.5), *on_shelf(6.0, 1.0), *on_shelf(10.0, -2.0)]),
-    15: (5, False, [obstacle("PhysicsWindmillObject", -4.0, 3.5), mover(0.0, 1.0, (-2.0, 1.0, 0), (3.0, 1.0, 0)), barrel(0.0, 2.0, True),
-                    mover(8.0, -2.0, (8.0, -4.0, 0), (8.0, 1.0, 0)), barrel(8.0, -1.0, True)]),
-    16: (4, False, [shelf(1.0, -2.0), puzzle(1.0, -1.1), barrel(4.5, -5.5), obstacle("BrokenCraker", 7.0, GROUND + 0.5), *on_shelf(9.5, -2.5)]),
-    17: (3, False, [shelf(6.0, -3.0, 0.0), barrel(6.0, -5.5), obstacle("WallSpring", 2.0, GROUND + 0.3), wall(9.0)]),
-    18: (4, False, [ramp(-2.0), obstacle("RotationObject", 6.0, 3.5), ramp(5.0, -5.2), *on_shelf(9.5, -1.0)]),
+    6: (3, False, [barrel(3.0, -5.5), on("Thorn", 6.0), *on_shelf(9.0, -1.0)]),
+    7: (3, False, [on("AngryJelly", 2.0), on("AngryJelly", 6.0), *on_shelf(6.0, 2.5)]),
+    # Stones in front of the barrels: they crack, then break, or the ball goes over them.
+    8: (4, False, [shelf(4.5, -2.5), on("BrokenStone", 3.3, top_of(-2.5)), barrel(5.2, -1.4), on("BrokenStone", 7.6), barrel(9.5, -5.5)]),
+    9: (3, False, [on("BrokenStone", 0.0), mover(4.0, -1.0, (2.0, -1.0, 0), (7.0, -1.0, 0)), rider(4.0, -1.0)]),
+    10: (4, False, [*on_shelf(2.0, -1.5), on("Murshroom", 4.5), wall(6.0, -4.5), barrel(10.0, -5.5)]),
+    # A door that opens and shuts in front of a covered barrel, and a barrel up on a shelf.
+    11: (4, False, [on("RotationWall", 8.8), shelf(11.2, -3.6), barrel(11.2, -5.5), *on_shelf(2.0, 1.0)]),
+    12: (4, False, [barrel(2.0, -5.5), on("BrokenLollipop", 3.8), barrel(5.5, -5.5), barrel(9.0, -5.5)]),
+    13: (4, False, [*on_shelf(4.0, -2.5), on("Stage3BrokenRock", 1.0), *on_shelf(9.0, 1.5)]),
+    14: (4, True, [obstacle("WindmillObject", 2.0, 2.5), *on_shelf(6.0, 1.0), *on_shelf(10.0, -2.0)]),
+    15: (4, False, [obstacle("PhysicsWindmillObject", -4.0, 3.5), mover(0.0, 1.0, (-2.0, 1.0, 0), (3.0, 1.0, 0)), rider(0.0, 1.0),
+                    mover(8.0, -2.0, (8.0, -4.0, 0), (8.0, 1.0, 0)), rider(8.0, -2.0)]),
+    # Springs: a tall wall with a shelf behind it, a mushroom in front.
+    16: (4, False, [on("Murshroom", -4.0), wall(0.0, -1.0), *on_shelf(5.0, 3.0), barrel(4.0, -5.5)]),
+    17: (4, False, [shelf(6.0, -3.0), barrel(6.0, -5.5), on("WallSpring", 2.0), wall(9.0), *on_shelf(11.5, -1.0)]),
+    18: (3, False, [ramp(-2.0), obstacle("RotationObject", 6.0, 3.5), ramp(5.0, -5.2), *on_shelf(9.5, -1.0)]),
     19: (4, False, [shelf(3.0, 0.0, -15.0), barrel(3.2, 1.2), shelf(8.5, -2.0, 10.0), barrel(8.3, -0.8),
-                    obstacle("Thorn", 4.0, GROUND + 0.25), obstacle("Thorn", 8.0, GROUND + 0.25)]),
-    20: (4, False, [wall(3.0), obstacle("BrokenStoneBig", 9.5, GROUND + 0.9), mover(7.5, 0.0, (6.0, 0.0, 0), (10.0, 0.0, 0)), barrel(7.5, 1.0, True)]),
-    21: (5, False, [barrel(-2.0, -5.5), obstacle("ForkSpring", 7.5, GROUND + 0.8), *on_shelf(4.0, 0.5), *on_shelf(10.5, -2.5)]),
-    22: (5, True, [wall(-1.0, -4.5), *on_shelf(2.0, -2.5), *on_shelf(5.5, -0.5), *on_shelf(9.8, 0.5)]),
-    23: (4, False, [wall(-2.0, -1.0), wall(5.0, -1.0), barrel(1.5, -5.5), obstacle("MoleObject", 8.0, GROUND - 0.5), *on_shelf(10.0, -1.5)]),
-    24: (5, False, [ramp(-1.0), obstacle("TreeObstruction", 5.5, GROUND + 1.6), obstacle("AngryJelly", 9.5, GROUND + 0.4),
-                    *on_shelf(3.0, 2.0), mover(8.0, -1.0, (6.5, -1.0, 0), (10.5, -1.0, 0)),
-                    barrel(8.0, 0.0, True), barrel(11.0, -5.5)]),
+                    on("Thorn", 4.0), on("Thorn", 8.0)]),
+    20: (4, False, [wall(3.0), on("BrokenStoneBig", 9.5), mover(7.5, 0.0, (6.0, 0.0, 0), (10.0, 0.0, 0)), rider(7.5, 0.0),
+                    barrel(11.8, -5.5)]),
+    21: (4, False, [barrel(-2.0, -5.5), on("ForkSpring", 7.5), *on_shelf(4.0, 0.5), *on_shelf(10.5, -2.5)]),
+    22: (4, True, [wall(-1.0, -4.5), *on_shelf(2.0, -2.5), *on_shelf(5.5, -0.5), *on_shelf(9.8, 0.5)]),
+    23: (4, False, [wall(-2.0, -1.0), wall(5.0, -1.0), barrel(1.5, -5.5), on("MoleObject", 8.0), *on_shelf(10.0, -1.5)]),
+    # The puzzle ball: pushed off its shelf it rolls into the barrels below.
+    24: (3, False, [shelf(1.0, -2.0), puzzle(1.0, -1.1), barrel(4.5, -5.5), on("BrokenCraker", 7.0), *on_shelf(9.5, -2.5)]),
+}
+
+# Stages 25 and up, still being solved.
+STAGES_LATE = {
+    25: (5, False, [ramp(-1.0), on("TreeObstruction", 5.5), on("AngryJelly", 9.5), *on_shelf(3.0, 2.0),
+                    mover(8.0, -1.0, (6.5, -1.0, 0), (10.5, -1.0, 0)), rider(8.0, -1.0), barrel(11.0, -5.5)]),
+    26: (4, False, [obstacle("ArrowWallLeft", 12.5, -4.5), barrel(10.5, -5.5), *on_shelf(4.0, 1.5), wall(7.5, -4.2)]),
+    27: (4, False, [on("Thorn", 0.0), on("Thorn", 1.2), barrel(3.5, -5.5), wall(4.8, -4.2), barrel(8.0, -5.5), barrel(9.4, -5.5)]),
+    28: (4, False, [on("MoleObject", 4.0), barrel(6.5, -5.5), wall(8.3, -4.2), *on_shelf(10.0, -1.0)]),
+    29: (5, False, [on("BrokenStoneBig", 6.0), shelf(8.5, -4.0), barrel(8.5, -5.5), wall(10.9, -3.2), *on_shelf(3.0, 1.0)]),
+    30: (5, False, [obstacle("WindmillObject", 3.0, 0.0), *on_shelf(6.0, 2.5), *on_shelf(10.5, -2.5), barrel(12.0, -5.5)]),
+    31: (5, False, [obstacle("PhysicsWindmillObject", 1.0, 1.0), mover(6.0, 2.0, (4.0, 2.0, 0), (9.0, 2.0, 0)), rider(6.0, 2.0),
+                    barrel(6.0, -5.5), wall(7.0, -4.2), barrel(11.0, -5.5)]),
+    32: (5, False, [obstacle("RotationObject", 4.0, 0.0), *on_shelf(8.0, 0.5), *on_shelf(8.0, -3.0), barrel(12.0, -5.5)]),
+    33: (5, False, [on("ForkSpring", 2.0), wall(4.0, -1.5), *on_shelf(8.0, 2.0), barrel(8.5, -5.5), barrel(11.5, -5.5)]),
+    34: (4, False, [on("UnpleasantJelly", 1.0), on("UnpleasantJelly", 2.4), on("BrokenCraker", 5.0), barrel(6.5, -5.5),
+                    *on_shelf(10.0, -2.0), shelf(3.0, 1.0)]),
+    35: (5, False, [shelf(5.0, -1.0), on("BrokenLollipop", 4.0, top_of(-1.0)), barrel(6.0, 0.1), *on_shelf(10.0, 0.5), barrel(1.0, -5.5)]),
+    36: (5, True, [wall(0.0, -4.5), *on_shelf(3.0, -2.5), *on_shelf(7.0, 0.0), *on_shelf(10.5, 0.5), on("Thorn", 5.0), on("Thorn", 9.0)]),
+    37: (4, False, [mover(4.0, -2.0, (4.0, -4.0, 0), (4.0, 1.0, 0)), rider(4.0, -2.0), on("RotationWall", 9.0), shelf(11.0, -3.6),
+                    barrel(11.0, -5.5)]),
+    38: (4, False, [on("Murshroom", -2.0), on("Thorn", 1.0), on("Thorn", 2.2), on("Thorn", 3.4), barrel(5.5, -5.5),
+                    *on_shelf(9.0, 1.0), wall(11.5, -3.2)]),
+    39: (5, False, [on("Stage3BrokenRock", 0.0), barrel(2.0, -5.5), on("BrokenStone", 4.0), barrel(6.0, -5.5), barrel(8.0, -5.5),
+                    *on_shelf(11.0, -1.0)]),
+    40: (5, True, [obstacle("PhysicsWindmillObject", 2.0, 4.0), *on_shelf(-2.0, 5.0), *on_shelf(5.0, 3.0), *on_shelf(10.0, -0.5),
+                   wall(8.0, -3.2)]),
+    41: (5, False, [on("MoleObject", 3.0), barrel(5.0, -5.5), wall(7.0, -3.2), barrel(9.0, -5.5), obstacle("ArrowWallLeft", 12.8, -4.5),
+                    *on_shelf(1.0, 2.5)]),
+    42: (5, False, [mover(0.0, 1.0, (-3.0, 1.0, 0), (3.0, 1.0, 0)), rider(0.0, 1.0), mover(7.0, -2.0, (5.0, -2.0, 0), (10.0, -2.0, 0)),
+                    rider(7.0, -2.0), barrel(12.5, -5.5), wall(9.5, -4.2)]),
+    43: (5, False, [shelf(0.0, -1.5), puzzle(0.0, -0.6), barrel(3.5, -5.5), obstacle("RotationObject", 6.0, 2.5), *on_shelf(10.5, -1.5),
+                    barrel(12.0, -5.5)]),
+    44: (5, False, [on("AngryJelly", 0.0), on("AngryJelly", 2.0), on("Murshroom", 4.0), wall(6.5, -2.5), *on_shelf(8.5, 1.0),
+                    barrel(11.8, -5.5), on("UnpleasantJelly", 10.0)]),
+    45: (6, False, [on("BrokenCraker", 2.0), barrel(3.5, -5.5), on("BrokenStoneBig", 6.0), barrel(8.0, -5.5), shelf(10.5, -3.0),
+                    barrel(10.5, -1.9), barrel(12.0, -5.5)]),
+    46: (5, True, [obstacle("WindmillObject", 0.0, 2.0), mover(4.0, 2.0, (2.0, 2.0, 0), (7.0, 2.0, 0)), rider(4.0, 2.0),
+                   *on_shelf(10.5, -1.5), wall(8.0, -4.2), barrel(12.0, -5.5)]),
+    47: (5, False, [on("ForkSpring", -1.0), on("Thorn", 2.0), on("Thorn", 3.2), *on_shelf(4.0, 2.0), *on_shelf(10.0, 0.0),
+                    wall(7.5, -0.5)]),
+    48: (5, False, [on("RotationWall", 4.0), barrel(6.0, -5.5), shelf(6.0, -3.6), on("MoleObject", 9.0), *on_shelf(11.5, -1.0),
+                    *on_shelf(1.0, 2.0)]),
+    49: (5, False, [on("BrokenLollipop", 0.0), barrel(1.5, -5.5), on("BrokenLollipop", 3.0), barrel(4.5, -5.5),
+                    on("BrokenLollipop", 6.0), barrel(7.5, -5.5), *on_shelf(11.0, -1.5)]),
+    50: (6, True, [obstacle("PhysicsWindmillObject", 4.0, 1.5), *on_shelf(0.0, 4.0), *on_shelf(7.5, 2.0), *on_shelf(11.0, -1.0),
+                   wall(9.0, -3.2), barrel(12.0, -5.5)]),
+    51: (6, False, [on("Stage3BrokenRock", 0.0), obstacle("RotationObject", 3.0, -2.0), mover(6.0, 1.0, (5.0, 1.0, 0), (9.0, 1.0, 0)),
+                    rider(6.0, 1.0), barrel(7.0, -5.5), *on_shelf(11.0, 0.5), barrel(12.5, -5.5)]),
+    52: (6, False, [on("Murshroom", -3.0), wall(-0.5, -2.0), shelf(3.0, 0.0), puzzle(3.0, 0.9), barrel(5.5, -5.5),
+                    obstacle("WindmillObject", 8.0, 2.0), *on_shelf(11.0, -1.0), on("Thorn", 8.0), barrel(12.5, -5.5)]),
+    53: (6, True, [on("ForkSpring", 0.0), wall(2.0, -1.0), *on_shelf(5.0, 4.0), mover(9.0, 1.0, (7.0, 1.0, 0), (11.0, 1.0, 0)),
+                   rider(9.0, 1.0), on("BrokenStoneBig", 6.0), barrel(8.0, -5.5), *on_shelf(12.0, -0.5)]),
 }
 
 # Themes 1 and 2 come from scripts/make-park-tomb-stages.py.

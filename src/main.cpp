@@ -628,7 +628,8 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
         app.SetHazardShapes(PlayerSettings::HazardShapes());
     };
     applyLook();
-    Time::SetTimeScale(PlayerSettings::PlaySpeed());
+    Time::SetPlaySpeed(PlayerSettings::PlaySpeed());
+    Time::SetTimeScale(Time::PlaySpeed());
     unsigned seenRevision = PlayerSettings::Revision();
     bool shownFullscreen = app.Fullscreen();
     bool shownFrameRate = app.FrameRateShown();
@@ -648,9 +649,10 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
         }
         seenRevision = PlayerSettings::Revision();
         applyLook();
+        Time::SetPlaySpeed(PlayerSettings::PlaySpeed());
         if (Time::TimeScale() > 0.0f && !app.Paused())
         {
-            Time::SetTimeScale(PlayerSettings::PlaySpeed()); // a paused game takes it when it goes on
+            Time::SetTimeScale(Time::PlaySpeed()); // a paused game takes it when it goes on
         }
         app.SetVSync(PlayerSettings::VSync());
         app.SetFullscreen(PlayerSettings::Fullscreen());
@@ -714,6 +716,7 @@ int ShowAlreadyRunning(const Options& options)
     appOptions.width = options.width;
     appOptions.height = options.height;
     appOptions.offscreen = !options.screenshot.empty();
+    appOptions.redrawOnChange = options.screenshot.empty();
     const NodeTemplate* message = Templates::Load("Scenes/AlreadyRunning");
     if (message == nullptr || !app.Open(appOptions))
     {

@@ -36,6 +36,8 @@ std::array<bool, static_cast<size_t>(KeyCode::Count)> g_repeatPending{};
 std::array<bool, static_cast<size_t>(KeyCode::Count)> g_keysPressed{};
 Vector2 g_mouse;
 const Touch g_none{};
+bool g_pointerHeld = false;
+bool g_heldPress = false;
 int g_wheel = 0;
 bool g_shiftWithPress = false;
 bool g_shiftWithPressPending = false;
@@ -254,19 +256,51 @@ InputDevice LastDevice()
 
 void QueueTouch(int fingerId, TouchPhase phase, Vector2 position)
 {
+    if (g_pointerHeld && fingerId != 0)
+    {
+        g_heldPress = g_heldPress || phase == TouchPhase::Began;
+        return;
+    }
     g_lastDevice = InputDevice::Pointer;
     g_queue.push_back({EventKind::Touch, fingerId, phase, false, position});
 }
 
 void QueueMouseButton(int button, bool down, Vector2 position)
 {
+    if (g_pointerHeld)
+    {
+        g_heldPress = g_heldPress || down;
+        return;
+    }
     g_lastDevice = InputDevice::Pointer;
     g_queue.push_back({EventKind::Button, button, TouchPhase::Began, down, position});
 }
 
 void QueueMouseMove(Vector2 position)
 {
+    if (g_pointerHeld)
+    {
+        return;
+    }
     g_queue.push_back({EventKind::Move, 0, TouchPhase::Moved, false, position});
+}
+
+void HoldPointer(bool held)
+{
+    g_pointerHeld = held;
+    g_heldPress = false;
+}
+
+bool PointerHeld()
+{
+    return g_pointerHeld;
+}
+
+bool TakeHeldPress()
+{
+    const bool pressed = g_heldPress;
+    g_heldPress = false;
+    return pressed;
 }
 
 void SetKey(KeyCode key, bool held)
@@ -293,6 +327,10 @@ void ShiftWithPress()
 
 void QueueWheel(int notches)
 {
+    if (g_pointerHeld)
+    {
+        return;
+    }
     g_wheelPending += notches;
     g_lastDevice = InputDevice::Pointer;
 }
@@ -336,6 +374,8 @@ void SetPadAxis(PadAxis axis, float value)
 
 void Reset()
 {
+    g_pointerHeld = false;
+    g_heldPress = false;
     g_touches.clear();
     g_queue.clear();
     g_button = {};

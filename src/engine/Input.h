@@ -144,6 +144,12 @@ void QueueMouseButton(int button, bool down, Vector2 position);
 void QueueMouseMove(Vector2 position);
 // A press and a release between two frames still counts as one press.
 void SetKey(KeyCode key, bool held);
+// While held, the mouse's and the device's own touches are dropped, so only touches the game feeds
+// itself with QueueTouch on finger 0 are read (a solution being shown); a press that came is noted.
+void HoldPointer(bool held);
+bool PointerHeld();
+// True once when a mouse button or a device touch went down while the pointer was held.
+bool TakeHeldPress();
 // The system repeats a held key.
 void RepeatKey(KeyCode key);
 // A key went down with Shift among the system's modifiers (which may not send Shift itself).

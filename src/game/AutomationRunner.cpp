@@ -17,6 +17,7 @@
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
 #include "game/Replay.h"
+#include "game/SolutionShow.h"
 #include "game/SuccessManager.h"
 #include "launch/PlayerInputManager.h"
 #include "ui/BuffDetail.h"
@@ -69,7 +70,15 @@ struct ClearWatch
     bool started = false;
     // Every stage the run enters, with its content hash, for the replay's header; kept over restarts.
     std::vector<Replay::StageHash>* entered = nullptr;
-    void OnFail() { ++fails; }
+    // A shown solution's judgement is not the player's.
+    static bool Showing() { return SolutionShow::Instance != nullptr && SolutionShow::Instance->Running(); }
+    void OnFail()
+    {
+        if (!Showing())
+        {
+            ++fails;
+        }
+    }
     void OnStageStart()
     {
         std::vector<Replay::StageHash>* keep = entered;
@@ -108,6 +117,10 @@ struct ClearWatch
     }
     void OnClear()
     {
+        if (Showing())
+        {
+            return;
+        }
         cleared = true;
         auto* balls = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects()
                                                              : nullptr;

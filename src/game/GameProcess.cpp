@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "game/PlayerManager.h"
+#include "game/SolutionShow.h"
 #include "game/SuccessManager.h"
 #include "game/TutorialManager.h"
 #include "ui/MapThemaManager.h"
@@ -58,12 +59,30 @@ void Open(UIManager* window, const char* operation)
 
 void GameProcess::OnGameStageisClear()
 {
+    if (SolutionShow* show = SolutionShow::Instance)
+    {
+        if (show->Running())
+        {
+            show->OnJudged(true); // a shown solution wins nothing
+            return;
+        }
+        show->OnStageCleared();
+    }
     m_bEnableReTryGame = true;
     Open(Window(m_SuccessWindowName), "OnSucceessWindowOpen");
 }
 
 void GameProcess::OnGameStageisFail()
 {
+    if (SolutionShow* show = SolutionShow::Instance)
+    {
+        if (show->Running())
+        {
+            show->OnJudged(false);
+            return;
+        }
+        show->OnStageFailed(m_StageStuct);
+    }
     if (m_bEnableReTryGame)
     {
         Open(Window(m_ContinueWindowName), nullptr);

@@ -103,6 +103,37 @@ bool SlipsDoAsMuch(int theme, int stage, const std::string& script, int targetsL
     }
     return true;
 }
+// A shot that breaks nothing itself but opens the way: after it (and its slips, which must leave
+// the stage as open) some shot of the coarse grid breaks a target.
+std::string SetUpShot(int theme, int stage, const std::string& prefix, int targets)
+{
+    for (int angle = 0; angle <= 90; angle += 6)
+    {
+        for (int power = 40; power <= 100; power += 10)
+        {
+            std::string first = Shot(angle, power);
+            const Trial t = Play(theme, stage, prefix + first);
+            if (!t.ok || t.result != "running")
+            {
+                continue;
+            }
+            for (int a2 = 0; a2 <= 90; a2 += 6)
+            {
+                for (int p2 = 40; p2 <= 100; p2 += 10)
+                {
+                    const std::string script = prefix + first + Shot(a2, p2);
+                    const Trial after = Play(theme, stage, script);
+                    if (after.ok && after.result != "failed" && after.targetsLeft < targets &&
+                        SlipsDoAsMuch(theme, stage, script, after.targetsLeft))
+                    {
+                        return first;
+                    }
+                }
+            }
+        }
+    }
+    return {};
+}
 } // namespace
 
 std::string WithSlip(const std::string& script, int index, float dAngle, float dPower)
@@ -261,7 +292,15 @@ Result Solve(int theme, int stage, int wantedStars, int maxShots, std::string& e
         }
         if (bestLine.empty() || (bestTrial.result != "cleared" && bestTrial.targetsLeft >= targets))
         {
-            break; // no shot helps any more
+            // No shot breaks a target now: a stone or a ball may have to be moved first. Take the
+            // first coarse shot after which some fair shot does break one.
+            bestLine = SetUpShot(theme, stage, prefix, targets);
+            if (bestLine.empty())
+            {
+                break; // no shot helps any more
+            }
+            prefix += bestLine;
+            continue;
         }
         prefix += bestLine;
         targets = bestTrial.targetsLeft;

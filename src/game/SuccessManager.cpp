@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
+#include "game/SolutionShow.h"
 #include "launch/PuzzleBallObject.h"
 #include "services/AdManagerClass.h"
 #include "world/BrokenObject.h"
@@ -133,6 +134,10 @@ void SuccessManager::OnDelegateReset()
 
 void SuccessManager::OnAdReelOpen()
 {
+    if (SolutionShow::Instance != nullptr && SolutionShow::Instance->Running())
+    {
+        return; // watching the solution is free
+    }
     if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerLoadManager() != nullptr &&
         PlayerManager::instacne->lPlayerLoadManager()->AdRemove())
     {

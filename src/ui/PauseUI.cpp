@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
 #include "game/PlayerManager.h"
+#include "game/SolutionShow.h"
 #include "ui/UIFindManager.h"
 #include "world/lPlayerInputManager.h"
 
@@ -59,6 +60,12 @@ void PauseUI::OnTimePause()
     // continue would leave the stage with neither.
     if (ResultWindowShown())
     {
+        return;
+    }
+    // Pausing a shown solution ends it: the stage is the player's again.
+    if (SolutionShow::Instance != nullptr && SolutionShow::Instance->Running())
+    {
+        SolutionShow::Instance->End();
         return;
     }
     Time::SetTimeScale(0.0f);

@@ -1,10 +1,10 @@
 #include "ui/PauseWindowUI.h"
 
-#include "engine/PlayerSettings.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "game/GameProcess.h"
+#include "game/SolutionShow.h"
 #include "game/SuccessManager.h"
 #include "services/SoundManager.h"
 #include "ui/OptionWindow.h"
@@ -19,6 +19,8 @@ TS_REGISTER(PauseWindowUI, UIManager,
                     .Field("m_SoundButtonImg", &PauseWindowUI::m_SoundButtonImg)
                     .Field("m_SoundIcon", &PauseWindowUI::m_SoundIcon)
                     .Field("m_BgmIcon", &PauseWindowUI::m_BgmIcon)
+                    .Field("m_SolutionButton", &PauseWindowUI::m_SolutionButton)
+                    .Operation("OnShowSolution", &PauseWindowUI::OnShowSolution)
                     .Operation("OnChangeAudioSprite", &PauseWindowUI::OnChangeAudioSprite)
                     .Operation("OnGameReStart", &PauseWindowUI::OnGameReStart)
                     .Operation("GotoMenu", &PauseWindowUI::GotoMenu)
@@ -47,10 +49,23 @@ void PauseWindowUI::OnInitUI()
             m_PauseWindowButton[i]->OnClick().Add(this, handlers[i]);
         }
     }
+    if (m_SolutionButton != nullptr)
+    {
+        if (UIFindManager::instance != nullptr)
+        {
+            UIFindManager::instance->OnAddClickSound(m_SolutionButton);
+        }
+        m_SolutionButton->OnClick().Add(this, &PauseWindowUI::OnShowSolution);
+    }
 }
 
 void PauseWindowUI::OnEnable()
 {
+    if (m_SolutionButton != nullptr)
+    {
+        m_SolutionButton->GetNode()->SetActive(SolutionShow::Instance != nullptr &&
+                                               SolutionShow::Instance->Offered());
+    }
     if (UIAtiveManager::Instance != nullptr)
     {
         UIAtiveManager::Instance->OnInitUIObjectList(GetNode());
@@ -59,13 +74,13 @@ void PauseWindowUI::OnEnable()
 
 void PauseWindowUI::OnDisable()
 {
-    Time::SetTimeScale(PlayerSettings::PlaySpeed());
+    Time::SetTimeScale(Time::PlaySpeed());
 }
 
 void PauseWindowUI::OnContinueButtonClick()
 {
     Show(false);
-    Time::SetTimeScale(PlayerSettings::PlaySpeed());
+    Time::SetTimeScale(Time::PlaySpeed());
 }
 
 namespace
@@ -101,6 +116,16 @@ void PauseWindowUI::OnGameReStart()
     }
     CountTowardsTheAdvertisement();
     OnContinueButtonClick();
+}
+
+void PauseWindowUI::OnShowSolution()
+{
+    Show(false);
+    Time::SetTimeScale(1.0f);
+    if (SolutionShow::Instance != nullptr)
+    {
+        SolutionShow::Instance->Begin();
+    }
 }
 
 void PauseWindowUI::GotoMenu()

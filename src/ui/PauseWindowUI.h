@@ -25,6 +25,8 @@ class PauseWindowUI : public UIManager
     void GotoMenu();
     void OnSoundButtonClick();
     void OnBGMButtonClick();
+    // Offered after three failures of the stage: plays its kept solution, then restarts it.
+    void OnShowSolution();
     // Run when the player leaves the stage from this window; the banner and the items clean up there.
     OnVoidDelegate& GameQuit() { return m_GameQuit; }
 
@@ -33,6 +35,7 @@ class PauseWindowUI : public UIManager
     std::vector<UIImage*> m_SoundButtonImg; // [0] sound, [1] music
     std::vector<std::string> m_SoundIcon;   // [0] on, [1] off
     std::vector<std::string> m_BgmIcon;
+    UIButton* m_SolutionButton = nullptr; // shown only while the solution is offered
     std::string m_OptionName = "OptionWindow";
     int m_iChangeAudioSpriteCount = 0;
 

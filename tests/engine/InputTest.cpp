@@ -103,3 +103,26 @@ TEST(Input, KeyTapsRepeatsWheelAndPadNavigation)
     EXPECT_EQ(Input::GetPadAxis(PadAxis::LeftY), 0.0f);
     EXPECT_FALSE(Input::PadConnected());
 }
+
+// While a solution is shown the pointer's own events are held off; a press is noted for skipping.
+TEST(Input, AHeldPointerDropsTheMouseAndDeviceTouchesButKeepsTheGamesOwnTouches)
+{
+    Scene scene;
+    Input::HoldPointer(true);
+    Input::QueueMouseButton(0, true, {5, 5});
+    Input::QueueTouch(3, TouchPhase::Began, {6, 6});
+    Input::QueueTouch(0, TouchPhase::Began, {7, 7});
+    scene.StepFrame();
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{7, 7}));
+    EXPECT_TRUE(Input::TakeHeldPress());
+    EXPECT_FALSE(Input::TakeHeldPress());
+    Input::HoldPointer(false);
+    Input::QueueMouseButton(0, false, {5, 5});
+    Input::QueueMouseButton(1, true, {5, 5});
+    scene.StepFrame();
+    EXPECT_TRUE(Input::GetMouseButton(1));
+    Input::Reset();
+}

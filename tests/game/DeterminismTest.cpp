@@ -37,8 +37,8 @@ struct Golden
 constexpr Golden kGolden[] = {
     {0, "result=cleared stars=3 balls_left=3 targets_left=0 gold=0 frames=110 stage=0-0", 0x918b837d7e8f3624},
     {5, "result=cleared stars=3 balls_left=3 targets_left=0 gold=0 frames=220 stage=0-5", 0x5b3f05839635379c},
-    {12, "result=cleared stars=3 balls_left=4 targets_left=0 gold=0 frames=1016 stage=0-12", 0x3c96107ad84916f4},
-    {24, "result=cleared stars=3 balls_left=3 targets_left=0 gold=0 frames=1294 stage=0-24", 0x5d13f9698658b052},
+    {12, "result=cleared stars=3 balls_left=3 targets_left=0 gold=0 frames=1016 stage=0-12", 0x3c96107ad84916f4},
+    {24, "result=cleared stars=3 balls_left=3 targets_left=0 gold=0 frames=186 stage=0-24", 0xb320b919c365d5aa},
 };
 // clang-format on
 

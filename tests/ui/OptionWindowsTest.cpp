@@ -255,6 +255,31 @@ TEST_F(OptionWindowsTest, PauseRestartAndMenuCostNothingFreeTheSpentItemsAndCoun
     }
 }
 
+TEST_F(OptionWindowsTest, APauseGoesOnAtThePlaySpeedTheWindowSetButNotAtAStoredOne)
+{
+    std::string error;
+    ASSERT_TRUE(GameBoot::StartStage(0, 0, error)) << error;
+    scene->StepFrames(15);
+    struct Case
+    {
+        float windowSpeed; // what the window took from the player's settings (headless: none)
+        float expected;
+    };
+    // A stored slow motion alone changes nothing: scripts and replays keep their pace.
+    PlayerSettings::SetPlaySpeed(0.5f);
+    for (const Case c : {Case{1.0f, 1.0f}, Case{0.5f, 0.5f}, Case{0.75f, 0.75f}})
+    {
+        Time::SetPlaySpeed(c.windowSpeed);
+        Time::SetTimeScale(0.0f);
+        Pause()->Show(true);
+        Pause()->m_PauseWindowButton[0]->Click(); // continue
+        scene->StepFrame();
+        EXPECT_FALSE(Pause()->IsShown());
+        EXPECT_FLOAT_EQ(Time::TimeScale(), c.expected);
+    }
+    Time::SetPlaySpeed(1.0f);
+}
+
 TEST_F(OptionWindowsTest, TheReviewIsOfferedUntilTheStorePageWasOpenedOnce)
 {
     auto* review = Part<ReviewWindow>(UIType::WindowUIType, "ReviewWindow");

@@ -109,7 +109,7 @@ TEST_F(ObjectLoadManagerTest, EveryEntryIsPlacedAsItsKindWithItsPositionAndRotat
 
 TEST_F(ObjectLoadManagerTest, FiveBallsWaitHiddenAndRegisteredAtTheMuzzle)
 {
-    ASSERT_TRUE(Loader().OnLoadStageObject(0, 3));
+    ASSERT_TRUE(Loader().OnLoadStageObject(0, 4));
     ObjectList& balls = *Registry().OnGetBallObjects();
     ASSERT_EQ(balls.size(), 5u);
     const Vector3 muzzle = Muzzle()->Position();
