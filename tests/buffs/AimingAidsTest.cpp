@@ -260,8 +260,6 @@ TEST_F(AimingAidsTest, EveryLauncherWithAbilitiesHasThemFromTheFirstBall)
         Launch(0.8f, 45.0f);
         scene.StepFrames(10);
         EXPECT_EQ(ShownDots() > 0, c.trail);
-        UntilFlightEnds(c.balls);
-        scene.StepFrames(30);
     }
 }
 } // namespace

@@ -78,7 +78,7 @@ TEST(BuffScripts, EachMissileScriptWinsItsStageWithThreeStarsAndWithoutTheItemIt
 {
     Resources::SetRoot({});
     for (const BuffScript& s : {BuffScript{0, 2, "StageData0-2-Multiplemissiles", "Multiplemissiles"},
-                                BuffScript{0, 6, "StageData0-6-HomingMissile", "HomingMissile"}})
+                                BuffScript{0, 23, "StageData0-23-HomingMissile", "HomingMissile"}})
     {
         SCOPED_TRACE(s.file);
         auto text = Resources::LoadText(std::string("Data/BuffScripts/") + s.file);
