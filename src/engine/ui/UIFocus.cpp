@@ -18,6 +18,7 @@ namespace
 {
 Handle<UIButton> g_focus;
 UIFocus::ScopeProvider g_scope = nullptr;
+std::vector<std::string> g_backNames;
 long long g_claimFrame = std::numeric_limits<long long>::min() / 2;
 
 CanvasRect RectOf(const UIButton& b)
@@ -157,7 +158,15 @@ void SetScopeProvider(ScopeProvider provider)
     g_scope = provider;
 }
 
-std::vector<UIButton*> Navigable()
+void SetBackButtonNames(std::vector<std::string> names)
+{
+    g_backNames = std::move(names);
+}
+
+namespace
+{
+// The buttons that can take the focus, in drawing order (the last is the topmost).
+std::vector<UIButton*> Reachables()
 {
     std::vector<UIButton*> out;
     for (Canvas* c : Canvas::All())
@@ -182,6 +191,34 @@ std::vector<UIButton*> Navigable()
             out.swap(inside);
         }
     }
+    return out;
+}
+
+// Back where nobody claims the keys: the topmost button named as a way back is pressed.
+bool PressBack()
+{
+    if (g_backNames.empty() || Claimed() || !Input::GetNav(NavAction::Back))
+    {
+        return false;
+    }
+    const std::vector<UIButton*> buttons = Reachables();
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
+    {
+        if (std::find(g_backNames.begin(), g_backNames.end(), (*it)->GetNode()->Name()) != g_backNames.end())
+        {
+            Input::ConsumeNav(NavAction::Back);
+            Clear();
+            (*it)->Click();
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+std::vector<UIButton*> Navigable()
+{
+    std::vector<UIButton*> out = Reachables();
     std::stable_sort(out.begin(), out.end(), ReadsBefore);
     return out;
 }
@@ -191,6 +228,10 @@ void Process(Scene&)
     if (Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began)
     {
         Clear(); // the pointer is in use again
+        return;
+    }
+    if (PressBack())
+    {
         return;
     }
     using Input::GetNav;
