@@ -652,6 +652,7 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
     Time::SetPlaySpeed(PlayerSettings::PlaySpeed());
     Time::SetTimeScale(Time::PlaySpeed());
     unsigned seenRevision = PlayerSettings::Revision();
+    bool fullscreenSetting = PlayerSettings::Fullscreen();
     bool shownFullscreen = app.Fullscreen();
     bool shownFrameRate = app.FrameRateShown();
     auto applySettings = [&]
@@ -676,7 +677,12 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
             Time::SetTimeScale(Time::PlaySpeed()); // a paused game takes it when it goes on
         }
         app.SetVSync(PlayerSettings::VSync());
-        app.SetFullscreen(PlayerSettings::Fullscreen());
+        if (PlayerSettings::Fullscreen() != fullscreenSetting)
+        {
+            // Only a change of this choice: another one must not undo --fullscreen.
+            fullscreenSetting = PlayerSettings::Fullscreen();
+            app.SetFullscreen(fullscreenSetting);
+        }
         shownFullscreen = app.Fullscreen();
         shownFrameRate = app.FrameRateShown();
     };
