@@ -4,16 +4,17 @@
 
 The curve, in both themes: stages 1-10 bring in one living obstacle at a time, each on one target
 with a wide window; from 11 on there are two targets that one ball cannot take, first with one
-creature between them, then with two; from about 30 the targets sit behind a chain to start (a web
-to tear, a pot to break), on moving floors or past a bat's loop; the last stages have three targets.
-Each stage's ball count is the fewest shots its kept script needs plus two, so three stars ask for
-that line and a shot more costs a star.
+creature between them, then with two; from 40 the targets sit behind chains (a web to tear over a
+box, a bat's web, a pot), on moving floors or past a bat's loop. Each stage's ball count is the
+shots of its kept script plus two, so three stars ask for that line and a shot more costs a star.
 
-Each layout: (tall view?, [(motif, x, y, keywords)]). `VARIANTS` picks, per stage, how far its
-pieces were moved from the drawn spots (the number seeds the move) when the drawn spots gave no
-fair line; `BALLS` is the ball count, from the kept script. Run from the repository root, then
-`tumbleshot --headless --stage T-S --solve` for a new stage and keep its printed script in
-content/Data/Stage<T>Scripts/."""
+Each layout: (tall view?, [(motif, numbers, keywords)]), the motifs below. `VARIANTS` picks, per
+stage, how far its pieces were moved from the drawn spots (the number seeds the move) when the drawn
+spots gave no fair line; `BALLS` is the ball count from the kept script. A stage is written only once
+it has a ball count. Run from the repository root; for a new or changed stage, write it with a ball
+count of 5, keep the script `tumbleshot --headless --stage T-S --solve` prints in
+content/Data/Stage<T>Scripts/, set its ball count to the script's shots plus two and check it again
+(a different ball count can change how a run plays out, so a script is checked at its own)."""
 
 import json
 import os
@@ -192,8 +193,8 @@ STAGES1 = {
     2: S(P("flower", 0.0, -4.0), P("barrel", 6.0)),
     3: S(P("flower", -1.0, 2.5), P("flower", 4.0, -4.0), P("shelf_barrel", 8.0, -2.0)),
     4: S(P("spider", -2.0, 2.0), P("shelf_barrel", 6.0, -2.0)),
-    5: S(P("web_chain", 6.0, 2.5), P("wall", 9.5, -4.2)),
-    6: S(P("web_chain", 4.0, 3.0, "ClimbupSpider"), P("wall", 1.0, -4.4)),
+    5: S(P("web_box", 5.0, 2.5)),
+    6: S(P("web_box", 4.0, 3.0, "ClimbupSpider"), P("wall", 9.5, -4.2)),
     7: S(P("monkey"), P("shelf_barrel", 5.0, -2.0)),
     8: S(P("cloud", 2.0, 3.5), P("boxed_barrel", 4.0)),
     9: S(P("candy_mover", 3.0, 3.0), P("shelf_barrel", 7.0, -2.0)),
@@ -219,31 +220,31 @@ STAGES1 = {
     27: S(P("carrier_chain", 3.0, 4.0), P("flower", 7.0, -3.6), P("shelf_barrel", 9.0, 0.0)),
     28: S(P("piece", "UnpleasantJelly", 1.0), P("candy_mover", 5.0, 3.5), P("shelf_barrel", 6.0, -2.5), P("barrel", 10.0)),
     29: S(P("piece", "BrokenStone", 0.0), P("web_chain", 4.0, 2.5), P("monkey"), P("shelf_barrel", 8.0, -1.5)),
-    30: S(P("flower", -3.0, 3.0), P("web_box", 3.0, 2.5, "ClimbupSpider"), P("cloud", 8.0, 4.0), P("barrel", 8.5)),
+    30: S(P("flower", -3.0, 3.0), P("web_box", 2.5, 2.5, "ClimbupSpider"), P("cloud", 7.5, 4.0), P("shelf_barrel", 8.5, -1.0)),
     31: S(P("web_chain", 3.0, 2.5), P("monkey"), P("shelf_barrel", 8.0, -1.5), P("spider", 6.0, 0.5)),
     32: S(P("flower", 0.0, 3.5), P("carrier_chain", 5.0, 4.0, 1.5), P("shelf_barrel", 10.0, -2.0)),
     33: S(P("wall", 2.0, -2.0), P("spider", 5.0, 3.5), P("boxed_barrel", 5.0), P("shelf_barrel", 9.5, -0.5)),
     34: S(P("riding_barrel", 6.0, 0.0, 2.5), P("flower", 2.0, -3.8), P("barrel", 3.8)),
     35: S(P("windmill", 2.0, 2.5), P("web_chain", 6.5, 2.5), P("shelf_barrel", 10.0, -2.0)),
     36: S(P("piece", "WallSpring", 1.0), P("spider", 4.0, -3.5), P("barrel", 6.0), P("shelf_barrel", 9.5, 1.5)),
-    37: S(P("candy_mover", 2.0, 3.0), P("boxed_barrel", 4.5), P("monkey"), P("shelf_barrel", 9.0, -0.5)),
+    37: S(P("boxed_barrel", 1.0), P("candy_mover", 4.5, 3.5), P("shelf_barrel", 8.5, 1.5), P("monkey")),
     38: S(P("riding_barrel", 4.0, 2.0, 2.0, True), P("web_chain", 9.0, 2.5), P("flower", 1.0, -3.6)),
-    39: S(P("piece", "ForkSpring", 0.0), P("cloud", 6.0, 4.0), P("boxed_barrel", 6.0), P("shelf_barrel", 9.5, 1.0)),
+    39: S(P("piece", "ForkSpring", -1.0), P("boxed_barrel", 2.5), P("cloud", 7.0, 4.0), P("shelf_barrel", 8.0, -2.0)),
     # three targets
     40: S(P("barrel", 0.0), P("shelf_barrel", 5.0, -1.0), P("walled_barrel", 10.0, -4.2), P("flower", 2.5, -3.8)),
     41: S(P("web_box", 1.5, 2.5), P("web_box", 6.5, 2.5, "ClimbupSpider"), P("shelf_barrel", 9.5, 0.0)),
     42: S(P("monkey"), P("barrel", -1.0), P("shelf_barrel", 4.0, 1.0), P("boxed_barrel", 8.0)),
     43: S(P("carrier_chain", 2.0, 4.0), P("riding_barrel", 8.0, -1.0), P("barrel", 10.5), P("spider", 6.0, 2.5)),
     44: S(P("flower", -2.0, 2.5), P("web_chain", 3.0, 3.0), P("cloud", 7.0, 4.0), P("boxed_barrel", 7.0, -4.6, 1.2), P("shelf_barrel", 10.5, 0.0)),
-    45: S(P("rotor", 0.0, 1.5), P("shelf_barrel", 3.5, -2.5), P("web_box", 7.0, 3.0), P("shelf_barrel", 9.8, -0.5)),
-    46: S(P("piece", "Thorn", 0.5), P("piece", "Thorn", 1.7), P("boxed_barrel", 3.5), P("candy_mover", 6.5, 3.5), P("shelf_barrel", 7.0, -1.0), P("barrel", 10.5)),
+    45: S(P("rotor", -3.0, 2.0), P("web_box", 1.5, 2.5, "ClimbupSpider"), P("web_box", 6.5, 2.5), P("monkey", 12.0)),
+    46: S(P("web_box", 2.5, 2.5), P("spider", 5.5, 0.5), P("shelf_barrel", 8.5, -1.0), P("candy_mover", 6.0, 4.5), P("monkey")),
     47: S(P("ramp", -1.0), P("flower", 4.0, 0.5), P("shelf_barrel", 4.0, -3.0), P("web_chain", 8.0, 3.0, "ClimbupSpider"), P("monkey")),
-    48: S(P("riding_barrel", 0.0, 1.0), P("riding_barrel", 6.0, -1.5, 1.5, True), P("spider", 3.0, 4.0), P("shelf_barrel", 9.5, 1.0)),
+    48: S(P("riding_barrel", 0.0, 1.0), P("spider", 3.0, 4.0), P("web_box", 6.0, 2.5), P("monkey", 12.0)),
     49: S(P("carrier_chain", 4.0, 4.0, 1.5), P("web_chain", 9.0, 2.5), P("shelf_barrel", 0.0, -1.0), P("flower", 6.5, -3.8)),
-    50: S(P("piece", "AngryJelly", -1.0), P("boxed_barrel", 3.0), P("spider", 6.0, 1.5), P("shelf_barrel", 7.5, -2.5), P("shelf_barrel", 9.5, 2.0), P("cloud", 3.0, 4.0)),
-    51: S(P("windmill", 0.0, 2.5), P("web_box", 4.0, 3.0), P("riding_barrel", 8.5, 0.5), P("monkey", 12.0), P("barrel", 11.0)),
-    52: S(P("flower", 0.0, 3.5), P("carrier_chain", 4.0, 4.0), P("web_box", 8.5, 2.5, "ClimbupSpider"), P("spider", 6.5, -1.5)),
-    53: S(P("wall", -2.0, -1.0), P("web_box", 1.5, 3.5), P("riding_barrel", 5.5, -0.5), P("candy_mover", 8.0, 4.0), P("boxed_barrel", 9.5), P("monkey", 12.0)),
+    50: S(P("piece", "AngryJelly", -2.0), P("web_box", 1.5, 2.5), P("spider", 4.0, -0.5), P("web_box", 6.5, 2.5, "ClimbupSpider")),
+    51: S(P("windmill", -2.5, 2.5), P("web_box", 2.0, 2.5), P("riding_barrel", 7.5, -1.0, 1.5), P("monkey", 12.0)),
+    52: S(P("flower", -2.0, 2.5), P("web_box", 2.5, 2.5, "ClimbupSpider"), P("spider", 5.5, 0.5), P("shelf_barrel", 8.5, -1.0), P("monkey")),
+    53: S(P("wall", -2.0, -1.0), P("web_box", 2.0, 3.0), P("candy_mover", 5.0, 4.5), P("riding_barrel", 7.0, -1.0, 1.5), P("monkey", 12.0)),
 }
 
 # ---------------------------------------------------------------- theme 2, the desert tomb
@@ -253,9 +254,9 @@ STAGES2 = {
     2: S(P("bat", 0.0, 0.5, 0.0, 3.0), P("barrel", 6.0)),
     3: S(P("bat", -2.0, 1.0, 4.0, 0.0), P("bat", 4.0, 4.0, 0.0, -4.0), P("shelf_barrel", 8.0, -2.0)),
     4: S(P("pot", 3.0), P("barrel", 7.0)),
-    5: S(P("bat_web_chain", 5.0, 3.0, 2.0), P("wall", 9.0, -4.2)),
+    5: S(P("bat_box", 4.0, 3.0, 2.0)),
     6: S(P("cat", 10.5), P("shelf_barrel", 5.0, -2.0)),
-    7: S(P("web_chain", 4.0, 2.5), P("wall", 7.0, -4.2)),
+    7: S(P("web_box", 4.0, 2.5), P("wall", 9.0, -4.2)),
     8: S(P("flower", 1.0, -3.5), P("shelf_barrel", 7.0, -2.0)),
     9: S(P("bat", 2.0, 0.0, 0.0, 3.0), P("cat"), P("shelf_barrel", 7.0, -1.5)),
     10: S(P("pot", 0.0, 3.0, 0.0), P("web_chain", 6.0, 2.5)),
@@ -284,7 +285,7 @@ STAGES2 = {
     31: S(P("flower", 0.0, -3.6), P("bat_web_chain", 3.0, 4.0, 3.0), P("shelf_barrel", 9.5, 0.0)),
     32: S(P("wall", 1.0, -2.5), P("pot", 4.0, 3.0, 2.0), P("shelf_barrel", 6.5, -2.5), P("shelf_barrel", 9.5, 1.0)),
     33: S(P("web_chain", 1.0, 3.0, "ClimbupSpider"), P("cat", 11.5), P("riding_barrel", 7.0, -1.0, 2.0), P("bat", 4.0, -2.0, 0.0, 3.0)),
-    34: S(P("piece", "WallSpring", 0.0), P("bat", 4.0, 2.5, 3.0, 0.0), P("boxed_barrel", 6.0), P("shelf_barrel", 9.5, 1.5)),
+    34: S(P("piece", "WallSpring", -1.0), P("boxed_barrel", 2.5), P("bat", 5.0, 2.5, 3.0, 0.0), P("shelf_barrel", 8.5, -1.5)),
     35: S(P("windmill", 1.0, 2.5), P("bat_web_chain", 5.0, 3.5, 2.5), P("shelf_barrel", 10.0, -2.0), P("cat", 12.0)),
     36: S(P("boxed_barrel", 3.0), P("pot", 6.0, -2.0, 2.0), P("flower", 8.0, -3.6), P("shelf_barrel", 10.0, 0.0)),
     37: S(P("rotor", 1.0, 2.0), P("web_box", 5.5, 3.0), P("bat", 8.5, -3.5, 0.0, 2.5), P("shelf_barrel", 9.5, 1.0)),
@@ -294,22 +295,22 @@ STAGES2 = {
     40: S(P("boxed_barrel", 0.5), P("shelf_barrel", 5.0, -1.0), P("barrel", 10.0), P("bat", 3.0, -3.5, 0.0, 3.0)),
     41: S(P("bat_web_chain", 1.0, 3.5, 2.0), P("web_chain", 7.0, 2.5), P("shelf_barrel", 10.5, -1.0)),
     42: S(P("cat", 12.0), P("barrel", -1.0), P("shelf_barrel", 4.0, 1.0), P("boxed_barrel", 8.0)),
-    43: S(P("pot", 1.0, 3.0, 3.0), P("riding_barrel", 4.5, -1.0), P("boxed_barrel", 8.5), P("shelf_barrel", -3.0, 0.5)),
-    44: S(P("flower", -2.0, 2.5), P("bat_box", 3.0, 3.5, 2.0), P("bat", 7.0, 0.0, 0.0, 3.0), P("shelf_barrel", 6.5, -2.5), P("barrel", 10.0)),
+    43: S(P("pot", -2.0, 3.0, 3.0), P("shelf_barrel", 4.0, -2.5), P("bat_web_chain", 7.0, 3.5, 2.0), P("cat", 12.0)),
+    44: S(P("flower", -2.0, 2.5), P("bat", 1.0, -3.0, 0.0, 3.0), P("shelf_barrel", 4.0, -2.5), P("bat_web_chain", 7.0, 3.5, 2.0)),
     45: S(P("rotor", 1.0, 1.5), P("shelf_barrel", 4.0, -2.5), P("bat_web_chain", 7.0, 3.5, 2.0), P("shelf_barrel", 10.5, 1.0)),
-    46: S(P("piece", "Thorn", 0.5), P("piece", "Thorn", 1.7), P("boxed_barrel", 3.5), P("bat", 6.5, 1.0, 2.0, 2.0), P("shelf_barrel", 7.0, -1.0), P("barrel", 10.5)),
+    46: S(P("piece", "Thorn", 1.0), P("piece", "Thorn", 2.2), P("shelf_barrel", 4.0, -2.5), P("bat_web_chain", 7.0, 3.5, 2.0), P("bat", 10.0, -3.0, 0.0, 3.0)),
     47: S(P("ramp", -1.0), P("pot", 3.0, 3.0, 2.0), P("shelf_barrel", 5.0, -3.0), P("web_chain", 8.0, 3.0, "ClimbupSpider"), P("cat", 12.0)),
     48: S(P("riding_barrel", 0.0, 1.0), P("riding_barrel", 6.0, -1.5, 1.5, True), P("bat", 3.0, 4.0, 0.0, -3.0), P("shelf_barrel", 10.5, 0.5)),
-    49: S(P("bat_box", 3.0, 4.0, 2.0), P("web_box", 8.5, 2.5), P("shelf_barrel", -2.5, -0.5), P("flower", 5.5, -3.8)),
-    50: S(P("piece", "AngryJelly", -1.0), P("boxed_barrel", 3.0), P("bat", 6.0, 1.5, 0.0, 3.0), P("shelf_barrel", 7.5, -2.5), P("shelf_barrel", 9.5, 2.0), P("cat", 12.0)),
-    51: S(P("windmill", 0.0, 2.5), P("bat_box", 4.0, 3.5, 1.5), P("riding_barrel", 8.5, 0.5), P("cat", 12.0), P("barrel", 11.0)),
-    52: S(P("pot", -2.0, 4.0, 2.0), P("carrier_chain", 4.0, 4.0), P("web_box", 8.5, 2.5, "ClimbupSpider"), P("bat", 6.5, -2.5, 0.0, 2.0)),
-    53: S(P("wall", -2.0, -1.0), P("bat_box", 1.5, 4.0, 2.0), P("riding_barrel", 5.5, -0.5), P("bat", 8.0, 2.0, 1.5, 1.5), P("boxed_barrel", 9.5), P("cat", 12.5)),
+    49: S(P("web_chain", 0.5, 2.5), P("shelf_barrel", 4.5, -2.5), P("bat_web_chain", 7.5, 3.5, 2.0)),
+    50: S(P("rotor", 0.5, 1.5), P("shelf_barrel", 4.0, -2.5), P("bat_box", 7.0, 3.5, 2.0), P("cat", 12.0)),
+    51: S(P("windmill", -1.0, 2.5), P("shelf_barrel", 4.0, -2.5), P("bat_web_chain", 7.0, 3.5, 2.0), P("cat", 12.0), P("bat", 10.0, -3.0, 0.0, 3.0)),
+    52: S(P("pot", -2.0, 4.0, 2.0), P("bat", 1.0, -3.5, 0.0, 3.0), P("shelf_barrel", 4.0, -2.5), P("bat_web_chain", 7.0, 3.5, 2.0)),
+    53: S(P("wall", -2.0, -1.0), P("bat_web_chain", 1.5, 4.0, 2.0), P("shelf_barrel", 5.5, -2.0), P("bat", 8.0, 2.0, 1.5, 1.5), P("cat", 12.5)),
 }
 
 # Per stage: the ball count (fewest shots of the kept script + 2) and the variant of its layout.
-BALLS = {1: {1: 3, 2: 3, 3: 3, 4: 3, 5: 3, 6: 3, 7: 3, 8: 3, 9: 3, 10: 3, 11: 4, 12: 4, 13: 4, 14: 4, 15: 4, 16: 4, 17: 4, 18: 4, 19: 4, 20: 4, 21: 4, 22: 4, 23: 4, 24: 4, 25: 4, 26: 4, 27: 4, 28: 4, 29: 4, 31: 4, 32: 4, 33: 4, 34: 4, 35: 4, 36: 4, 37: 3, 38: 4, 39: 3, 40: 4, 41: 5, 42: 4, 43: 4, 44: 5, 47: 4, 49: 5}, 2: {0: 3, 1: 3, 2: 3, 3: 3, 4: 3, 5: 3, 6: 3, 7: 3, 8: 3, 9: 3, 10: 3, 11: 4, 12: 4, 13: 4, 14: 4, 15: 4, 16: 4, 17: 4, 18: 4, 19: 4, 20: 4, 21: 4, 22: 4, 23: 4, 24: 4, 25: 4, 26: 5, 27: 4, 28: 4, 29: 4, 30: 4, 31: 4, 32: 4, 33: 4, 34: 3, 35: 4, 36: 4, 37: 4, 38: 4, 39: 4, 41: 4, 42: 4, 45: 5, 47: 4, 48: 4}}
-VARIANTS = {1: {11: 2, 13: 1, 17: 1, 19: 1, 20: 3, 21: 1, 24: 1, 25: 2, 27: 3, 28: 1, 29: 3, 33: 3, 34: 3, 35: 2, 36: 2, 37: 1, 40: 1, 41: 1, 42: 1, 43: 2, 49: 3}, 2: {11: 3, 12: 2, 14: 1, 15: 1, 16: 1, 17: 1, 19: 2, 22: 2, 23: 2, 24: 1, 25: 3, 26: 2, 29: 2, 30: 3, 31: 2, 32: 2, 33: 2, 35: 1, 39: 1, 41: 3, 42: 3, 45: 3, 47: 2}}
+BALLS = {1: {1: 3, 2: 3, 3: 3, 4: 3, 5: 3, 6: 3, 7: 3, 8: 3, 9: 3, 10: 3, 11: 4, 12: 4, 13: 4, 14: 4, 15: 4, 16: 4, 17: 4, 18: 4, 19: 4, 20: 4, 21: 4, 22: 4, 23: 4, 24: 4, 25: 4, 26: 4, 27: 4, 28: 4, 29: 4, 30: 4, 31: 4, 32: 4, 33: 4, 34: 4, 35: 4, 36: 4, 37: 4, 38: 4, 39: 4, 40: 4, 41: 5, 42: 4, 43: 4, 44: 5, 45: 4, 46: 4, 47: 4, 48: 4, 49: 5, 50: 4, 51: 4, 52: 4, 53: 4}, 2: {0: 3, 1: 3, 2: 3, 3: 3, 4: 3, 5: 3, 6: 3, 7: 3, 8: 3, 9: 3, 10: 3, 11: 4, 12: 4, 13: 4, 14: 4, 15: 4, 16: 4, 17: 4, 18: 4, 19: 4, 20: 4, 21: 4, 22: 4, 23: 4, 24: 4, 25: 4, 26: 4, 27: 4, 28: 4, 29: 4, 30: 4, 31: 4, 32: 4, 33: 4, 34: 4, 35: 4, 36: 4, 37: 4, 38: 4, 39: 4, 40: 4, 41: 4, 42: 4, 43: 4, 44: 4, 45: 5, 46: 4, 47: 4, 48: 4, 49: 4, 50: 4, 51: 4, 52: 4, 53: 4}}
+VARIANTS = {1: {11: 5, 13: 1, 17: 1, 19: 4, 20: 3, 21: 1, 24: 1, 25: 2, 27: 5, 28: 1, 29: 3, 33: 3, 34: 5, 35: 2, 36: 2, 40: 1, 41: 1, 42: 1, 43: 2, 45: 3, 46: 3, 48: 3, 49: 3, 50: 2, 51: 1, 52: 1, 53: 2}, 2: {5: 1, 11: 3, 12: 2, 14: 1, 15: 1, 16: 1, 17: 5, 19: 2, 22: 2, 23: 2, 24: 1, 25: 3, 26: 2, 27: 7, 29: 2, 30: 3, 31: 6, 32: 6, 33: 4, 35: 1, 37: 7, 39: 1, 40: 2, 41: 3, 42: 3, 43: 2, 44: 1, 45: 3, 46: 1, 47: 2, 51: 2, 52: 2, 53: 2}}
 
 
 def layout(theme, number, variant):

@@ -21,5 +21,11 @@ std::optional<BallStruct> BallStruct::FromRow(const CSVReader::Row& row, std::st
                                !price ? "Price is not a whole number" : "Mass is not a number");
         return std::nullopt;
     }
+    // A negative price would pay the player for buying; a skin without weight or push cannot fly.
+    if (*price < 0 || !(*mass > 0.0f))
+    {
+        CatalogueRowError::Log(where, rowNumber, *price < 0 ? "Price is negative" : "Mass is not above 0");
+        return std::nullopt;
+    }
     return BallStruct(*price, *mass, *type);
 }

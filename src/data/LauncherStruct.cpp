@@ -21,5 +21,11 @@ std::optional<LauncherStruct> LauncherStruct::FromRow(const CSVReader::Row& row,
                                !price ? "Price is not a whole number" : "Power is not a number");
         return std::nullopt;
     }
+    // A negative price would pay the player for buying; a skin without weight or push cannot fly.
+    if (*price < 0 || !(*power > 0.0f))
+    {
+        CatalogueRowError::Log(where, rowNumber, *price < 0 ? "Price is negative" : "Power is not above 0");
+        return std::nullopt;
+    }
     return LauncherStruct(*price, *power, *type);
 }

@@ -19,7 +19,8 @@ void PlayerResource::OnAddGold(int _iGold)
 
 bool PlayerResource::OnBuyProduce(int iPrice)
 {
-    if (m_iGold < iPrice)
+    // A negative price would pay the player for buying.
+    if (iPrice < 0 || m_iGold < iPrice)
     {
         return false;
     }

@@ -7,13 +7,16 @@
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
 #include "launch/PlayerInputManager.h"
+#include "pets/PetHost.h"
 #include "pets/PetManager.h"
 #include "services/AdManagerClass.h"
 #include "services/SoundManager.h"
 #include "ui/AngleArrowUI.h"
 #include "ui/BallCountUI.h"
 #include "ui/BallTextUI.h"
+#include "ui/FailWindowUI.h"
 #include "ui/PauseWindowUI.h"
+#include "ui/PetRewardWindow.h"
 #include "ui/PopUpWindow.h"
 #include "ui/PowerArrowUI.h"
 #include "ui/TouchBallStrenth.h"
@@ -102,6 +105,50 @@ class StageBuffHost final : public BuffItemHost
 };
 
 StageBuffHost g_BuffHost;
+
+// The pets' way up to the game flow and the UI, read live like the accessors below.
+class StagePetHost final : public PetHost
+{
+  public:
+    OnVoidDelegate* SuccessDelegate() override
+    {
+        SuccessManager* success = StageContext::Success();
+        return success != nullptr ? &success->SuccessDelegate() : nullptr;
+    }
+    OnVoidDelegate* FailDelegate() override
+    {
+        auto* fail = dynamic_cast<FailWindowUI*>(StageContext::UI(UIType::InGameWindowUIType, "FailWindow"));
+        return fail != nullptr ? &fail->FailDelegate() : nullptr;
+    }
+    OnVoidDelegate* BuffEnd() override
+    {
+        ObjectLoadManager* loader = StageContext::Loader();
+        return loader != nullptr ? &loader->BuffEnd() : nullptr;
+    }
+    int ThemaIndex() override
+    {
+        GameProcess* process = StageContext::Process();
+        return process != nullptr ? process->StageInStage().iThema : 0;
+    }
+    void OnMenuReturn() override
+    {
+        if (GameProcess* process = StageContext::Process())
+        {
+            process->OnMenuReturn(true, true);
+        }
+    }
+    void OnInitUIText(int Idx, const std::string& PetName, const std::string& UnLockCondition,
+                      const std::string& PetScipts, bool bGotoShop) override
+    {
+        if (auto* window = dynamic_cast<PetRewardWindow*>(
+                StageContext::UI(UIType::WindowUIType, PetRewardWindow::kName)))
+        {
+            window->OnInitUIText(Idx, PetName, UnLockCondition, PetScipts, bGotoShop);
+        }
+    }
+};
+
+StagePetHost g_PetHost;
 } // namespace
 
 StageContext& StageContext::Current()
@@ -215,6 +262,20 @@ bool StageContext::Fill(std::string_view sceneName)
     Clear();
     m_SceneName = sceneName;
     BuffItemHost::SetCurrent(&g_BuffHost);
+    PetHost::SetCurrent(&g_PetHost);
+    // After an advertisement the launch input comes back through the player's input.
+    if (Ads() != nullptr)
+    {
+        Ads()->SetInputRestart(
+            []
+            {
+                lPlayerManager* player = StageContext::Player();
+                if (player != nullptr && player->lPlayerInputManager() != nullptr)
+                {
+                    player->lPlayerInputManager()->OnReStartInputKey();
+                }
+            });
+    }
     Need(Process(), "GameProcess");
     Need(Player(), "PlayerManager");
     Need(Registry(), "ObjectfindManager");

@@ -11,6 +11,12 @@
 
 #include <cmath>
 
+namespace
+{
+// The plain ball's mass: the launchers' forces are tuned for it.
+constexpr float kReferenceBallMass = 5.0f;
+} // namespace
+
 TS_REGISTER(BallMoveManager, Behaviour,
             [](TypeBuilder<BallMoveManager>& t) { t.Field("m_fGravity", &BallMoveManager::m_fGravity); })
 
@@ -40,7 +46,10 @@ void BallMoveManager::OnPushForce(float fForce, float fRot)
         body->SetGravityScale(m_fGravity);
         const float r = fRot * 0.017453292f;
         const Vector2 direction{std::cos(r), std::sin(r)};
-        const float force = (cannon != nullptr ? cannon->fForce() : 0.0f) * fForce;
+        // The push grows with the ball's weight, so every ball leaves a launcher at the same speed and
+        // every stage stays in reach; a heavier ball then hits harder and is thrown about less.
+        const float weight = body->Mass() / kReferenceBallMass;
+        const float force = (cannon != nullptr ? cannon->fForce() : 0.0f) * fForce * weight;
         // One push in the continuous-force mode: it acts during the next physics step only.
         body->AddForce(direction * force, ForceMode::Force);
     }

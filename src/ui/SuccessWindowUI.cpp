@@ -6,6 +6,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
+#include "pets/PetManager.h"
 #include "services/AdManagerClass.h"
 #include "services/SoundManager.h"
 #include "ui/SucessWindowAni.h"
@@ -60,6 +61,11 @@ void SuccessWindowUI::OnInitUI()
             }
             button->OnClick().Add(this, handlers[i]);
         }
+    }
+    if (PetManager::instance != nullptr)
+    {
+        m_OnSuccessButtonClick.Add(PetManager::instance,
+                                   static_cast<void (PetManager::*)()>(&PetManager::OnPetRewardEvent));
     }
     m_SuccessSound = GetNode()->GetComponent<AudioSource>();
     if (m_SuccessSound != nullptr && SoundManager::Instance != nullptr)
@@ -178,6 +184,11 @@ bool SuccessWindowUI::OnPlayerHasSumThemaStar()
     lPlayerLoadManager* progress = Progress();
     if (!m_OnSuccessButtonClick.HasTargets() || process == nullptr || progress == nullptr ||
         UIFindManager::instance == nullptr)
+    {
+        return false;
+    }
+    // A theme whose pet is owned already goes on as usual.
+    if (PetManager::instance != nullptr && !PetManager::instance->OnEnableHasPet())
     {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/PlayerManager.h"
+#include "pets/PetManager.h"
 #include "ui/StagePanelManager.h"
 #include "ui/UIFindManager.h"
 #include "world/lPlayerLoadManager.h"
@@ -114,6 +115,11 @@ void ThemaButtonManager::OnCaculationSumStar()
     {
         m_SumStarText->SetText(std::to_string(sum) + "/" + std::to_string(3 * c));
     }
+    // Ownership of the pets follows from the saved stars, so it is counted again every time.
+    if (c > 0 && sum == 3 * c && PetManager::instance != nullptr)
+    {
+        PetManager::instance->OnLoadPet(m_ThemaIdx);
+    }
 }
 
 void ThemaButtonManager::OnRenewThemaButton()
@@ -177,9 +183,13 @@ void ThemaButtonManager::OnMenuUIDisalbe()
     }
     for (const std::string& name : {m_ShopWindowName, m_InAppWindow})
     {
-        if (UIManager* window = ui->OnFindUIObject(UIType::WindowUIType, name))
+        // The shop goes by the menu group, the purchase window by the window group.
+        for (UIType group : {UIType::WindowUIType, UIType::MenuUIType})
         {
-            window->Show(false);
+            if (UIManager* window = ui->OnFindUIObject(group, name))
+            {
+                window->Show(false);
+            }
         }
     }
 }

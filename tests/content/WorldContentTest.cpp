@@ -2,6 +2,7 @@
 // skin, with the parts the loader and the launch need; every stage piece of both themes loads and
 // draws a sprite that exists.
 
+#include "data/CSVReader.h"
 #include "data/GameEnums.h"
 #include "engine/Collider2D.h"
 #include "engine/Debug.h"
@@ -16,6 +17,7 @@
 #include "world/GameObjectParent.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace
 {
@@ -45,6 +47,11 @@ class WorldContentTest : public ::testing::Test
 
 TEST_F(WorldContentTest, EveryBallSkinHasItsBall)
 {
+    std::map<std::string, float> kMass;
+    for (const auto& row : CSVReader::Read("Data/Item/BallItem"))
+    {
+        kMass[*CSVReader::GetText(row, "ItemType")] = *CSVReader::GetFloat(row, "Mass");
+    }
     for (int i = 0; i <= static_cast<int>(BallType::FireBall); ++i)
     {
         const std::string name(ToName(static_cast<BallType>(i)));
@@ -56,7 +63,8 @@ TEST_F(WorldContentTest, EveryBallSkinHasItsBall)
         EXPECT_NE(ball->GetComponent<BallManager>(), nullptr);
         auto* body = ball->GetComponent<Rigidbody2D>();
         ASSERT_NE(body, nullptr);
-        EXPECT_FLOAT_EQ(body->Mass(), 5.0f);
+        // The shop's weight, on the plain ball's 5.
+        EXPECT_FLOAT_EQ(body->Mass(), 5.0f * kMass.at(name)) << "mass from Data/Item/BallItem";
         EXPECT_TRUE(body->m_bContinuous);
         EXPECT_NE(ball->GetComponent<CircleCollider2D>(), nullptr);
         ExpectSpritesExist(ball);
@@ -65,6 +73,11 @@ TEST_F(WorldContentTest, EveryBallSkinHasItsBall)
 
 TEST_F(WorldContentTest, EveryLauncherSkinHasItsLauncherWithAMuzzle)
 {
+    std::map<std::string, float> power;
+    for (const auto& row : CSVReader::Read("Data/Item/LaunchItem"))
+    {
+        power[*CSVReader::GetText(row, "ItemType")] = *CSVReader::GetFloat(row, "Power");
+    }
     for (int i = 0; i <= static_cast<int>(LauncherType::KingLauncher); ++i)
     {
         const std::string name(ToName(static_cast<LauncherType>(i)));
@@ -79,6 +92,8 @@ TEST_F(WorldContentTest, EveryLauncherSkinHasItsLauncherWithAMuzzle)
         EXPECT_TRUE(cannon->ShotTransform()->IsChildOf(cannon->RotAxis()));
         EXPECT_NE(cannon->TailTransform(), nullptr);
         EXPECT_NE(cannon->m_PetTransform, nullptr);
+        // The shop's power 1000 is the plain launcher's push of 4000.
+        EXPECT_FLOAT_EQ(cannon->fForce(), 4.0f * power.at(name)) << "force from Data/Item/LaunchItem";
         ExpectSpritesExist(launcher);
     }
 }

@@ -127,6 +127,23 @@ TEST(CSVReader, ReadsAResourceByNameAndLogsAMissingOne)
     EXPECT_TRUE(Debug::HasLineContaining("catalogue Data/Item/Nothing not found at"));
 }
 
+// A price below zero would pay the player for buying, and a skin without weight or push cannot fly.
+TEST(CatalogueStructs, NegativePricesAndNoWeightOrPowerAreRefusedWithFileAndRow)
+{
+    Debug::SetEcho(false);
+    Debug::ClearCapture();
+    auto balls =
+        CSVReader::Parse("ItemType,Price,Mass\nMineBall,-300,1.2\nChickBall,500,0\nTurtleBall,0,1.5\n");
+    EXPECT_FALSE(BallStruct::FromRow(balls[0], "Data/Item/BallItem", 1).has_value());
+    EXPECT_FALSE(BallStruct::FromRow(balls[1], "Data/Item/BallItem", 2).has_value());
+    EXPECT_TRUE(BallStruct::FromRow(balls[2], "Data/Item/BallItem", 3).has_value()) << "a free skin is fine";
+    EXPECT_TRUE(Debug::HasLine("catalogue Data/Item/BallItem row 1: Price is negative; row skipped"));
+    EXPECT_TRUE(Debug::HasLine("catalogue Data/Item/BallItem row 2: Mass is not above 0; row skipped"));
+    auto launchers = CSVReader::Parse("ItemType,Price,Power\nKingLauncher,-1,1500\n");
+    EXPECT_FALSE(LauncherStruct::FromRow(launchers[0], "Data/Item/LaunchItem", 1).has_value());
+    EXPECT_TRUE(Debug::HasLine("catalogue Data/Item/LaunchItem row 1: Price is negative; row skipped"));
+}
+
 TEST(CatalogueStructs, RowsBecomeValueRecordsAndBadRowsAreNamedAndSkipped)
 {
     Debug::SetEcho(false);

@@ -339,4 +339,34 @@ TEST(MenuAutomation, AWalkFromTheThemeMapThroughAClearBackToTheStageScreen)
     EXPECT_EQ(report["screen"], "StagePanel");
     EXPECT_EQ(report["stage"], "");
 }
+
+TEST_F(MenuFlowTest, TheParkAndTheTombEachFillTheStageScreensThreePages)
+{
+    Record().SetHadThema(2);
+    Map()->OnRenewThemaButton();
+    for (int theme : {1, 2})
+    {
+        ASSERT_TRUE(Map()->Thema(theme)->Unlocked()) << theme;
+        EXPECT_EQ(Map()->Thema(theme)->SumStarText(), "0/162") << theme;
+        Press(Map()->Thema(theme));
+        ASSERT_TRUE(Shown(UIType::StageUIType, "StagePanel")) << theme;
+        EXPECT_EQ(Stages()->StageIdxLength(), 54) << theme;
+        // Every button of the three pages has a stage: none is hidden.
+        EXPECT_TRUE(Part(UIType::MenuUIType, "Stage54")->GetNode()->ActiveSelf()) << theme;
+        StagePanelManager* pages = Stages();
+        for (int page = 1; page <= 2; ++page)
+        {
+            pages->OnPageMoveButtonClick(true);
+            for (int i = 0; i < 240 && pages->Moving(); ++i)
+            {
+                scene->StepFrame();
+            }
+            EXPECT_EQ(pages->PageIdx(), page) << theme;
+        }
+        pages->OnPageMoveButtonClick(true); // there is no fourth page
+        EXPECT_EQ(pages->PageIdx(), 2) << theme;
+        Press(Part(UIType::MenuUIType, "ThemaReturn"));
+        ASSERT_TRUE(Shown(UIType::MenuUIType, "ThemaButton")) << theme;
+    }
+}
 } // namespace

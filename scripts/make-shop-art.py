@@ -1,0 +1,325 @@
+#!/usr/bin/env python3
+"""Draws the skin shop's and the pets' art: the product pictures of every launcher, ball and pet
+(content/Product/), the shop's panels, tabs, slot frames and marks (content/Sprites/Shop/), and the
+pets' stage sprites, effects and window illustrations with their mosaics (content/Sprites/Pet/).
+
+The launcher and ball pictures are built from the stage sprites that scripts/make-sprites.py writes,
+so a skin looks the same in the shop and in play; each launcher gets an emblem of its own on top.
+The mosaics are the illustrations rasterised small with rsvg-convert (librsvg2-bin) and drawn back
+as squares, so they always match. Standard library only otherwise; running it again writes the
+same files.
+Usage: scripts/make-shop-art.py [content folder]
+"""
+
+import math
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+sys.path.insert(0, os.path.dirname(__file__))
+import svgkit  # noqa: E402
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content")
+INK = "#3b2414"
+CREAM = "#fff8e4"
+
+LAUNCHERS = ["NormalLauncher", "PlungerLanucher", "InJuryLauncher", "Wind_UpLauncher", "TrojanHorseLauncher",
+             "PipeLauncher", "AirForceLauncher", "RobotLauncher", "TankLauncher", "MasterLauncher", "KingLauncher"]
+BALLS = ["NormalBall", "MineBall", "ChickBall", "HanbalongBall", "TurtleBall", "BlowfishBall", "SkeletonBall",
+         "GlobeBall", "WhiskerBall", "MexicanBall", "FireBall"]
+
+
+def write(path, w, h, body, defs=""):
+    svgkit.write(path, w, h, body, defs, OUT)
+
+
+def inner(path, prefix):
+    """The drawing of an existing sprite with its gradient ids made unique: (defs, body)."""
+    with open(os.path.join(OUT, path + ".svg")) as f:
+        text = f.read()
+    text = re.sub(r'id="([^"]+)"', lambda m: f'id="{prefix}{m.group(1)}"', text)
+    text = re.sub(r'url\(#([^)]+)\)', lambda m: f'url(#{prefix}{m.group(1)})', text)
+    defs = "".join(re.findall(r"<defs>(.*?)</defs>", text, re.S))
+    body = re.sub(r"<defs>.*?</defs>", "", text, flags=re.S)
+    body = re.sub(r"<svg[^>]*>", "", body).replace("</svg>", "")
+    return defs, body
+
+
+# ---------------------------------------------------------------- launcher emblems (drawn on the base, 160 x 110)
+def emblem(name):
+    e = {
+        "NormalLauncher": f'<circle cx="80" cy="66" r="13" fill="#fff3c4" stroke="{INK}" stroke-width="4"/>',
+        "PlungerLanucher": f'<path d="M58 78 q22 -30 44 0 z" fill="#c62828" stroke="{INK}" stroke-width="4"/>'
+                           f'<rect x="76" y="40" width="8" height="30" fill="#8d6e63" stroke="{INK}" stroke-width="3"/>',
+        "InJuryLauncher": f'<rect x="72" y="48" width="16" height="40" fill="#e53935"/><rect x="60" y="60" width="40" height="16" fill="#e53935"/>',
+        "Wind_UpLauncher": f'<g fill="#8d6e63" stroke="{INK}" stroke-width="4"><rect x="76" y="52" width="8" height="26"/>'
+                           f'<ellipse cx="64" cy="50" rx="14" ry="9"/><ellipse cx="96" cy="50" rx="14" ry="9"/></g>',
+        "TrojanHorseLauncher": f'<path d="M62 84 L66 58 Q70 42 88 44 L100 52 L94 58 L84 56 L82 84 Z" fill="#8a6238" stroke="{INK}" stroke-width="4"/>'
+                               f'<circle cx="88" cy="52" r="3" fill="{INK}"/>',
+        "PipeLauncher": f'<g fill="#a5d6a7" stroke="{INK}" stroke-width="4"><rect x="56" y="56" width="48" height="22" rx="4"/>'
+                        f'<rect x="50" y="52" width="12" height="30" rx="3"/><rect x="98" y="52" width="12" height="30" rx="3"/></g>',
+        "AirForceLauncher": f'<path d="M80 44 L88 64 L116 72 L88 76 L80 92 L72 76 L44 72 L72 64 Z" fill="#e3f2fd" stroke="{INK}" stroke-width="4"/>',
+        "RobotLauncher": f'<rect x="58" y="50" width="44" height="32" rx="6" fill="#cfd8dc" stroke="{INK}" stroke-width="4"/>'
+                         f'<circle cx="70" cy="64" r="5" fill="#ff7043"/><circle cx="90" cy="64" r="5" fill="#ff7043"/>'
+                         f'<line x1="80" y1="50" x2="80" y2="38" stroke="{INK}" stroke-width="4"/><circle cx="80" cy="36" r="5" fill="#ff7043"/>',
+        "TankLauncher": f'<rect x="28" y="78" width="104" height="18" rx="9" fill="#4e342e" stroke="{INK}" stroke-width="4"/>'
+                        + "".join(f'<circle cx="{x}" cy="87" r="5" fill="#a1887f"/>' for x in range(40, 128, 16)),
+        "MasterLauncher": '<polygon points="' + " ".join(
+            f"{80 + (18 if i % 2 == 0 else 8) * math.cos(-math.pi / 2 + i * math.pi / 5):.1f},"
+            f"{64 + (18 if i % 2 == 0 else 8) * math.sin(-math.pi / 2 + i * math.pi / 5):.1f}" for i in range(10))
+                          + f'" fill="#ffd54f" stroke="{INK}" stroke-width="4"/>',
+        "KingLauncher": f'<path d="M56 80 L56 50 L68 62 L80 44 L92 62 L104 50 L104 80 Z" fill="#ffe082" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+                        f'<circle cx="80" cy="70" r="5" fill="#e53935"/>',
+    }
+    return e[name]
+
+
+def launcher_picture(name):
+    bdefs, base = inner(f"Sprites/Cannon/{name}_base", "b_")
+    tdefs, barrel = inner(f"Sprites/Cannon/{name}_barrel", "t_")
+    # The barrel leans 45 degrees up to the right from its foot on the base, as it aims in play.
+    body = (f'<ellipse cx="120" cy="214" rx="92" ry="14" fill="#000000" opacity="0.18"/>\n'
+            f'<g transform="translate(112 140) rotate(45) translate(-35 -150)">{barrel}</g>\n'
+            f'<g transform="translate(40 104)">{base}{emblem(name)}</g>\n')
+    write(f"Product/{name}", 240, 240, body, bdefs + tdefs)
+
+
+def ball_picture(name):
+    defs, ball = inner(f"Sprites/Ball/{name}", "g_")
+    body = (f'<ellipse cx="120" cy="206" rx="62" ry="12" fill="#000000" opacity="0.18"/>\n'
+            f'<g transform="translate(40 40) scale(2.5)">{ball}</g>\n')
+    write(f"Product/{name}", 240, 240, body, defs)
+
+
+# ---------------------------------------------------------------- pets
+PETS = [  # body light, body dark, accent
+    ("#ff7a6e", "#c0392b", "#5d1f1a"),  # DevilMad: a small red devil
+    ("#9be07a", "#4f9d34", "#2e6b1f"),  # Pet1: a sprout
+    ("#9fd8ff", "#4aa3e0", "#1f5f8b"),  # Pet2: a bubble spirit
+]
+
+
+def pet_body(i, mood, second=False):
+    """The pet drawn in a 200 x 200 box; mood is idle, cheer or sulk."""
+    light, dark, accent = PETS[i]
+    g = f"url(#p{i})"
+    eyes_y = 92
+    if mood == "cheer":
+        eyes = (f'<path d="M70 {eyes_y} q10 -12 20 0" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>'
+                f'<path d="M110 {eyes_y} q10 -12 20 0" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>')
+        mouth = f'<path d="M78 118 q22 26 44 0 z" fill="#7a1f1f" stroke="{INK}" stroke-width="4"/>'
+    elif mood == "sulk":
+        eyes = (f'<circle cx="80" cy="{eyes_y + 4}" r="7" fill="{INK}"/><circle cx="120" cy="{eyes_y + 4}" r="7" fill="{INK}"/>'
+                f'<line x1="66" y1="{eyes_y - 14}" x2="90" y2="{eyes_y - 6}" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>'
+                f'<line x1="134" y1="{eyes_y - 14}" x2="110" y2="{eyes_y - 6}" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>')
+        mouth = f'<path d="M82 132 q18 -14 36 0" fill="none" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>'
+    else:
+        eyes = (f'<circle cx="80" cy="{eyes_y}" r="9" fill="{INK}"/><circle cx="120" cy="{eyes_y}" r="9" fill="{INK}"/>'
+                f'<circle cx="83" cy="{eyes_y - 3}" r="3" fill="#ffffff"/><circle cx="123" cy="{eyes_y - 3}" r="3" fill="#ffffff"/>')
+        mouth = f'<path d="M86 120 q14 10 28 0" fill="none" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>'
+    if i == 0:  # horns, tail and a pointed body
+        extra_back = (f'<path d="M150 150 q40 0 30 -40 l10 -6 l-2 14 q6 40 -38 44 z" fill="{dark}" stroke="{INK}" stroke-width="4"/>')
+        head = (f'<path d="M62 62 L52 22 L82 50 Z" fill="#fff3c4" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+                f'<path d="M138 62 L148 22 L118 50 Z" fill="#fff3c4" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>')
+        shape = f'<path d="M40 110 Q40 48 100 48 Q160 48 160 110 Q160 176 100 176 Q40 176 40 110 Z" fill="{g}" stroke="{INK}" stroke-width="6"/>'
+        feet = (f'<ellipse cx="76" cy="180" rx="18" ry="9" fill="{accent}" stroke="{INK}" stroke-width="4"/>'
+                f'<ellipse cx="124" cy="180" rx="18" ry="9" fill="{accent}" stroke="{INK}" stroke-width="4"/>')
+    elif i == 1:  # two leaves on top, a round seed body
+        extra_back = ""
+        head = (f'<line x1="100" y1="56" x2="100" y2="30" stroke="{accent}" stroke-width="6"/>'
+                f'<path d="M100 32 q-40 -24 -52 6 q30 14 52 -6 z" fill="#b8f08f" stroke="{INK}" stroke-width="4"/>'
+                f'<path d="M100 32 q40 -24 52 6 q-30 14 -52 -6 z" fill="#b8f08f" stroke="{INK}" stroke-width="4"/>')
+        shape = f'<ellipse cx="100" cy="118" rx="62" ry="60" fill="{g}" stroke="{INK}" stroke-width="6"/>'
+        feet = (f'<ellipse cx="78" cy="178" rx="16" ry="8" fill="{accent}" stroke="{INK}" stroke-width="4"/>'
+                f'<ellipse cx="122" cy="178" rx="16" ry="8" fill="{accent}" stroke="{INK}" stroke-width="4"/>')
+    else:  # a bubble with a wisp below and a shine
+        extra_back = f'<path d="M80 160 q20 40 -6 34 q30 8 40 -30 z" fill="{light}" stroke="{INK}" stroke-width="4"/>'
+        head = f'<ellipse cx="74" cy="72" rx="16" ry="10" fill="#ffffff" opacity="0.7" transform="rotate(-30 74 72)"/>'
+        shape = f'<circle cx="100" cy="108" r="66" fill="{g}" stroke="{INK}" stroke-width="6" opacity="0.95"/>'
+        feet = ""
+    cheeks = (f'<ellipse cx="66" cy="116" rx="10" ry="6" fill="#ff8a80" opacity="0.6"/>'
+              f'<ellipse cx="134" cy="116" rx="10" ry="6" fill="#ff8a80" opacity="0.6"/>')
+    lift = {"cheer": (-4, -30), "sulk": (14, 22), "idle": (14, 10)}[mood][1 if second else 0]
+    lift += 16  # room above for the hop
+    arms = ""
+    if mood == "cheer":
+        arms = (f'<path d="M44 112 q-22 -18 -18 -44" fill="none" stroke="{INK}" stroke-width="8" stroke-linecap="round"/>'
+                f'<path d="M156 112 q22 -18 18 -44" fill="none" stroke="{INK}" stroke-width="8" stroke-linecap="round"/>')
+    elif mood == "sulk":
+        arms = (f'<path d="M46 130 q-12 12 -6 28" fill="none" stroke="{INK}" stroke-width="8" stroke-linecap="round"/>'
+                f'<path d="M154 130 q12 12 6 28" fill="none" stroke="{INK}" stroke-width="8" stroke-linecap="round"/>')
+    return (f'<g transform="translate(0 {lift})">{extra_back}{arms}{shape}{head}{feet}{eyes}{cheeks}{mouth}</g>', g)
+
+
+def pet_defs(i):
+    light, dark, _ = PETS[i]
+    return svgkit.rgrad(f"p{i}", light, dark)
+
+
+def pets():
+    for i in range(3):
+        for mood in ("idle", "cheer", "sulk"):
+            body, _ = pet_body(i, mood)
+            write(f"Sprites/Pet/Pet{i}_{mood}", 200, 230, body, pet_defs(i))
+            # The second drawing of each mood: a breath, a hop, a sag.
+            body, _ = pet_body(i, mood, second=True)
+            write(f"Sprites/Pet/Pet{i}_{mood}2", 200, 230, body, pet_defs(i))
+        # Product pictures: owned, and the locked silhouette behind a padlock.
+        body, _ = pet_body(i, "idle")
+        write(f"Product/{['DevilMad', 'Pet1', 'Pet2'][i]}", 240, 240,
+              f'<ellipse cx="120" cy="222" rx="70" ry="12" fill="#000000" opacity="0.18"/>'
+              f'<g transform="translate(20 20)">{body}</g>\n', pet_defs(i))
+        silhouette = re.sub(r'(fill|stroke)="(#[0-9a-fA-F]{6}|url\(#p\d\))"', r'\1="#4b3a30"', body)
+        write(f"Product/{['DevilMad', 'Pet1', 'Pet2'][i]}Lock", 240, 240,
+              f'<g transform="translate(20 20)" opacity="0.85">{silhouette}</g>\n'
+              f'<rect x="84" y="118" width="72" height="60" rx="10" fill="#ffca28" stroke="{INK}" stroke-width="6"/>'
+              f'<path d="M96 118 v-18 q24 -34 48 0 v18" fill="none" stroke="{INK}" stroke-width="8"/>'
+              f'<circle cx="120" cy="146" r="8" fill="{INK}"/>\n')
+    # Effects: the devil's stomp dust, the sprout's sparkles and tear, the bubble's glow.
+    write("Sprites/Pet/EffectStar", 80, 80, '<polygon points="' + " ".join(
+        f"{40 + (36 if k % 2 == 0 else 14) * math.cos(-math.pi / 2 + k * math.pi / 5):.1f},"
+        f"{40 + (36 if k % 2 == 0 else 14) * math.sin(-math.pi / 2 + k * math.pi / 5):.1f}" for k in range(10))
+          + f'" fill="#ffe066" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>\n')
+    write("Sprites/Pet/EffectTear", 60, 80, f'<path d="M30 6 Q54 46 30 74 Q6 46 30 6 Z" fill="#64b5f6" stroke="{INK}" stroke-width="4"/>'
+          f'<ellipse cx="24" cy="46" rx="5" ry="9" fill="#ffffff" opacity="0.6"/>\n')
+    write("Sprites/Pet/EffectGlow", 240, 240, '<circle cx="120" cy="120" r="116" fill="url(#gl)"/>\n',
+          '<radialGradient id="gl" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff9c4" stop-opacity="0.9"/>'
+          '<stop offset="1" stop-color="#fff9c4" stop-opacity="0"/></radialGradient>')
+
+
+SCENES = [  # sky top, sky bottom, ground for each pet's illustration
+    ("#7fd36b", "#2f7d3a", "#1f5a27"),
+    ("#a8e4ff", "#e8f7d0", "#6cbf4a"),
+    ("#ffcf8a", "#b4607a", "#7a4a2a"),
+]
+
+
+def illustration(i):
+    top, bottom, ground = SCENES[i]
+    body, _ = pet_body(i, "cheer")
+    rays = "".join(
+        f'<polygon points="450,420 {450 + 700 * math.cos(a - 0.08):.0f},{420 + 700 * math.sin(a - 0.08):.0f} '
+        f'{450 + 700 * math.cos(a + 0.08):.0f},{420 + 700 * math.sin(a + 0.08):.0f}" fill="#ffffff" opacity="0.16"/>'
+        for a in [k * math.pi / 8 for k in range(16)])
+    text = (f'<rect width="900" height="900" fill="url(#sky)"/>{rays}'
+            f'<path d="M0 700 Q220 620 450 690 Q680 760 900 660 L900 900 L0 900 Z" fill="{ground}"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" opacity="0.5"/>'
+                      for x, y, r in [(140, 160, 10), (760, 210, 14), (680, 110, 7), (220, 300, 6), (820, 420, 9)])
+            + f'<g transform="translate(150 160) scale(3)">{body}</g>\n')
+    write(f"Sprites/Pet/Pet{i}illust", 900, 900, text, svgkit.vgrad("sky", top, bottom) + pet_defs(i))
+
+
+def read_png(path):
+    """Width, height, bytes per pixel and rows of a PNG as rsvg-convert writes it (8-bit, no interlace)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat, w, h, bpp = 8, b"", 0, 0, 4
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        chunk = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            w, h, depth, colour = struct.unpack(">IIBB", chunk[:10])
+            assert depth == 8 and colour in (2, 6), "expected 8-bit RGB or RGBA"
+            bpp = 4 if colour == 6 else 3
+        elif kind == b"IDAT":
+            idat += chunk
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride, rows, prev = w * bpp, [], bytearray(w * bpp)
+    for y in range(h):
+        f = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            a = line[x - bpp] if x >= bpp else 0
+            b = prev[x]
+            c = prev[x - bpp] if x >= bpp else 0
+            if f == 1:
+                line[x] = (line[x] + a) & 255
+            elif f == 2:
+                line[x] = (line[x] + b) & 255
+            elif f == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line)
+        prev = line
+    return w, h, bpp, rows
+
+
+def mosaic(i, cells=18):
+    with tempfile.TemporaryDirectory() as tmp:
+        png = os.path.join(tmp, "small.png")
+        subprocess.run(["rsvg-convert", "-w", str(cells), "-h", str(cells), "-o", png,
+                        os.path.join(OUT, f"Sprites/Pet/Pet{i}illust.svg")], check=True)
+        w, h, bpp, rows = read_png(png)
+    size = 900 / cells
+    body = "".join(
+        f'<rect x="{x * size:.1f}" y="{y * size:.1f}" width="{size + 0.6:.1f}" height="{size + 0.6:.1f}" '
+        f'fill="#{rows[y][x * bpp]:02x}{rows[y][x * bpp + 1]:02x}{rows[y][x * bpp + 2]:02x}"/>'
+        for y in range(h) for x in range(w)) + "\n"
+    write(f"Sprites/Pet/Pet{i}illustmosaic", 900, 900, body)
+
+
+# ---------------------------------------------------------------- shop panels, tabs, frames, marks
+def shop_ui():
+    tints = [("#ffe9b8", "#f2b765"), ("#d8f1ff", "#7fbfe6"), ("#f1e0ff", "#b98be0")]
+    for k, (light, dark) in enumerate(tints):
+        write(f"Sprites/Shop/ShopBack{k}", 2300, 1300,
+              f'<rect x="8" y="8" width="2284" height="1284" rx="70" fill="url(#s)" stroke="{INK}" stroke-width="14"/>'
+              f'<rect x="60" y="250" width="2180" height="990" rx="46" fill="#ffffff" opacity="0.35"/>\n',
+              svgkit.vgrad("s", light, dark))
+        write(f"Sprites/Shop/SlotFrame{k}", 340, 620,
+              f'<rect x="6" y="6" width="328" height="608" rx="36" fill="#fffaf0" stroke="{INK}" stroke-width="10"/>'
+              f'<rect x="26" y="26" width="288" height="288" rx="26" fill="url(#f)"/>\n',
+              svgkit.rgrad("f", "#ffffff", dark, "0.5", "0.45", "0.7"))
+    for name, fill in (("TabOn", "#ffb74d"), ("TabOff", "#d7c4a8")):
+        write(f"Sprites/Shop/{name}", 420, 150,
+              f'<path d="M8 146 L8 40 Q8 8 40 8 L380 8 Q412 8 412 40 L412 146 Z" fill="{fill}" stroke="{INK}" stroke-width="8"/>\n')
+    write("Sprites/Shop/InUseMark", 110, 110,
+          f'<circle cx="55" cy="55" r="50" fill="#43a047" stroke="{INK}" stroke-width="7"/>'
+          f'<path d="M30 56 L48 74 L82 36" fill="none" stroke="#ffffff" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"/>\n')
+    write("Sprites/Shop/Rays", 1400, 1400, "".join(
+        f'<polygon points="700,700 {700 + 700 * math.cos(a - 0.11):.0f},{700 + 700 * math.sin(a - 0.11):.0f} '
+        f'{700 + 700 * math.cos(a + 0.11):.0f},{700 + 700 * math.sin(a + 0.11):.0f}" fill="url(#r)"/>'
+        for a in [k * math.pi / 6 for k in range(12)]) + "\n",
+          '<radialGradient id="r" cx="700" cy="700" r="700" gradientUnits="userSpaceOnUse">'
+          '<stop offset="0" stop-color="#fff59d" stop-opacity="0.95"/><stop offset="1" stop-color="#fff59d" stop-opacity="0"/></radialGradient>')
+    write("Sprites/Shop/ShopButton", 160, 160,
+          f'<circle cx="80" cy="80" r="74" fill="#ff8f3f" stroke="{INK}" stroke-width="8"/>'
+          f'<path d="M38 62 L122 62 L112 120 L48 120 Z" fill="{CREAM}" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>'
+          f'<path d="M56 62 Q56 30 80 30 Q104 30 104 62" fill="none" stroke="{INK}" stroke-width="7"/>\n')
+    write("Sprites/Shop/DiamondIcon", 100, 100,
+          f'<polygon points="20,36 36,14 64,14 80,36 50,88" fill="url(#d)" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+          f'<polyline points="20,36 80,36" stroke="{INK}" stroke-width="3" fill="none"/>'
+          f'<polyline points="36,14 44,36 50,88 56,36 64,14" stroke="{INK}" stroke-width="3" fill="none"/>\n',
+          svgkit.vgrad("d", "#b3f0ff", "#2b9fd6"))
+    write("Sprites/Shop/InAppButton", 160, 160,
+          f'<circle cx="80" cy="80" r="74" fill="#4fc3f7" stroke="{INK}" stroke-width="8"/>'
+          f'<g transform="translate(30 28)"><polygon points="20,36 36,14 64,14 80,36 50,88" fill="#e1f8ff" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/></g>\n')
+    write("Sprites/Shop/SkipButton", 360, 130,
+          f'<rect x="6" y="6" width="348" height="118" rx="59" fill="#263238" opacity="0.85" stroke="{CREAM}" stroke-width="6"/>'
+          f'<polygon points="250,40 290,65 250,90" fill="{CREAM}"/><polygon points="280,40 320,65 280,90" fill="{CREAM}"/>\n')
+    write("Sprites/Shop/AdBadge", 240, 90,
+          f'<rect x="4" y="4" width="232" height="82" rx="20" fill="#ffca28" stroke="{INK}" stroke-width="6"/>\n')
+
+
+def main():
+    for name in LAUNCHERS:
+        launcher_picture(name)
+    for name in BALLS:
+        ball_picture(name)
+    pets()
+    for i in range(3):
+        illustration(i)
+        mosaic(i)
+    shop_ui()
+    print("wrote the shop and pet art")
+
+
+main()
