@@ -108,7 +108,7 @@ STAGES_LATE = {
     27: (4, True, [wall(0.0, -4.5), *on_shelf(3.0, -2.5), *on_shelf(7.0, 0.0), *on_shelf(10.5, 0.5), on("Thorn", 5.0), on("Thorn", 9.0)]),
     28: (4, False, [on("BrokenStoneBig", 6.0), barrel(8.0, -5.5), wall(10.0, -3.2), *on_shelf(3.0, 1.0)]),
     29: (4, False, [on("UnpleasantJelly", -2.0), on("UnpleasantJelly", -0.6), *on_shelf(3.0, -1.0), *on_shelf(7.5, 2.0), barrel(10.5, -5.5),
-                    wall(13.0, -3.2)]),
+                    wall(12.4, -3.2)]),
     30: (4, False, [obstacle("RotationObject", 2.0, -1.0), *on_shelf(5.5, 1.0), barrel(9.0, -5.5), on("BrokenLollipop", 7.5), wall(12.0, -4.2)]),
     31: (4, False, [on("ForkSpring", -1.0), on("Thorn", 2.0), on("Thorn", 3.2), *on_shelf(4.0, 2.0), *on_shelf(10.0, 0.0),
                     wall(7.5, -0.5)]),
