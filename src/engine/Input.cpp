@@ -411,6 +411,13 @@ void Reset()
     g_lastDevice = InputDevice::Pointer;
 }
 
+void ReleaseHeld()
+{
+    g_keys = {};
+    g_pad = {};
+    g_axes = {};
+}
+
 void BeginFrame()
 {
     std::erase_if(g_touches, [](const Touch& t)

@@ -163,6 +163,8 @@ void SetPadButton(PadButton button, bool held);
 void SetPadAxis(PadAxis axis, float value);
 // Drops every touch and queued event (focus lost, scene torn down).
 void Reset();
+// The window lost the focus: keys and pad buttons held are let go (their releases will not come).
+void ReleaseHeld();
 // Frame step 1.
 void BeginFrame();
 } // namespace Input

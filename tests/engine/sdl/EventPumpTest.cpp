@@ -59,7 +59,10 @@ TEST(EventPump, OneInputPathAndFocusLossPausesWithoutLaunching)
     scene.StepFrame();
     EXPECT_EQ(Input::TouchCount(), 2);
 
-    // Losing focus cancels the presses (never an "ended" that would launch) and stops time.
+    // Losing focus cancels the presses (never an "ended" that would launch) and stops time; keys
+    // and pad buttons held are let go, since their releases go to another window.
+    Input::SetKey(KeyCode::LeftArrow, true);
+    Input::SetPadButton(PadButton::South, true);
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
@@ -71,6 +74,8 @@ TEST(EventPump, OneInputPathAndFocusLossPausesWithoutLaunching)
     {
         EXPECT_EQ(t.phase, TouchPhase::Canceled);
     }
+    EXPECT_FALSE(Input::GetKey(KeyCode::LeftArrow));
+    EXPECT_FALSE(Input::GetPadButton(PadButton::South));
     focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
     SDL_PushEvent(&focus);
     scene.StepFrame();
