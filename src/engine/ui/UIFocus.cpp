@@ -19,6 +19,7 @@ namespace
 Handle<UIButton> g_focus;
 UIFocus::ScopeProvider g_scope = nullptr;
 std::vector<std::string> g_backNames;
+std::vector<std::string> g_firstNames;
 long long g_claimFrame = std::numeric_limits<long long>::min() / 2;
 
 CanvasRect RectOf(const UIButton& b)
@@ -163,6 +164,11 @@ void SetBackButtonNames(std::vector<std::string> names)
     g_backNames = std::move(names);
 }
 
+void SetFirstButtonNames(std::vector<std::string> names)
+{
+    g_firstNames = std::move(names);
+}
+
 namespace
 {
 // The buttons that can take the focus, in drawing order (the last is the topmost).
@@ -192,6 +198,31 @@ std::vector<UIButton*> Reachables()
         }
     }
     return out;
+}
+
+// Where the focus lands when it comes in: the first button named as a window's usual choice, else
+// the first in reading order.
+UIButton* FirstOf(const std::vector<UIButton*>& buttons)
+{
+    for (const std::string& name : g_firstNames)
+    {
+        for (UIButton* b : buttons)
+        {
+            if (b->GetNode()->Name() == name)
+            {
+                return b;
+            }
+        }
+    }
+    return buttons.front();
+}
+
+// The focused button can still be pressed where it is (the usual frame, checked cheaply).
+bool StillThere(UIButton& focus)
+{
+    Node* scope = g_scope != nullptr ? g_scope() : nullptr;
+    return Reachable(focus) &&
+           (scope == nullptr || focus.GetNode() == scope || focus.GetNode()->IsChildOf(scope));
 }
 
 // Back where nobody claims the keys: the topmost button named as a way back is pressed.
@@ -250,6 +281,10 @@ void Process(Scene&)
     {
         return; // the usual frame: nothing to walk
     }
+    if (focus != nullptr && !next && !previous && !moved && !accept && StillThere(*focus))
+    {
+        return;
+    }
     const std::vector<UIButton*> buttons = Navigable();
     if (focus != nullptr && std::find(buttons.begin(), buttons.end(), focus) == buttons.end())
     {
@@ -261,7 +296,7 @@ void Process(Scene&)
         {
             return;
         }
-        SetFocus(buttons.front());
+        SetFocus(FirstOf(buttons));
         return;
     }
     if (buttons.empty())
@@ -288,7 +323,7 @@ void Process(Scene&)
     {
         if (!Claimed() && (moved || accept || keyPlayer))
         {
-            SetFocus(buttons.front()); // the first key shows where the focus is; it presses nothing
+            SetFocus(FirstOf(buttons)); // the first key shows where the focus is; it presses nothing
         }
         return;
     }

@@ -43,6 +43,9 @@ void SetScopeProvider(ScopeProvider provider);
 // Buttons by these node names answer Back (Escape, the pad's East button) where the game does not
 // claim the keys: a window's close, a screen's way back. The topmost such button is pressed.
 void SetBackButtonNames(std::vector<std::string> names);
+// Where the focus lands when it comes in: the first of these names that a walkable button has,
+// in the order given (a window's usual choice); else the first button in reading order.
+void SetFirstButtonNames(std::vector<std::string> names);
 // The window the player is in, as the game names it (null for none, or with no provider).
 Node* Scope();
 } // namespace UIFocus
