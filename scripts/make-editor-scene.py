@@ -209,8 +209,8 @@ def settings_column():
         node("Title", [row_rect(500, 70), label("View", 44, CREAM, 0)], position=top(20)),
         dropdown("ObjectMenu", 100, path, ["Controls", "Ball"], 500),
         node("Controls", [rect((500, 380), (0.5, 1), (0.5, 1)),
-                          label("Zoom with the slider below.\nDrag with the left button.\nArrow keys step the "
-                                "control you pressed last.", 32, CREAM, 0)], position=top(220)),
+                          label("Zoom with the slider below.\nDrag with the left button.\nArrow keys move the view, "
+                                "or step the control you pressed last.", 32, CREAM, 0)], position=top(220)),
         node("Ball", [rect((500, 380), (0.5, 1), (0.5, 1))], [
             toggle("PhysicsToggle", "Show the ball's physics", 0, f"{path}/Ball", True),
             node("Readout", [rect((500, 240), (0.5, 1), (0.5, 1)), label("", 34, CREAM, 0)], position=top(120)),

@@ -96,8 +96,8 @@ def slot(i):
     ], position=(0, -232))
     return node(f"Slot{i}", [rect(CELL), image("Sprites/Shop/SlotFrame0", False), behaviour], [
         node(f"Product{i}", [rect((260, 260)), image("Product/NormalLauncher"), {"type": "UIButton"}], position=(0, 140)),
-        node("Caption", [rect((170, 64)), text("Power", 40, INK, 0, align=2, wrap=False)], position=(-60, -40)),
-        node("Value", [rect((150, 70)), text("10", 56, INK, 0, align=0, wrap=False)], position=(95, -40)),
+        node("Caption", [rect((170, 64)), text("Power", 40, INK, 0, align=2, wrap=False)], position=(-75, -40)),
+        node("Value", [rect((150, 70)), text("10", 56, INK, 0, align=0, wrap=False)], position=(100, -40)),
         node("PetName", [rect((310, 80)), text("", 50, INK, 0)], position=(0, -40), active=False),
         node("InUse", [rect((110, 110)), image("Sprites/Shop/InUseMark", False)], position=(118, 262), active=False),
         buy,
@@ -159,13 +159,13 @@ def unveil():
 def pet_window():
     base = "PetEventWindow/Panel/"
     panel = node("Panel", [rect((2000, 1180)), image("Sprites/UI/WindowPanel", False)], [
-        node("Mosaic", [rect((820, 820)), image("Sprites/Pet/Pet0illustmosaic", False)], position=(-500, 20)),
-        node("Illust", [rect((820, 820)), image("Sprites/Pet/Pet0illust", False, filled=True, fillMethod=1)],
-             position=(-500, 20)),
+        node("Mosaic", [rect((760, 760)), image("Sprites/Pet/Pet0illustmosaic", False)], position=(-470, 20)),
+        node("Illust", [rect((760, 760)), image("Sprites/Pet/Pet0illust", False, filled=True, fillMethod=1)],
+             position=(-470, 20)),
         node("Stars", [rect((420, 110)), image("Sprites/UI/GoldPanel", False)], [
             node("Star", [rect((90, 90)), image("Sprites/UI/StarFull", False)], position=(-150, 4)),
             node("Text", [rect((300, 90)), text("0 / 162", 52)], position=(40, 0)),
-        ], position=(-500, -470)),
+        ], position=(-470, -440)),
         node("Name", [rect((900, 140)), text("", 96, INK, 0)], position=(450, 420)),
         node("Condition", [rect((900, 110)), text("", 50, "#8a4b14", 0)], position=(450, 290)),
         node("Script", [rect((900, 520)), text("", 56, INK, 0)], position=(450, -60)),
@@ -186,8 +186,80 @@ def pet_window():
     }], [panel])
 
 
+def ad_showcase():
+    # Drawn over everything, stage and windows alike; it blocks the touches under it.
+    return node("AdShowcase", [stretch(), image("", True, color=[0.08, 0.1, 0.18, 0.94]), {
+        "type": "AdShowcaseWindow",
+        "m_ProductImg": ref("AdShowcase/Product"),
+        "m_Rays": ref("AdShowcase/Rays"),
+        "m_Caption": ref("AdShowcase/Caption"),
+        "m_Countdown": ref("AdShowcase/Countdown/Text"),
+        "m_SkipButton": ref("AdShowcase/Skip"),
+    }], [
+        node("Rays", [rect((1500, 1500)), image("Sprites/Shop/Rays", False)], position=(0, 20)),
+        node("Product", [rect((680, 680)), image("Product/KingLauncher", False)], position=(0, 40)),
+        node("Caption", [rect((1600, 140)), text("Now in the shop!", 100)], position=(0, -450)),
+        node("Badge", [rect((500, 120), (0, 1)), image("Sprites/Shop/AdBadge", False)], [
+            node("Text", [rect((470, 100)), text("Advertisement", 44, INK, 0, wrap=False)]),
+        ], position=(310, -110)),
+        node("Countdown", [rect((140, 140), (1, 1)), image("Sprites/UI/GoldPanel", False)], [
+            node("Text", [rect((120, 110)), text("6", 70)]),
+        ], position=(-130, -110)),
+        node("Skip", [rect((360, 130), (1, 0)), image("Sprites/Shop/SkipButton"), {"type": "UIButton"}], [
+            node("Label", [rect((220, 100)), text("Skip", 60)], position=(-50, 0)),
+        ], position=(-240, 130), active=False),
+    ])
+
+
+def in_app_window():
+    base = "InAppWindow/"
+    packs = [("product_diamond_300", "300"), ("product_diamond_1300", "1300"), ("product_diamond_4500", "4500"),
+             ("product_diamond_8500", "8500"), ("product_diamond_20000", "20000")]
+    tiles = []
+    for k, (pid, amount) in enumerate(packs):
+        tiles.append(node(f"Diamond{amount}", [rect((500, 360)), image("Sprites/Shop/ProductTile"), {"type": "UIButton"},
+                                               {"type": "InAppProductButton", "m_ProductId": pid,
+                                                "m_Window": ref("InAppWindow")}], [
+            node("Icon", [rect((200, 200)), image(f"Sprites/Shop/Diamonds{min(k, 3)}", False)], position=(0, 50)),
+            node("Amount", [rect((440, 100)), text(amount, 72, INK, 0)], position=(0, -110)),
+        ]))
+    tiles.append(node("AdRemove", [rect((500, 360)), image("Sprites/Shop/ProductTile"), {"type": "UIButton"},
+                                   {"type": "InAppProductButton", "m_ProductId": "ad_remove",
+                                    "m_Window": ref("InAppWindow")}], [
+        node("Icon", [rect((200, 200)), image("Sprites/Shop/NoAdsIcon", False)], position=(0, 50)),
+        node("Label", [rect((440, 100)), text("No ads", 64, INK, 0)], position=(0, -110)),
+    ]))
+    grid = node("Products", [rect((1680, 800)), {"type": "UIGridLayout", "cellSize": [500, 360], "spacing": [40, 40],
+                                                "columns": 3}], tiles, position=(0, -60))
+    confirm = node("Confirm", [stretch(), image("", True, color=[0.05, 0.03, 0.02, 0.6])], [
+        node("Panel", [rect((1400, 760)), image("Sprites/UI/WindowPanel", False)], [
+            node("Text", [rect((1200, 380)), text("", 60, INK, 0)], position=(0, 90)),
+            node("ConfirmBuy", [rect((440, 150)), image("Sprites/UI/ButtonGreen"), {"type": "UIButton"}], [
+                node("Label", [rect((400, 120)), text("Buy", 64)]),
+            ], position=(-260, -240)),
+            node("ConfirmCancel", [rect((440, 150)), image("Sprites/UI/ButtonGrey"), {"type": "UIButton"}], [
+                node("Label", [rect((400, 120)), text("Cancel", 64)]),
+            ], position=(260, -240)),
+        ]),
+    ], active=False)
+    return node("InAppWindow", [rect((1900, 1200)), image("Sprites/UI/WindowPanel"), {
+        "type": "InAppWindowUI",
+        "m_InAppButton": [ref(base + f"Products/{t['name']}") for t in tiles],
+        "m_AdRemove": ref(base + "Products/AdRemove"),
+        "m_ExitButton": ref(base + "Exit"),
+        "m_ConfirmPanel": ref(base + "Confirm"),
+        "m_ConfirmText": ref(base + "Confirm/Panel/Text"),
+        "m_ConfirmYes": ref(base + "Confirm/Panel/ConfirmBuy"),
+        "m_ConfirmNo": ref(base + "Confirm/Panel/ConfirmCancel"),
+    }], [
+        node("Title", [rect((1200, 140)), text("Diamond shop", 90, INK, 0)], position=(0, 480)),
+        node("Exit", [rect((140, 140)), image("Sprites/UI/CloseButton"), {"type": "UIButton"}], position=(860, 510)),
+        grid, confirm,
+    ])
+
+
 def scene():
-    return {"components": [stretch()], "children": [shop(), unveil(), pet_window()]}
+    return {"components": [stretch()], "children": [shop(), in_app_window(), unveil(), pet_window(), ad_showcase()]}
 
 
 # ---------------------------------------------------------------- unveiling animations

@@ -243,13 +243,21 @@ void InputCameraManager::OnGetInputKey()
         return;
     }
     float dx = 0.0f;
-    if (Input::GetKey(KeyCode::LeftArrow))
+    // Left and right scroll (the arrow keys, the d-pad, the right stick); up and down aim. While a
+    // button has the keyboard focus the arrows walk the buttons instead.
+    const bool focus = UIFocus::Active();
+    const float stick = Input::GetPadAxis(PadAxis::RightX);
+    if (!focus && (Input::GetKey(KeyCode::LeftArrow) || Input::GetPadButton(PadButton::DPadLeft)))
     {
         dx = -kScrollSpeed * Time::DeltaTime();
     }
-    else if (Input::GetKey(KeyCode::RightArrow))
+    else if (!focus && (Input::GetKey(KeyCode::RightArrow) || Input::GetPadButton(PadButton::DPadRight)))
     {
         dx = kScrollSpeed * Time::DeltaTime();
+    }
+    else if (stick != 0.0f)
+    {
+        dx = stick * kScrollSpeed * Time::DeltaTime();
     }
     if (dx != 0.0f)
     {

@@ -249,6 +249,13 @@ bool GetNav(NavAction action, bool withStick)
     const size_t a = Idx(action);
     return g_navKeys[a] || g_navPad[a] || (withStick && g_navStick[a]);
 }
+void ConsumeNav(NavAction action)
+{
+    const size_t a = Idx(action);
+    g_navKeys[a] = false;
+    g_navPad[a] = false;
+    g_navStick[a] = false;
+}
 InputDevice LastDevice()
 {
     return g_lastDevice;
@@ -402,6 +409,13 @@ void Reset()
     g_navPad = {};
     g_navStick = {};
     g_lastDevice = InputDevice::Pointer;
+}
+
+void ReleaseHeld()
+{
+    g_keys = {};
+    g_pad = {};
+    g_axes = {};
 }
 
 void BeginFrame()

@@ -130,6 +130,8 @@ float GetPadAxis(PadAxis axis);
 // `withStick` false leaves the left stick out (the launch input reads the stick as a rate).
 bool GetNav(NavAction action, bool withStick = true);
 InputDevice LastDevice();
+// Someone acted on it: nobody after reads it this frame.
+void ConsumeNav(NavAction action);
 
 inline constexpr float kStickDeadZone = 0.25f;
 // Pad repeats: the first after this many frames held, then one every kNavRepeatEvery frames.
@@ -161,6 +163,8 @@ void SetPadButton(PadButton button, bool held);
 void SetPadAxis(PadAxis axis, float value);
 // Drops every touch and queued event (focus lost, scene torn down).
 void Reset();
+// The window lost the focus: keys and pad buttons held are let go (their releases will not come).
+void ReleaseHeld();
 // Frame step 1.
 void BeginFrame();
 } // namespace Input

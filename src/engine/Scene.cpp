@@ -28,6 +28,7 @@ void Time::Reset()
     s_fixedTime = 0.0;
     s_frameCount = 0;
     s_timeScale = 1.0f;
+    s_playSpeed = 1.0f;
     s_inFixedStep = false;
 }
 

@@ -20,6 +20,10 @@ class Time
 
     static float TimeScale() { return s_timeScale; }
     static void SetTimeScale(float scale) { s_timeScale = scale < 0.0f ? 0.0f : scale; }
+    // The time scale play goes on at after a pause: 1, or the player's slow motion in the window
+    // (headless runs never set it, so scripts and replays play at the speed they were made at).
+    static float PlaySpeed() { return s_playSpeed; }
+    static void SetPlaySpeed(float speed) { s_playSpeed = speed > 0.0f ? speed : 1.0f; }
 
     static int TargetFrameRate() { return s_targetFrameRate; }
     static void SetTargetFrameRate(int fps) { s_targetFrameRate = fps; }
@@ -37,6 +41,7 @@ class Time
     static inline double s_fixedTime = 0.0;
     static inline long long s_frameCount = 0;
     static inline float s_timeScale = 1.0f;
+    static inline float s_playSpeed = 1.0f;
     static inline int s_targetFrameRate = 60;
     static inline bool s_inFixedStep = false;
 };

@@ -263,6 +263,19 @@ bool StageContext::Fill(std::string_view sceneName)
     m_SceneName = sceneName;
     BuffItemHost::SetCurrent(&g_BuffHost);
     PetHost::SetCurrent(&g_PetHost);
+    // After an advertisement the launch input comes back through the player's input.
+    if (Ads() != nullptr)
+    {
+        Ads()->SetInputRestart(
+            []
+            {
+                lPlayerManager* player = StageContext::Player();
+                if (player != nullptr && player->lPlayerInputManager() != nullptr)
+                {
+                    player->lPlayerInputManager()->OnReStartInputKey();
+                }
+            });
+    }
     Need(Process(), "GameProcess");
     Need(Player(), "PlayerManager");
     Need(Registry(), "ObjectfindManager");

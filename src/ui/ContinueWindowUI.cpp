@@ -96,7 +96,10 @@ void ContinueWindowUI::OnSuccessAdReward(bool bSuccessAdReward)
     if (bSuccessAdReward)
     {
         ReTryGame();
+        return;
     }
+    // A video skipped or failed gives no continue; the window is gone, so the stage is lost.
+    OnOpenFailWindow();
 }
 
 void ContinueWindowUI::OnRetryCurrentStageInPayJewely()

@@ -1,6 +1,5 @@
 #include "ui/PauseWindowUI.h"
 
-#include "engine/PlayerSettings.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
@@ -75,13 +74,13 @@ void PauseWindowUI::OnEnable()
 
 void PauseWindowUI::OnDisable()
 {
-    Time::SetTimeScale(PlayerSettings::PlaySpeed());
+    Time::SetTimeScale(Time::PlaySpeed());
 }
 
 void PauseWindowUI::OnContinueButtonClick()
 {
     Show(false);
-    Time::SetTimeScale(PlayerSettings::PlaySpeed());
+    Time::SetTimeScale(Time::PlaySpeed());
 }
 
 namespace

@@ -13,7 +13,9 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIFocus.h"
 #include "game/GameBoot.h"
 #include "game/PlayerManager.h"
 #include "launch/BallManager.h"
@@ -278,6 +280,43 @@ TEST_F(CameraTest, ADoubleClickWithinHalfASecondZoomsTwoClicksSixTenthsApartDoNo
     EXPECT_FALSE(input->ZoomRunning());
     EXPECT_FLOAT_EQ(cam->OrthographicSize(), 7.2f);
     ExpectOnMap("zoomed back out");
+}
+
+// Left and right scroll from the pad too (d-pad, right stick); while a button has the keyboard focus
+// the arrows are the focus's and the view holds.
+TEST_F(CameraTest, ThePadScrollsAndTheArrowsHoldWhileAButtonHasTheFocus)
+{
+    Start({1920, 1080}, 0, 0);
+    FinishPan();
+    Click();
+    scene.StepFrames(22);
+    Touch(TouchPhase::Began);
+    Touch(TouchPhase::Ended);
+    scene.StepFrames(140); // zoomed in: there is room to scroll
+    ASSERT_FLOAT_EQ(cam->OrthographicSize(), 5.4f);
+
+    const float start = X();
+    Input::SetPadButton(PadButton::DPadLeft, true);
+    scene.StepFrames(20);
+    Input::SetPadButton(PadButton::DPadLeft, false);
+    const float left = X();
+    EXPECT_LT(left, start - 1.0f);
+    Input::SetPadAxis(PadAxis::RightX, 1.0f);
+    scene.StepFrames(20);
+    Input::SetPadAxis(PadAxis::RightX, 0.0f);
+    EXPECT_GT(X(), left + 1.0f);
+
+    const float held = X();
+    auto* pause = UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, "PauseButton");
+    ASSERT_NE(pause, nullptr);
+    UIFocus::SetFocus(pause->GetNode()->GetComponent<UIButton>());
+    ASSERT_TRUE(UIFocus::Active());
+    Input::SetKey(KeyCode::LeftArrow, true);
+    scene.StepFrame();
+    Input::SetKey(KeyCode::LeftArrow, false);
+    scene.StepFrames(10);
+    EXPECT_EQ(X(), held);
+    EXPECT_TRUE(UIFocus::Active()); // held by the focus, not for want of room
 }
 
 TEST_F(CameraTest, OnATallStageTheViewStaysOnTheMap)

@@ -92,8 +92,8 @@ TEST(LaunchScenario, TheKeyboardAlonePlaysFromTheMapToAClearOfTheFirstStage)
 {
     const std::string keys = "wait 120\n"
                              "key tab\nkey down\nkey return\nwait 90\n" // Jungle
-                             "key right\nkey return\nwait 120\n"      // stage 1; its tutorial takes the focus
-                             "key return\nwait 90\n"                  // closed
+                             "key return\nwait 120\n" // the focus came in on stage 1; its tutorial takes it
+                             "key return\nwait 90\n"  // closed
                              "key shift+up 3\nkey return\n"           // 60 degrees
                              "key shift+up 4\nkey up 5\nkey return\n" // 95 % from the 50 % start
                              "wait 400\n";
@@ -101,6 +101,24 @@ TEST(LaunchScenario, TheKeyboardAlonePlaysFromTheMapToAClearOfTheFirstStage)
     EXPECT_EQ(report["stage"], "0-0");
     EXPECT_EQ(report["result"], "cleared");
     EXPECT_EQ(report["stars"], 3);
+}
+
+// The same with a game controller's d-pad and buttons alone, and Back on the menus: Escape or the
+// pad's east button takes the stage screen back to the map and closes the tutorial.
+TEST(LaunchScenario, AControllerAlonePlaysAndBackGoesBack)
+{
+    const std::string pad = "wait 120\n"
+                            "pad down\npad south\nwait 90\n" // the first press shows the focus, on Jungle
+                            "pad south\nwait 120\n"
+                            "pad east\nwait 90\n" // the tutorial closed by Back
+                            "pad up 30\npad south\npad up 45\npad south\nwait 400\n";
+    nlohmann::json played = Play(pad, -1);
+    EXPECT_EQ(played["result"], "cleared");
+    EXPECT_EQ(played["stars"], 3);
+
+    nlohmann::json back = Play("wait 120\nkey tab\nkey down\nkey return\nwait 90\nkey escape\nwait 60\n", -1);
+    EXPECT_EQ(back["screen"], "ThemaButton");
+    EXPECT_EQ(back["stage"], "");
 }
 
 // Waits are capped when the script is read; the game's own waits (a shot waits for the launcher) are

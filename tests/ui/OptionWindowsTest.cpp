@@ -186,9 +186,12 @@ TEST_F(OptionWindowsTest, ACloudRequestWithoutAServiceShowsConnectThenTheFailure
     option->m_OptionButton[2]->Click(); // cloud save
     ASSERT_TRUE(option->m_SaveObject->ActiveSelf());
     EXPECT_EQ(option->m_SaveLoadingText->Text(), ".Connect");
-    scene->StepFrames(40);
+    // Not signed in: the save checks the sign-in eleven times, two seconds apart, then fails.
+    scene->StepFrames(60 * 19);
+    EXPECT_NE(option->m_SaveLoadingText->Text(), "Save is fail");
+    scene->StepFrames(60 * 1 + 10);
     EXPECT_EQ(option->m_SaveLoadingText->Text(), "Save is fail");
-    EXPECT_TRUE(Logged("no games-services account"));
+    EXPECT_TRUE(Logged("Login fail"));
     scene->StepFrames(62);
     EXPECT_FALSE(option->m_SaveObject->ActiveSelf());
 
@@ -201,7 +204,8 @@ TEST_F(OptionWindowsTest, ACloudRequestWithoutAServiceShowsConnectThenTheFailure
     load->m_LoadWindow[0]->Click();
     EXPECT_FALSE(load->IsShown());
     EXPECT_TRUE(option->m_SaveObject->ActiveSelf());
-    scene->StepFrames(40);
+    // A load fails at its first sign-in check.
+    scene->StepFrames(2);
     EXPECT_EQ(option->m_SaveLoadingText->Text(), "Load is fail");
 
     // Cancel only closes.
@@ -253,6 +257,31 @@ TEST_F(OptionWindowsTest, PauseRestartAndMenuCostNothingFreeTheSpentItemsAndCoun
             EXPECT_FALSE(UIFindManager::instance->m_bInGameUI);
         }
     }
+}
+
+TEST_F(OptionWindowsTest, APauseGoesOnAtThePlaySpeedTheWindowSetButNotAtAStoredOne)
+{
+    std::string error;
+    ASSERT_TRUE(GameBoot::StartStage(0, 0, error)) << error;
+    scene->StepFrames(15);
+    struct Case
+    {
+        float windowSpeed; // what the window took from the player's settings (headless: none)
+        float expected;
+    };
+    // A stored slow motion alone changes nothing: scripts and replays keep their pace.
+    PlayerSettings::SetPlaySpeed(0.5f);
+    for (const Case c : {Case{1.0f, 1.0f}, Case{0.5f, 0.5f}, Case{0.75f, 0.75f}})
+    {
+        Time::SetPlaySpeed(c.windowSpeed);
+        Time::SetTimeScale(0.0f);
+        Pause()->Show(true);
+        Pause()->m_PauseWindowButton[0]->Click(); // continue
+        scene->StepFrame();
+        EXPECT_FALSE(Pause()->IsShown());
+        EXPECT_FLOAT_EQ(Time::TimeScale(), c.expected);
+    }
+    Time::SetPlaySpeed(1.0f);
 }
 
 TEST_F(OptionWindowsTest, TheReviewIsOfferedUntilTheStorePageWasOpenedOnce)

@@ -348,6 +348,7 @@ void SdlApp::ReadInput()
                     {
                         Input::QueueTouch(t.fingerId, TouchPhase::Canceled, t.position);
                     }
+                    Input::ReleaseHeld();
                     m_paused = true;
                     m_savedTimeScale = Time::TimeScale();
                     Time::SetTimeScale(0.0f);

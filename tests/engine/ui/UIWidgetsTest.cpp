@@ -121,6 +121,9 @@ TEST_F(WidgetTest, DropdownOpensOverEverythingAndAClickChooses)
     Tap(Centre(d->GetNode()));
     Tap(Centre(d->ItemNode(2)));
     EXPECT_EQ(counter->count, 1);
+    // Left open, the list goes with the scene.
+    Tap(Centre(d->GetNode()));
+    EXPECT_TRUE(d->IsExpanded());
 }
 
 TEST_F(WidgetTest, DropdownByKeys)
