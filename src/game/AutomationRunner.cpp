@@ -13,6 +13,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UIScrollView.h"
 #include "game/GameBoot.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
@@ -546,8 +547,32 @@ class Session
 
     // Waits until the button shows and nothing covers its centre, then presses and releases there.
     bool Press(UIButton* button) { return button != nullptr && PressNode(button->GetNode()); }
+    // A button of a scroll view that lies past the view's edge is brought into view first, as a
+    // person drags the row along before pressing (the shop's slots past the sixth).
+    static void ScrollIntoView(Node* node)
+    {
+        auto* rect = node->GetComponent<UIRect>();
+        for (Node* up = node->Parent(); up != nullptr && rect != nullptr; up = up->Parent())
+        {
+            auto* view = up->GetComponent<UIScrollView>();
+            auto* viewRect = up->GetComponent<UIRect>();
+            if (view == nullptr || view->m_Content == nullptr || viewRect == nullptr)
+            {
+                continue;
+            }
+            const CanvasRect v = viewRect->Rect();
+            const CanvasRect r = rect->Rect();
+            const float dx =
+                r.min.x < v.min.x ? v.min.x - r.min.x : (r.max.x > v.max.x ? v.max.x - r.max.x : 0.0f);
+            const Vector2 p = view->m_Content->AnchoredPosition();
+            view->m_Content->SetAnchoredPosition({p.x + dx, p.y});
+            return;
+        }
+    }
+
     bool PressNode(Node* node)
     {
+        ScrollIntoView(node);
         Vector2 at;
         auto reachable = [&]
         {
