@@ -147,6 +147,7 @@ ServicesClient::Reply ServicesClient::Perform(const Job& job)
         reply.error = "cannot use " + m_options.url;
         return reply;
     }
+    client.set_tcp_nodelay(true);
     const auto usec = [](float seconds) { return static_cast<time_t>(seconds * 1e6f) % 1000000; };
     client.set_connection_timeout(static_cast<time_t>(m_options.connectSeconds),
                                   usec(m_options.connectSeconds));

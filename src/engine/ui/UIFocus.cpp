@@ -21,6 +21,7 @@ UIFocus::ScopeProvider g_scope = nullptr;
 std::vector<std::string> g_backNames;
 std::vector<std::string> g_firstNames;
 long long g_claimFrame = std::numeric_limits<long long>::min() / 2;
+long long g_droppedFrame = std::numeric_limits<long long>::min() / 2; // the focused button went
 
 CanvasRect RectOf(const UIButton& b)
 {
@@ -147,6 +148,7 @@ void Reset()
 {
     g_focus.Reset();
     g_claimFrame = std::numeric_limits<long long>::min() / 2;
+    g_droppedFrame = std::numeric_limits<long long>::min() / 2;
 }
 
 Node* Scope()
@@ -276,8 +278,9 @@ void Process(Scene&)
     const bool moved = up || down || left || right;
     const bool keyPlayer = Input::LastDevice() != InputDevice::Pointer;
     UIButton* focus = g_focus.Get();
-    if (focus == nullptr && !next && !previous && !moved && !accept &&
-        !(keyPlayer && Time::FrameCount() - g_claimFrame > kAutoFocusFrames))
+    const long long quiet = Time::FrameCount() - std::max(g_claimFrame, g_droppedFrame);
+    const bool autoFocus = keyPlayer && quiet > kAutoFocusFrames;
+    if (focus == nullptr && !next && !previous && !moved && !accept && !autoFocus)
     {
         return; // the usual frame: nothing to walk
     }
@@ -288,15 +291,11 @@ void Process(Scene&)
     const std::vector<UIButton*> buttons = Navigable();
     if (focus != nullptr && std::find(buttons.begin(), buttons.end(), focus) == buttons.end())
     {
-        // Hidden or covered: a window came or went. Where the game wants the keys they go back
-        // to it; elsewhere the focus lands on the first button.
-        focus = nullptr;
+        // Hidden or covered: a window came or went. Nobody may know yet whether the game wants
+        // the keys back (it says so from its next frame), so the focus comes in again only
+        // once the keys have stayed unclaimed a while.
         Clear();
-        if (Claimed() || buttons.empty() || !keyPlayer)
-        {
-            return;
-        }
-        SetFocus(FirstOf(buttons));
+        g_droppedFrame = Time::FrameCount();
         return;
     }
     if (buttons.empty())
@@ -321,7 +320,7 @@ void Process(Scene&)
     }
     if (focus == nullptr)
     {
-        if (!Claimed() && (moved || accept || keyPlayer))
+        if (!Claimed() && (moved || accept || autoFocus))
         {
             SetFocus(FirstOf(buttons)); // the first key shows where the focus is; it presses nothing
         }

@@ -10,8 +10,10 @@
 // The game claims the arrows and Accept while the launcher is aimed (ClaimKeys, every frame it
 // listens). Then those keys aim instead of summoning the focus, and Tab's walk has one more stop,
 // "no button", which hands the keys back to aiming. Where nobody claims them (menus, windows),
-// any move or Accept brings the focus in, and a keyboard or pad player gets it on the first button
-// by itself once the claim has lapsed for kAutoFocusFrames.
+// any move or Accept brings the focus in, and a keyboard or pad player gets it by itself once
+// nobody has claimed the keys for kAutoFocusFrames. When the focused button goes (its window
+// closed or another covered it) the focus is dropped, and comes in again the same way: the game
+// says whether it wants the keys only from its next frame.
 //
 // Runs in frame step 1, after the pointer's UI events.
 
