@@ -200,11 +200,13 @@ def shop_window():
     xs = [-630, -210, 210, 630]
     items = []
     for i, x in enumerate(xs):
-        items.append(button(f"Item{i}", (340, 340), (x, 40), "Sprites/UI/ItemButton", [
+        # Named apart from the drawer's Item0..3, so scripts can click them by name.
+        items.append(button(f"ShopItem{i}", (340, 340), (x, 40), "Sprites/UI/ItemButton", [
             image("Icon", (230, 230), (0, 14), f"Sprites/UI/{ICONS[i]}"),
-            text("Count", (120, 96), (110, -116), "0", 56, CREAM, align=2),
+            # What the player owns, under the buff's name.
+            text("Count", (200, 96), (0, -322), "0", 60, "#7a4a20"),
         ]))
-        items.append(text(f"Name{i}", (400, 80), (x, -200), "", 46))
+        items.append(text(f"Name{i}", (400, 80), (x, -185), "", 46))
     detail = detail_panel(base + "/Detail")
     return {
         "name": "BuffShop",
@@ -212,8 +214,8 @@ def shop_window():
             rect((1900, 1060), (0.5, 0.5), (0.5, 0.5)),
             {"type": "UIImage", "sprite": "Sprites/UI/WindowPanel"},
             {"type": "BuffItemShop",
-             "m_ItemBuyButton": [{"ref": f"{base}/Item{i}"} for i in range(4)],
-             "m_ShopItemCount": [{"ref": f"{base}/Item{i}/Count"} for i in range(4)],
+             "m_ItemBuyButton": [{"ref": f"{base}/ShopItem{i}"} for i in range(4)],
+             "m_ShopItemCount": [{"ref": f"{base}/ShopItem{i}/Count"} for i in range(4)],
              "m_ItemCount": [{"ref": f"HUD/ItemInventory/Frame/Drawer/Item{i}/Count"} for i in range(4)],
              "m_ItemNameText": [{"ref": f"{base}/Name{i}"} for i in range(4)],
              "m_ExitButton": {"ref": f"{base}/Close"},
@@ -241,10 +243,11 @@ def detail_panel(base):
                                             "raycastTarget": False}],
              "position": [0, -110]},
             text("Count", (280, 84), (0, -110), "x10", 50),
-            image("Point", (100, 100), (150, 150), "Sprites/UI/Sparkle", active=False),
+            image("Point", (100, 100), (-150, 150), "Sprites/UI/Sparkle", active=False),
         ]
         if k == 1:
-            children.append(text("Bonus", (300, 100), (60, 150), "        +5", 58, "#2f9e2f", align=0))
+            # Above the pack; the label's leading spaces put the bonus right of its centre.
+            children.append(text("Bonus", (300, 100), (-20, 228), "        +5", 58, "#2f9e2f", align=0))
         packs.append(button(f"Pack{k}", (360, 360), (x, -10), "Sprites/UI/ItemButton", children))
         packs.append(image(f"PriceIcon{k}", (84, 84), (x - 60, -250), "Sprites/UI/GoldIcon"))
         packs.append(text(f"Price{k}", (160, 84), (x + 50, -250), str(50 * (k + 1)), 60, align=0))
@@ -257,7 +260,7 @@ def detail_panel(base):
             {"type": "BuffDetail",
              "m_ItemButton": [{"ref": f"{base}/Pack{k}"} for k in range(2)],
              "m_BuyButton": {"ref": f"{base}/Buy"},
-             "m_ExitButton": {"ref": f"{base}/Close"},
+             "m_ExitButton": {"ref": f"{base}/DetailClose"},
              "m_BarImg": [{"ref": f"{base}/Pack{k}/Bar"} for k in range(2)],
              "m_PriceText": [{"ref": f"{base}/Price{k}"} for k in range(2)],
              "m_ItemCountText": [{"ref": f"{base}/Pack{k}/Count"} for k in range(2)],
@@ -279,14 +282,24 @@ def detail_panel(base):
             {"name": "Buy", "components": [rect((480, 150), (0.5, 0.5), (0.5, 0.5)),
                                            {"type": "UIImage", "sprite": "Sprites/UI/ButtonGreen"},
                                            {"type": "UIButton"}, {"type": "BuffItemButton"}],
-             "position": [0, -405],
+             "position": [0, -385],
              "children": [text("Label", (420, 120), (0, 6), "Buy", 64, CREAM, localized=True)]},
-            {"name": "Close", "components": [rect((150, 150), (1, 1), (0.5, 0.5)),
-                                             {"type": "UIImage", "sprite": "Sprites/UI/CloseButton"},
-                                             {"type": "UIButton"}, {"type": "BuffItemButton"}],
+            {"name": "DetailClose", "components": [rect((150, 150), (1, 1), (0.5, 0.5)),
+                                                   {"type": "UIImage", "sprite": "Sprites/UI/CloseButton"},
+                                                   {"type": "UIButton"}, {"type": "BuffItemButton"}],
              "position": [-50, -50]},
         ],
     }
+
+
+def put(parent, node):
+    """Replaces the child of that name where it stands (others may add siblings after it), or appends."""
+    children = parent["children"]
+    for i, c in enumerate(children):
+        if c.get("name") == node["name"]:
+            children[i] = node
+            return
+    children.append(node)
 
 
 def write_item_window(root):
@@ -294,9 +307,8 @@ def write_item_window(root):
     with open(target, encoding="utf-8") as f:
         scene = json.load(f)
     hud = next(c for c in scene["children"] if c.get("name") == "HUD")
-    hud["children"] = [c for c in hud["children"] if c.get("name") != "ItemInventory"] + [item_window()]
-    windows = next(c for c in scene["children"] if c.get("name") == "Windows")
-    windows["children"] = [c for c in windows["children"] if c.get("name") != "BuffShop"] + [shop_window()]
+    put(hud, item_window())
+    put(next(c for c in scene["children"] if c.get("name") == "Windows"), shop_window())
     with open(target, "w", encoding="utf-8") as f:
         f.write(json.dumps(scene, indent=2, ensure_ascii=False) + "\n")
     print(f"wrote {target}")

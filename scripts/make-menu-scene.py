@@ -165,7 +165,39 @@ def option_menu():
                 position=(320, -130))
     in_app = node("InAppButton", [rect((160, 160), (0, 1)), image("Sprites/Shop/InAppButton"), {"type": "UIButton"}],
                   position=(510, -130))
-    return [board, toggle, status, link, shop, in_app]
+    board_button = node("LeaderBoard", [rect((160, 160), (0, 1)), image("Sprites/UI/IconLeaderboard"),
+                                        {"type": "UIButton"},
+                                        {"type": "RankManager", "MyButton": {"ref": "ThemaMap/LeaderBoard"}}],
+                        position=(700, -130))
+    return [board, toggle, status, link, shop, in_app, board_button]
+
+
+BOARD_ROWS = 10
+
+
+def leaderboard_window():
+    """The games server's top scores and the player's rank, opened by the trophy on the theme map."""
+    base = "LeaderBoardWindow/"
+    rows = []
+    for i in range(BOARD_ROWS):
+        y = 300 - 66 * i
+        rows.append(node(f"Rank{i}", [rect((160, 60)), dict(text("", 44, INK, 0), align=2)], position=(-480, y)))
+        rows.append(node(f"Name{i}", [rect((620, 60)), dict(text("", 44, INK, 0), align=0)], position=(-40, y)))
+        rows.append(node(f"Score{i}", [rect((260, 60)), dict(text("", 44, INK, 0), align=2)], position=(440, y)))
+    title = node("Title", [rect((900, 120)), text("Leaderboard", 76, INK, 0)], position=(0, 410))
+    status = node("Status", [rect((1200, 80)), text("", 48, INK, 0)], position=(0, 40))
+    mine = node("Mine", [rect((1300, 80)), text("", 50, "#a3461a", 0)], position=(0, -365))
+    close = node("Close", [rect((150, 150)), image("Sprites/UI/CloseButton"), {"type": "UIButton"}],
+                 position=(740, 440))
+    return node("LeaderBoardWindow", [rect((1640, 1060)), image("Sprites/UI/WindowPanel"), {
+        "type": "LeaderBoardWindow",
+        "m_RankTexts": [{"ref": base + f"Rank{i}"} for i in range(BOARD_ROWS)],
+        "m_NameTexts": [{"ref": base + f"Name{i}"} for i in range(BOARD_ROWS)],
+        "m_ScoreTexts": [{"ref": base + f"Score{i}"} for i in range(BOARD_ROWS)],
+        "m_MyRankText": {"ref": base + "Mine"},
+        "m_StatusText": {"ref": base + "Status"},
+        "m_CloseButton": {"ref": base + "Close"},
+    }], [title] + rows + [status, mine, close])
 
 
 # The settings window: (label, row) in two columns of five; the rows follow SettingsWindow::Row.
@@ -223,6 +255,7 @@ def scene():
             theme_map(),
             stage_screen(),
             settings_window(),
+            leaderboard_window(),
         ],
     }
 

@@ -305,6 +305,21 @@ def shop_ui():
     write("Sprites/Shop/SkipButton", 360, 130,
           f'<rect x="6" y="6" width="348" height="118" rx="59" fill="#263238" opacity="0.85" stroke="{CREAM}" stroke-width="6"/>'
           f'<polygon points="250,40 290,65 250,90" fill="{CREAM}"/><polygon points="280,40 320,65 280,90" fill="{CREAM}"/>\n')
+    write("Sprites/Shop/ProductTile", 500, 360,
+          f'<rect x="6" y="6" width="488" height="348" rx="40" fill="url(#pt)" stroke="{INK}" stroke-width="10"/>\n',
+          svgkit.vgrad("pt", "#fffaf0", "#cfe9f7"))
+    for k in range(5):
+        # One gem more of a pile for each bigger pack.
+        gems = ([(100, 110)] + [(60, 130), (140, 130)] * (k >= 1) + [(100, 70)] * (k >= 2) +
+                [(40, 80), (160, 80)] * (k >= 3) + [(70, 40), (130, 40), (100, 150)] * (k >= 4))
+        body = "".join(f'<g transform="translate({x - 50} {y - 50})"><polygon points="20,36 36,14 64,14 80,36 50,88" '
+                       f'fill="url(#dg)" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+                       f'<polyline points="20,36 80,36" stroke="{INK}" stroke-width="3" fill="none"/></g>' for x, y in gems)
+        write(f"Sprites/Shop/Diamonds{k}", 200, 200, body + "\n", svgkit.vgrad("dg", "#b3f0ff", "#2b9fd6"))
+    write("Sprites/Shop/NoAdsIcon", 200, 200,
+          f'<rect x="30" y="50" width="140" height="100" rx="16" fill="#ffca28" stroke="{INK}" stroke-width="8"/>'
+          f'<circle cx="100" cy="100" r="86" fill="none" stroke="#e53935" stroke-width="16"/>'
+          f'<line x1="40" y1="160" x2="160" y2="40" stroke="#e53935" stroke-width="16" stroke-linecap="round"/>\n')
     write("Sprites/Shop/AdBadge", 240, 90,
           f'<rect x="4" y="4" width="232" height="82" rx="20" fill="#ffca28" stroke="{INK}" stroke-width="6"/>\n')
 

@@ -206,13 +206,60 @@ def ad_showcase():
             node("Text", [rect((120, 110)), text("6", 70)]),
         ], position=(-130, -110)),
         node("Skip", [rect((360, 130), (1, 0)), image("Sprites/Shop/SkipButton"), {"type": "UIButton"}], [
-            node("Label", [rect((220, 100)), text("Skip", 60)], position=(-50, 0)),
+            node("Label", [rect((250, 100)), text("Skip", 48, wrap=False)], position=(-45, 0)),
         ], position=(-240, 130), active=False),
     ])
 
 
+def in_app_window():
+    base = "InAppWindow/"
+    packs = [("product_diamond_300", "300"), ("product_diamond_1300", "1300"), ("product_diamond_4500", "4500"),
+             ("product_diamond_8500", "8500"), ("product_diamond_20000", "20000")]
+    tiles = []
+    for k, (pid, amount) in enumerate(packs):
+        tiles.append(node(f"Diamond{amount}", [rect((500, 360)), image("Sprites/Shop/ProductTile"), {"type": "UIButton"},
+                                               {"type": "InAppProductButton", "m_ProductId": pid,
+                                                "m_Window": ref("InAppWindow")}], [
+            node("Icon", [rect((200, 200)), image(f"Sprites/Shop/Diamonds{k}", False)], position=(0, 50)),
+            node("Amount", [rect((440, 120)), text(amount, 72, INK, 0)], position=(0, -110)),
+        ]))
+    tiles.append(node("AdRemove", [rect((500, 360)), image("Sprites/Shop/ProductTile"), {"type": "UIButton"},
+                                   {"type": "InAppProductButton", "m_ProductId": "ad_remove",
+                                    "m_Window": ref("InAppWindow")}], [
+        node("Icon", [rect((200, 200)), image("Sprites/Shop/NoAdsIcon", False)], position=(0, 50)),
+        node("Label", [rect((470, 120)), text("No ads", 50, INK, 0, wrap=False)], position=(0, -110)),
+    ]))
+    grid = node("Products", [rect((1680, 800)), {"type": "UIGridLayout", "cellSize": [500, 360], "spacing": [40, 40],
+                                                "columns": 3}], tiles, position=(0, -60))
+    confirm = node("Confirm", [stretch(), image("", True, color=[0.05, 0.03, 0.02, 0.6])], [
+        node("Panel", [rect((1400, 760)), image("Sprites/UI/WindowPanel", False)], [
+            node("Text", [rect((1200, 380)), text("", 60, INK, 0)], position=(0, 90)),
+            node("ConfirmBuy", [rect((440, 150)), image("Sprites/UI/ButtonGreen"), {"type": "UIButton"}], [
+                node("Label", [rect((400, 120)), text("Buy", 64)]),
+            ], position=(-260, -240)),
+            node("ConfirmCancel", [rect((440, 150)), image("Sprites/UI/ButtonGrey"), {"type": "UIButton"}], [
+                node("Label", [rect((400, 120)), text("Cancel", 64)]),
+            ], position=(260, -240)),
+        ]),
+    ], active=False)
+    return node("InAppWindow", [rect((1900, 1200)), image("Sprites/UI/WindowPanel"), {
+        "type": "InAppWindowUI",
+        "m_InAppButton": [ref(base + f"Products/{t['name']}") for t in tiles],
+        "m_AdRemove": ref(base + "Products/AdRemove"),
+        "m_ExitButton": ref(base + "Exit"),
+        "m_ConfirmPanel": ref(base + "Confirm"),
+        "m_ConfirmText": ref(base + "Confirm/Panel/Text"),
+        "m_ConfirmYes": ref(base + "Confirm/Panel/ConfirmBuy"),
+        "m_ConfirmNo": ref(base + "Confirm/Panel/ConfirmCancel"),
+    }], [
+        node("Title", [rect((1200, 140)), text("Diamond shop", 90, INK, 0)], position=(0, 480)),
+        node("Exit", [rect((140, 140)), image("Sprites/UI/CloseButton"), {"type": "UIButton"}], position=(860, 510)),
+        grid, confirm,
+    ])
+
+
 def scene():
-    return {"components": [stretch()], "children": [shop(), unveil(), pet_window(), ad_showcase()]}
+    return {"components": [stretch()], "children": [shop(), in_app_window(), unveil(), pet_window(), ad_showcase()]}
 
 
 # ---------------------------------------------------------------- unveiling animations

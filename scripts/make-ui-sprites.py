@@ -1102,6 +1102,17 @@ def icon_settings():
     return round_button(160, 4, GREEN_FACE, inner, "settingsFace")
 
 
+def icon_leaderboard():
+    """A cup on a podium: the leaderboard."""
+    inner = path("M56,112 L104,112 L104,122 L56,122 Z", "#ffd06a", INK, 4)
+    inner += path("M72,112 L74,96 L86,96 L88,112 Z", "#ffb43a", INK, 4)
+    inner += path("M54,44 L106,44 C106,76 94,92 80,94 C66,92 54,76 54,44 Z", "#ffd06a", INK, LINE)
+    inner += stroked("M54,54 C36,54 40,76 58,78", 8, "#ffd06a", False)
+    inner += stroked("M106,54 C124,54 120,76 102,78", 8, "#ffd06a", False)
+    inner += path("M66,52 C66,66 70,76 76,82", stroke="#ffffff", sw=5, extra=' opacity="0.7"')
+    return round_button(160, 4, BLUE_FACE, inner, "boardFace")
+
+
 def option_panel():
     """The board the option buttons hang on when the menu slides out."""
     defs = lin("boardWood", WOOD)
@@ -1122,6 +1133,7 @@ def option_sprites():
         ui + "IconCloudSave": icon_cloud(True),
         ui + "IconCloudLoad": icon_cloud(False),
         ui + "IconSettings": icon_settings(),
+        ui + "IconLeaderboard": icon_leaderboard(),
         ui + "OptionButton": option_button(),
         ui + "OptionPanel": option_panel(),
     }

@@ -162,6 +162,8 @@ GamesServer::GamesServer(GameStore& store, GamesServerConfig config) : m_store(s
         m_http = std::make_unique<httplib::Server>();
     }
     m_http->set_payload_max_length(m_config.maxBodyBytes);
+    // Small answers go out at once instead of waiting for the client's delayed acknowledgement.
+    m_http->set_tcp_nodelay(true);
     m_http->set_read_timeout(5, 0);
     m_http->set_write_timeout(5, 0);
     Routes();

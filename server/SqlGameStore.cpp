@@ -11,6 +11,11 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS saves (account TEXT NOT NULL, name TEXT NOT NULL, version BIGINT NOT NULL, "
     "time BIGINT NOT NULL, description TEXT NOT NULL, data TEXT NOT NULL, "
     "PRIMARY KEY (account, name, version))",
+    // The newest version of each saved game, one row each: a write moves it on only from the version it
+    // replaces, and the row's lock makes that one step for one writer at a time.
+    "CREATE TABLE IF NOT EXISTS save_heads (account TEXT NOT NULL, name TEXT NOT NULL, version BIGINT NOT "
+    "NULL, "
+    "PRIMARY KEY (account, name))",
     "CREATE TABLE IF NOT EXISTS scores (board TEXT NOT NULL, account TEXT NOT NULL, score BIGINT NOT NULL, "
     "time BIGINT NOT NULL, PRIMARY KEY (board, account))",
     "CREATE INDEX IF NOT EXISTS scores_order ON scores (board, score DESC, time, account)",
@@ -153,43 +158,34 @@ WriteOutcome SqlGameStore::WriteSave(const std::string& account, const std::stri
 {
     auto c = m_db->Acquire();
     c->Begin(m_db->BeginWrite());
-    const auto head =
-        c->Query("SELECT version, time, description FROM saves WHERE account = $1 AND name = $2 "
-                 "ORDER BY version DESC LIMIT 1",
-                 {account, name});
-    WriteOutcome out;
-    if (!head.empty())
-    {
-        out.newest = {Int(head[0][0]), Int(head[0][1]), Str(head[0][2]), {}, 0};
-    }
-    if (out.newest.version != baseVersion)
-    {
-        return out; // the lease rolls back
-    }
+    // A saved game written before the heads were kept starts from its newest version.
+    c->Query(
+        "INSERT INTO save_heads (account, name, version) SELECT $1, $2, COALESCE(MAX(version), 0) FROM saves "
+        "WHERE account = $1 AND name = $2 ON CONFLICT (account, name) DO NOTHING",
+        {account, name});
     const int64_t version = baseVersion + 1;
-    try
+    // Checking the newest version and inserting the next one is not enough on PostgreSQL: a writer
+    // that waits on another's insert of the same number sees that row gone if a later write has
+    // dropped it as too old by then, and would take the number a second time.
+    const auto moved = c->Query("UPDATE save_heads SET version = $3 WHERE account = $1 AND name = $2 AND "
+                                "version = $4 RETURNING version",
+                                {account, name, std::to_string(version), std::to_string(baseVersion)});
+    WriteOutcome out;
+    if (moved.empty())
     {
-        c->Query("INSERT INTO saves (account, name, version, time, description, data) "
-                 "VALUES ($1, $2, $3, $4, $5, $6)",
-                 {account, name, std::to_string(version), std::to_string(now), description, data});
-    }
-    catch (const SqlError& e)
-    {
-        // Another server wrote the same version first: this write lost the race, as if it came later.
-        if (!e.uniqueViolation)
-        {
-            throw;
-        }
         c->Rollback();
-        const auto now_head = c->Query("SELECT version, time, description FROM saves WHERE account = $1 AND "
-                                       "name = $2 ORDER BY version DESC LIMIT 1",
-                                       {account, name});
-        if (!now_head.empty())
+        const auto head = c->Query("SELECT version, time, description FROM saves WHERE account = $1 AND "
+                                   "name = $2 ORDER BY version DESC LIMIT 1",
+                                   {account, name});
+        if (!head.empty())
         {
-            out.newest = {Int(now_head[0][0]), Int(now_head[0][1]), Str(now_head[0][2]), {}, 0};
+            out.newest = {Int(head[0][0]), Int(head[0][1]), Str(head[0][2]), {}, 0};
         }
         return out;
     }
+    c->Query(
+        "INSERT INTO saves (account, name, version, time, description, data) VALUES ($1, $2, $3, $4, $5, $6)",
+        {account, name, std::to_string(version), std::to_string(now), description, data});
     c->Query("DELETE FROM saves WHERE account = $1 AND name = $2 AND version <= $3",
              {account, name, std::to_string(version - keep)});
     c->Commit();

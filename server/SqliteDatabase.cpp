@@ -3,6 +3,7 @@
 
 #include "SqlDatabase.h"
 
+#include <cstdlib>
 #include <mutex>
 #include <sqlite3.h>
 
@@ -22,10 +23,20 @@ class SqliteConnection : public SqlConnection
             throw SqlError(std::string("sqlite prepare: ") + sqlite3_errmsg(m_db), false);
         }
         std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
-        for (size_t i = 0; i < params.size(); ++i)
+        // SQLite numbers "$N" parameters in the order they first appear, so bind each by its name.
+        const int count = sqlite3_bind_parameter_count(stmt);
+        for (int i = 1; i <= count; ++i)
         {
-            sqlite3_bind_text(stmt, static_cast<int>(i + 1), params[i].data(),
-                              static_cast<int>(params[i].size()), SQLITE_TRANSIENT);
+            const char* name = sqlite3_bind_parameter_name(stmt, i);
+            const size_t n = name != nullptr && name[0] == '$' ? std::strtoul(name + 1, nullptr, 10) : 0;
+            if (n == 0 || n > params.size())
+            {
+                throw SqlError("sqlite: statement parameter " + std::string(name != nullptr ? name : "?") +
+                                   " has no value",
+                               false);
+            }
+            const std::string& v = params[n - 1];
+            sqlite3_bind_text(stmt, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
         }
         std::vector<SqlRow> rows;
         while (true)

@@ -24,6 +24,8 @@
 #include "game/Replay.h"
 #include "game/StageContext.h"
 #include "game/StageSolver.h"
+#include "services/GPGSManager.h"
+#include "services/ServicesClient.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -65,6 +67,7 @@ struct Options
     bool editor = false;
     std::string shotMap;
     std::string language;
+    std::string servicesUrl;
 };
 
 void Usage(std::FILE* to)
@@ -73,7 +76,8 @@ void Usage(std::FILE* to)
                      "                  [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
                      "                  [--stage T-S] [--script FILE] [--language en|ko|th|vi]\n"
                      "                  [--replay-out FILE] [--replay FILE] [--solve] [--stage-report]\n"
-                     "                  [--verbose] [--editor] [--shot-map FILE]\n");
+                     "                  [--verbose] [--editor] [--shot-map FILE]\n"
+                     "                  [--services-url URL]\n");
 }
 
 // Digits only, within [lo, hi]: no sign, no spaces, no overflow ("4294967296-0" is not stage 0-0).
@@ -172,6 +176,19 @@ bool ReadLanguage(Options& o, const char* v)
     return true;
 }
 
+bool ReadServicesUrl(Options& o, const char* v)
+{
+    std::string why;
+    if (!ServicesClient::CheckUrl(v, why))
+    {
+        std::fprintf(stderr, "tumbleshot: --services-url %s: %s\n", Storage::Printable(v, 120).c_str(),
+                     why.c_str());
+        return false;
+    }
+    o.servicesUrl = v;
+    return true;
+}
+
 bool ShowHelp(Options&, const char*)
 {
     Usage(stdout);
@@ -199,6 +216,8 @@ bool ShowHelp(Options&, const char*)
                "                        with --stage T-S it opens that stage\n"
                "  --shot-map FILE       with --stage T-S: one shot per angle and power over stage text\n"
                "                        FILE, a line each: where the ball ended and whether it cleared\n"
+               "  --services-url URL    the games server for sign-in, cloud saves and the leaderboard\n"
+               "                        (https://..., or http:// to this machine; see docs/games-server.md)\n"
                "  -h, --help            show this help\n"
                "\n"
                "Example: play stage 0-0 from a kept script, headless, with a throw-away data folder:\n"
@@ -266,6 +285,8 @@ const std::vector<Flag>& Flags()
          "--size takes WIDTHxHEIGHT in digits, for example 1920x1080 (64 to 8192 each)"},
         {"--seed", true, ReadSeed, "--seed takes a whole number (digits, at most 9223372036854775807)"},
         {"--language", true, ReadLanguage, "--language takes en, ko, th or vi"},
+        {"--services-url", true, ReadServicesUrl,
+         "--services-url takes https://HOST[:PORT], or http://127.0.0.1:PORT for a server on this machine"},
     };
     return flags;
 }
@@ -631,6 +652,7 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
     Time::SetPlaySpeed(PlayerSettings::PlaySpeed());
     Time::SetTimeScale(Time::PlaySpeed());
     unsigned seenRevision = PlayerSettings::Revision();
+    bool fullscreenSetting = PlayerSettings::Fullscreen();
     bool shownFullscreen = app.Fullscreen();
     bool shownFrameRate = app.FrameRateShown();
     auto applySettings = [&]
@@ -655,7 +677,12 @@ int PlayInWindow(const Options& options, Scene& scene, SdlApp& app, int theme, i
             Time::SetTimeScale(Time::PlaySpeed()); // a paused game takes it when it goes on
         }
         app.SetVSync(PlayerSettings::VSync());
-        app.SetFullscreen(PlayerSettings::Fullscreen());
+        if (PlayerSettings::Fullscreen() != fullscreenSetting)
+        {
+            // Only a change of this choice: another one must not undo --fullscreen.
+            fullscreenSetting = PlayerSettings::Fullscreen();
+            app.SetFullscreen(fullscreenSetting);
+        }
         shownFullscreen = app.Fullscreen();
         shownFrameRate = app.FrameRateShown();
     };
@@ -919,6 +946,7 @@ int main(int argc, char** argv)
         Resources::SetRoot(options.contentDir);
     }
     Random::Seed(options.seed);
+    GPGSManager::s_ServicesUrlOverride = options.servicesUrl;
     if (!options.language.empty())
     {
         // The device language is read from here by the texts and the fonts alike.

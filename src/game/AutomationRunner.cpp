@@ -13,6 +13,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UIScrollView.h"
 #include "game/GameBoot.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
@@ -20,10 +21,13 @@
 #include "game/SolutionShow.h"
 #include "game/SuccessManager.h"
 #include "launch/PlayerInputManager.h"
+#include "services/GPGSManager.h"
 #include "ui/BuffDetail.h"
 #include "ui/BuffItemShop.h"
 #include "ui/ContinueWindowUI.h"
 #include "ui/FailWindowUI.h"
+#include "ui/LoadWindow.h"
+#include "ui/OptionWindow.h"
 #include "ui/SuccessWindowUI.h"
 #include "ui/UIFindManager.h"
 #include "ui/UIManager.h"
@@ -34,10 +38,12 @@
 #include "world/ObjectfindManager.h"
 #include "world/lPlayerResource.h"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
+#include <thread>
 
 namespace
 {
@@ -374,6 +380,64 @@ class Session
         return true;
     }
 
+    // The option menu's cloud buttons, as a person presses them: the menu slid out first, and for a
+    // load the confirmation's Load button.
+    bool Cloud(bool save)
+    {
+        auto* option = UIFindManager::instance != nullptr
+                           ? dynamic_cast<OptionWindow*>(
+                                 UIFindManager::instance->OnFindUIObject(UIType::MenuUIType, "OptionWindow"))
+                           : nullptr;
+        if (option == nullptr || !option->GetNode()->ActiveInHierarchy())
+        {
+            Debug::LogWarning("automation: the option menu does not show here; no cloud button to press");
+            return false;
+        }
+        if (!option->Out() && (!Click("OptionButton") || !WaitUntil([&] { return !option->Sliding(); })))
+        {
+            return false;
+        }
+        if (save)
+        {
+            return Click("CloudSave");
+        }
+        if (!Click("CloudLoad"))
+        {
+            return false;
+        }
+        auto* confirm = dynamic_cast<LoadWindow*>(
+            UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, "LoadWindow"));
+        if (confirm == nullptr || confirm->m_LoadWindow.empty() ||
+            !WaitUntil([&] { return confirm->ConfirmBound(); }))
+        {
+            Debug::LogWarning("automation: the cloud load confirmation did not come");
+            return false;
+        }
+        return Press(confirm->m_LoadWindow[0]);
+    }
+
+    // Frames until the games server's calls have all reported; real time passes meanwhile, a
+    // millisecond a frame, since the answers come from another process.
+    bool WaitServices()
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (int i = 0; i < 60 * 60; ++i)
+        {
+            if (GPGSManager::instance == nullptr || !GPGSManager::instance->Busy())
+            {
+                return true;
+            }
+            if (std::chrono::steady_clock::now() > until)
+            {
+                break;
+            }
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Debug::LogWarning("automation: wait-services gave up; a games server call has not reported");
+        return true;
+    }
+
     // Through the drawer's shop button, as a person would: the buff's button, the pack, then Buy.
     // A purchase the shop refuses (too little gold) leaves it by its close buttons.
     bool Buy(BuffItemType kind, int pack)
@@ -483,8 +547,32 @@ class Session
 
     // Waits until the button shows and nothing covers its centre, then presses and releases there.
     bool Press(UIButton* button) { return button != nullptr && PressNode(button->GetNode()); }
+    // A button of a scroll view that lies past the view's edge is brought into view first, as a
+    // person drags the row along before pressing (the shop's slots past the sixth).
+    static void ScrollIntoView(Node* node)
+    {
+        auto* rect = node->GetComponent<UIRect>();
+        for (Node* up = node->Parent(); up != nullptr && rect != nullptr; up = up->Parent())
+        {
+            auto* view = up->GetComponent<UIScrollView>();
+            auto* viewRect = up->GetComponent<UIRect>();
+            if (view == nullptr || view->m_Content == nullptr || viewRect == nullptr)
+            {
+                continue;
+            }
+            const CanvasRect v = viewRect->Rect();
+            const CanvasRect r = rect->Rect();
+            const float dx =
+                r.min.x < v.min.x ? v.min.x - r.min.x : (r.max.x > v.max.x ? v.max.x - r.max.x : 0.0f);
+            const Vector2 p = view->m_Content->AnchoredPosition();
+            view->m_Content->SetAnchoredPosition({p.x + dx, p.y});
+            return;
+        }
+    }
+
     bool PressNode(Node* node)
     {
+        ScrollIntoView(node);
         Vector2 at;
         auto reachable = [&]
         {
@@ -663,6 +751,13 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
                 break;
             case ScriptCommand::Kind::Item:
                 played = session.Item(c.buff);
+                break;
+            case ScriptCommand::Kind::CloudSave:
+            case ScriptCommand::Kind::CloudLoad:
+                played = session.Cloud(c.kind == ScriptCommand::Kind::CloudSave);
+                break;
+            case ScriptCommand::Kind::WaitServices:
+                played = session.WaitServices();
                 break;
             case ScriptCommand::Kind::Buy:
                 played = session.Buy(c.buff, c.pack);

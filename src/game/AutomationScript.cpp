@@ -232,6 +232,16 @@ std::optional<std::vector<ScriptCommand>> Parse(std::string_view text, std::stri
                      : verb == "retry"   ? ScriptCommand::Kind::Retry
                                          : ScriptCommand::Kind::Menu;
         }
+        else if (verb == "cloud-save" || verb == "cloud-load" || verb == "wait-services")
+        {
+            if (w.size() != 1)
+            {
+                return fail(verb + " takes nothing after it");
+            }
+            c.kind = verb == "cloud-save"   ? ScriptCommand::Kind::CloudSave
+                     : verb == "cloud-load" ? ScriptCommand::Kind::CloudLoad
+                                            : ScriptCommand::Kind::WaitServices;
+        }
         else if (verb == "click")
         {
             if (w.size() != 2)

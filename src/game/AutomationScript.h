@@ -8,6 +8,9 @@
 //   next / retry / menu the success or fail window's buttons
 //   click NAME          presses the registered UI part NAME at its centre
 //   item TYPE           opens the item drawer if shut and presses the button of buff item TYPE
+//   cloud-save          the option menu's cloud save button (the menu opened first if shut)
+//   cloud-load          the option menu's cloud load button, then the confirmation's Load
+//   wait-services       frames until the games server's pending call has reported
 //   buy TYPE PACK       in the buff shop (through the drawer), buys pack x10 or x20 of TYPE
 //   key KEY [N]         presses KEY N times (up, down, left, right, return, space, escape, tab;
 //                       shift+KEY holds Shift), one frame down and one frame up each
@@ -40,6 +43,9 @@ struct ScriptCommand
         Menu,
         Click,
         Item,
+        CloudSave,
+        CloudLoad,
+        WaitServices,
         Buy,
         Key,
         Pad,

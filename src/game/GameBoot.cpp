@@ -1,15 +1,20 @@
 #include "game/GameBoot.h"
 
+#include "data/PlayerSaveData.h"
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "game/GameProcess.h"
+#include "game/PlayerManager.h"
+#include "game/PlayerResource.h"
 #include "game/StageContext.h"
 #include "game/TutorialManager.h"
+#include "services/GPGSManager.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectPool.h"
+#include "world/lPlayerLoadManager.h"
 
 namespace GameBoot
 {
@@ -36,11 +41,48 @@ Node* LoadMainScene(Scene& scene, const NodeTemplate& main, std::string& error)
     return root;
 }
 
+namespace
+{
+// The games-services account reaches the progress through these, and hears of each new total score.
+void ConnectServices()
+{
+    if (GPGSManager::instance == nullptr || PlayerManager::instacne == nullptr)
+    {
+        return;
+    }
+    lPlayerLoadManager* progress = PlayerManager::instacne->lPlayerLoadManager();
+    if (progress != nullptr)
+    {
+        GPGSManager::ProgressPort port;
+        port.cloudCopy = [progress] { return progress->OnGetPlayerJsondata(); };
+        port.load = [progress](std::string_view text) { return progress->OnLoadPlayerData(text); };
+        port.save = [progress] { progress->OnFileSave(); };
+        port.starsAndGold = [progress]
+        {
+            const JsonDataType::PlayerSaveData& record = progress->SaveData();
+            int stars = 0;
+            for (int t = 0; t < static_cast<int>(record.ThemaList().size()); ++t)
+            {
+                stars += record.OnGetThemaSumStar(t, 1 << 20);
+            }
+            return std::pair{stars, record.PlayerGold()};
+        };
+        GPGSManager::instance->SetProgress(std::move(port));
+    }
+    if (auto* resource = dynamic_cast<PlayerResource*>(PlayerManager::instacne->lPlayerResource()))
+    {
+        resource->ScoreReport().Remove(GPGSManager::instance, &GPGSManager::OnScoreReport);
+        resource->ScoreReport().Add(GPGSManager::instance, &GPGSManager::OnScoreReport);
+    }
+}
+} // namespace
+
 bool ResolveMainScene(std::string_view sceneName, std::string& error)
 {
     StageContext& context = StageContext::Current();
     if (context.Fill(sceneName))
     {
+        ConnectServices();
         return true;
     }
     error = std::string(sceneName) + " is missing";

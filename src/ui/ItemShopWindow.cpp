@@ -85,7 +85,12 @@ void ItemShopWindow::OnDestroy()
 
 void ItemShopWindow::OnEnable()
 {
-    UIWindowManager::OnEnable();
+    // Shown at creation only so that its parts start: that is no opening, and must not shut the
+    // other window that is starting too.
+    if (HasStarted())
+    {
+        UIWindowManager::OnEnable();
+    }
     OnGoldRenew();
 }
 

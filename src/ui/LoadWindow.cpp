@@ -1,11 +1,18 @@
 #include "ui/LoadWindow.h"
 
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
+#include "game/UITexts.h"
+#include "services/GPGSManager.h"
 #include "ui/UIFindManager.h"
 
+#include <ctime>
+
 TS_REGISTER(LoadWindow, UIManager,
-            [](TypeBuilder<LoadWindow>& t) {
+            [](TypeBuilder<LoadWindow>& t)
+            {
                 t.Field("m_LoadWindow", &LoadWindow::m_LoadWindow)
+                    .Field("m_CompareText", &LoadWindow::m_CompareText)
                     .Operation("OnButtonInit", &LoadWindow::OnButtonInit);
             })
 
@@ -46,4 +53,69 @@ void LoadWindow::OnConfirm()
             option->CallOperation("OnGotoCloudLoad");
         }
     }
+}
+
+namespace
+{
+std::string StarsAndGold(int stars, int gold)
+{
+    return std::to_string(stars) + " " + UITexts::Get("stars") + ", " + std::to_string(gold) + " " +
+           UITexts::Get("gold");
+}
+
+std::string LocalTime(int64_t ms)
+{
+    const std::time_t at = static_cast<std::time_t>(ms / 1000);
+    std::tm local{};
+    localtime_r(&at, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
+std::string ThisDevice()
+{
+    if (GPGSManager::instance == nullptr || !GPGSManager::instance->Progress().starsAndGold)
+    {
+        return {};
+    }
+    const auto [stars, gold] = GPGSManager::instance->Progress().starsAndGold();
+    return UITexts::Get("This device") + ": " + StarsAndGold(stars, gold);
+}
+} // namespace
+
+void LoadWindow::OnEnable()
+{
+    const int peek = ++m_iPeek;
+    if (m_CompareText == nullptr || GPGSManager::instance == nullptr)
+    {
+        return;
+    }
+    m_CompareText->SetText(UITexts::Get("Checking the cloud copy...") + "\n" + ThisDevice());
+    GPGSManager::instance->PeekCloud(
+        [this, peek](const GPGSManager::CloudCopy& copy)
+        {
+            if (peek != m_iPeek || m_CompareText == nullptr)
+            {
+                return;
+            }
+            std::string cloud;
+            if (!copy.reached)
+            {
+                cloud =
+                    UITexts::Get(GPGSManager::instance->CheckLogin() ? "The games server does not answer"
+                                                                     : "Not signed in to the games server");
+            }
+            else if (!copy.exists)
+            {
+                cloud = UITexts::Get("There is no cloud save yet.");
+            }
+            else
+            {
+                cloud = UITexts::Get("Cloud") + " (" + LocalTime(copy.metadata.time) +
+                        "): " + (copy.readable ? StarsAndGold(copy.stars, copy.gold) : std::string("?"));
+            }
+            m_CompareText->SetText(cloud + "\n" + ThisDevice() + "\n" +
+                                   UITexts::Get("It replaces the progress on this device."));
+        });
 }

@@ -24,6 +24,9 @@ void UIFindManager::Awake()
     // Escape and the pad's back button press these: the stage screen's way back, a window's close,
     // a question's no. The pause window answers them itself (PauseUI).
     UIFocus::SetBackButtonNames({"ThemaReturn", "Close", "Cancel", "Later", "decline"});
+    // The focus comes in on what a player usually picks: play on, and never a purchase or a load.
+    UIFocus::SetFirstButtonNames(
+        {"Next", "Continue", "Restart", "Close", "Later", "decline", "Thema0", "Stage1"});
     // Parts authored switched off still have to run their start-up once to register.
     for (Node* part : m_UIManagers)
     {

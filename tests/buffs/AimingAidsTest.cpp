@@ -228,4 +228,38 @@ TEST_F(AimingAidsTest, ALauncherWithTheTrailBuiltInLaysItFromTheFirstBall)
     EXPECT_GT(ShownDots(), 0);
     EXPECT_EQ(Inventory().OnBuffItemCount(B::Orbit_trajectory), owned);
 }
+// Every launcher skin with abilities: its buffs are at work from the first ball of a stage.
+TEST_F(AimingAidsTest, EveryLauncherWithAbilitiesHasThemFromTheFirstBall)
+{
+    struct Case
+    {
+        LauncherType launcher;
+        bool trail, protractor;
+        size_t balls; // of stage 0-0's three, with the launcher's extra one
+    };
+    for (const Case& c : {Case{LauncherType::KingLauncher, true, true, 4},
+                          Case{LauncherType::Wind_UpLauncher, false, true, 3},
+                          Case{LauncherType::PlungerLanucher, false, false, 4}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.launcher));
+        Inventory().OnAddLauncher(c.launcher);
+        std::string error;
+        ASSERT_TRUE(GameBoot::StartStage(0, 0, error)) << error;
+        scene.StepFrames(15);
+        auto* drawer = dynamic_cast<UseItemWindow*>(
+            UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, UIFindManager::ItemButton));
+        EXPECT_EQ(drawer->CountText(B::Orbit_trajectory) == "∞", c.trail);
+        EXPECT_EQ(drawer->CountText(B::Protractor) == "∞", c.protractor);
+        EXPECT_EQ(BallsLeft(), c.balls);
+        EXPECT_EQ(Text().IsShown(), c.protractor);
+        if (c.protractor)
+        {
+            EXPECT_EQ(Text().m_ForceText->Text(), "0");
+            EXPECT_EQ(Text().m_AngleText->Text(), "45");
+        }
+        Launch(0.8f, 45.0f);
+        scene.StepFrames(10);
+        EXPECT_EQ(ShownDots() > 0, c.trail);
+    }
+}
 } // namespace

@@ -9,6 +9,8 @@
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/Rigidbody2D.h"
+#include "engine/Time.h"
+#include "engine/ui/UIRect.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
 #include "launch/PlayerInputManager.h"
@@ -16,6 +18,8 @@
 #include "launch/lBallMoveManager.h"
 #include "launch/lBallStateManager.h"
 #include "obstacles/Beerbarrel.h"
+#include "ui/UIFindManager.h"
+#include "ui/UIManager.h"
 #include "world/CannonInterface.h"
 #include "world/ItemObjectPool.h"
 #include "world/ObjectLoadManager.h"
@@ -240,6 +244,32 @@ TEST_F(MissilesTest, WithoutATapTheBallFliesAloneAndOnlyTheFirstTapSplits)
     }
     EXPECT_FALSE(Triplet().Waiting());
     EXPECT_FALSE(ItemNode(B::Multiplemissiles)->ActiveSelf()) << "the item ended with its ball";
+
+    // A press on a button is the button's; the first tap elsewhere splits, and a second one does nothing.
+    Load({{11.0f, 6.5f}});
+    ASSERT_TRUE(Inventory().OnSpendItem(B::Multiplemissiles));
+    Launch();
+    scene.StepFrames(10);
+    auto* pause = UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, "PauseButton");
+    const Vector2 onPause = pause->RectTransform()->ScreenRect().Center();
+    Input::QueueMouseButton(0, true, onPause);
+    scene.StepFrame();
+    EXPECT_TRUE(Triplet().Waiting()) << "a press on the pause button splits nothing";
+    Input::QueueMouseButton(0, false, onPause);
+    scene.StepFrame();
+    Time::SetTimeScale(1.0f); // the pause button's own press may have stopped the time
+    if (UIManager* window =
+            UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, "PauseWindow"))
+    {
+        window->Show(false);
+    }
+    Tap();
+    ASSERT_FALSE(Triplet().Waiting());
+    scene.StepFrames(10);
+    const Vector2 ball = BuffItemObject::FirstBall()->gameobject()->Position().XY();
+    Tap();
+    const Vector2 copy = CopyPositions()[0];
+    EXPECT_GT(std::hypot(copy.x - ball.x, copy.y - ball.y), 0.5f) << "not split again at the ball";
 }
 
 TEST_F(MissilesTest, TheHomingMissileBreaksTheFirstWholeBarrelWhereverTheLauncherAims)
@@ -275,6 +305,26 @@ TEST_F(MissilesTest, TheHomingMissileBreaksTheFirstWholeBarrelWhereverTheLaunche
     EXPECT_EQ(BallsLeft(), balls - 1) << "the hidden ball is used up";
     EXPECT_TRUE(InputManager().InputEnabled()) << "the next ball is ready";
     EXPECT_TRUE(Inventory().OnSpendItem(B::Protractor));
+}
+
+// Leaving the stage while the missile flies stops it; the next stage takes items again.
+TEST_F(MissilesTest, AStageLeftWhileTheMissileFliesStopsItAndFreesTheItems)
+{
+    Load({{8.0f, -5.5f}, {4.0f, -5.5f}});
+    ASSERT_TRUE(Inventory().OnSpendItem(B::HomingMissile));
+    for (int i = 0; i < 300 && !Missile().Flying(); ++i)
+    {
+        scene.StepFrame();
+    }
+    ASSERT_TRUE(Missile().Flying());
+    Load({{8.0f, -5.5f}, {4.0f, -5.5f}});
+    EXPECT_FALSE(Missile().Flying());
+    EXPECT_FALSE(Missile().GetNode()->ActiveSelf());
+    EXPECT_EQ(Whole(), (std::vector<bool>{true, true}));
+    scene.StepFrames(120);
+    EXPECT_EQ(Whole(), (std::vector<bool>{true, true})) << "no missile left over from the last stage";
+    EXPECT_TRUE(Inventory().OnSpendItem(B::Protractor));
+    EXPECT_TRUE(InputManager().InputEnabled());
 }
 
 TEST(HomingMissilePath, ThePathClimbsAboveTheMuzzleAndEndsAtTheTarget)

@@ -92,8 +92,8 @@ TEST(LaunchScenario, TheKeyboardAlonePlaysFromTheMapToAClearOfTheFirstStage)
 {
     const std::string keys = "wait 120\n"
                              "key tab\nkey down\nkey return\nwait 90\n" // Jungle
-                             "key right\nkey return\nwait 120\n"      // stage 1; its tutorial takes the focus
-                             "key return\nwait 90\n"                  // closed
+                             "key return\nwait 120\n" // the focus came in on stage 1; its tutorial takes it
+                             "key return\nwait 90\n"  // closed
                              "key shift+up 3\nkey return\n"           // 60 degrees
                              "key shift+up 4\nkey up 5\nkey return\n" // 95 % from the 50 % start
                              "wait 400\n";
@@ -108,8 +108,8 @@ TEST(LaunchScenario, TheKeyboardAlonePlaysFromTheMapToAClearOfTheFirstStage)
 TEST(LaunchScenario, AControllerAlonePlaysAndBackGoesBack)
 {
     const std::string pad = "wait 120\n"
-                            "pad down\npad down\npad south\nwait 90\n" // the first press shows the focus
-                            "pad right\npad south\nwait 120\n"
+                            "pad down\npad south\nwait 90\n" // the first press shows the focus, on Jungle
+                            "pad south\nwait 120\n"
                             "pad east\nwait 90\n" // the tutorial closed by Back
                             "pad up 30\npad south\npad up 45\npad south\nwait 400\n";
     nlohmann::json played = Play(pad, -1);

@@ -249,6 +249,24 @@ TEST_F(KeyAimTest, TheControlHintsFollowTheDeviceAndThePhase)
     EXPECT_FALSE(hint->m_Row->ActiveSelf());
 }
 
+// The focus that walked the pause window does not stay on the stage's buttons when the window
+// closes: the keys go back to aiming at once.
+TEST_F(KeyAimTest, AfterThePauseWindowTheKeysAimAgain)
+{
+    Key(KeyCode::Escape);
+    ASSERT_TRUE(PauseWindow()->IsShown());
+    scene.StepFrames(static_cast<int>(UIFocus::kAutoFocusFrames) + 2);
+    ASSERT_TRUE(UIFocus::Active());
+    Key(KeyCode::RightArrow);
+    Key(KeyCode::Escape);
+    ASSERT_FALSE(PauseWindow()->IsShown());
+    scene.StepFrames(static_cast<int>(UIFocus::kAutoFocusFrames) + 20);
+    EXPECT_FALSE(UIFocus::Active());
+    Key(KeyCode::Return);
+    Key(KeyCode::Return);
+    EXPECT_TRUE(Flying());
+}
+
 // A game controller, as SDL reports it to the window.
 class PadAimTest : public KeyAimTest
 {

@@ -160,6 +160,10 @@ void LeaderboardOrder(const std::string& url)
     const Answer me = Call(url, "GET", "/v1/leaderboards/" + kOrderBoard + "/me", nullptr, tokens[2]);
     EXPECT_EQ(me.body["rank"], 3);
     EXPECT_EQ(me.body["name"], names[2]);
+    // A new name shows at once; a bad one is refused and changes nothing.
+    EXPECT_EQ(Call(url, "PUT", "/v1/profile", {{"name", "Ünï 2"}}, tokens[2]).status, 200);
+    EXPECT_EQ(Call(url, "GET", "/v1/leaderboards/" + kOrderBoard + "/me", nullptr, tokens[2]).body["name"],
+              "Ünï 2");
     EXPECT_EQ(Call(url, "PUT", "/v1/profile", {{"name", "bad\nname"}}, tokens[2]).status, 400);
     EXPECT_EQ(Call(url, "PUT", "/v1/profile", {{"name", std::string(33, 'n')}}, tokens[2]).status, 400);
 }

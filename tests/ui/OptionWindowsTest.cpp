@@ -186,9 +186,12 @@ TEST_F(OptionWindowsTest, ACloudRequestWithoutAServiceShowsConnectThenTheFailure
     option->m_OptionButton[2]->Click(); // cloud save
     ASSERT_TRUE(option->m_SaveObject->ActiveSelf());
     EXPECT_EQ(option->m_SaveLoadingText->Text(), ".Connect");
-    scene->StepFrames(40);
+    // Not signed in: the save checks the sign-in eleven times, two seconds apart, then fails.
+    scene->StepFrames(60 * 19);
+    EXPECT_NE(option->m_SaveLoadingText->Text(), "Save is fail");
+    scene->StepFrames(60 * 1 + 10);
     EXPECT_EQ(option->m_SaveLoadingText->Text(), "Save is fail");
-    EXPECT_TRUE(Logged("no games-services account"));
+    EXPECT_TRUE(Logged("Login fail"));
     scene->StepFrames(62);
     EXPECT_FALSE(option->m_SaveObject->ActiveSelf());
 
@@ -201,7 +204,8 @@ TEST_F(OptionWindowsTest, ACloudRequestWithoutAServiceShowsConnectThenTheFailure
     load->m_LoadWindow[0]->Click();
     EXPECT_FALSE(load->IsShown());
     EXPECT_TRUE(option->m_SaveObject->ActiveSelf());
-    scene->StepFrames(40);
+    // A load fails at its first sign-in check.
+    scene->StepFrames(2);
     EXPECT_EQ(option->m_SaveLoadingText->Text(), "Load is fail");
 
     // Cancel only closes.

@@ -19,7 +19,9 @@ namespace
 Handle<UIButton> g_focus;
 UIFocus::ScopeProvider g_scope = nullptr;
 std::vector<std::string> g_backNames;
+std::vector<std::string> g_firstNames;
 long long g_claimFrame = std::numeric_limits<long long>::min() / 2;
+long long g_droppedFrame = std::numeric_limits<long long>::min() / 2; // the focused button went
 
 CanvasRect RectOf(const UIButton& b)
 {
@@ -146,6 +148,7 @@ void Reset()
 {
     g_focus.Reset();
     g_claimFrame = std::numeric_limits<long long>::min() / 2;
+    g_droppedFrame = std::numeric_limits<long long>::min() / 2;
 }
 
 Node* Scope()
@@ -161,6 +164,11 @@ void SetScopeProvider(ScopeProvider provider)
 void SetBackButtonNames(std::vector<std::string> names)
 {
     g_backNames = std::move(names);
+}
+
+void SetFirstButtonNames(std::vector<std::string> names)
+{
+    g_firstNames = std::move(names);
 }
 
 namespace
@@ -192,6 +200,31 @@ std::vector<UIButton*> Reachables()
         }
     }
     return out;
+}
+
+// Where the focus lands when it comes in: the first button named as a window's usual choice, else
+// the first in reading order.
+UIButton* FirstOf(const std::vector<UIButton*>& buttons)
+{
+    for (const std::string& name : g_firstNames)
+    {
+        for (UIButton* b : buttons)
+        {
+            if (b->GetNode()->Name() == name)
+            {
+                return b;
+            }
+        }
+    }
+    return buttons.front();
+}
+
+// The focused button can still be pressed where it is (the usual frame, checked cheaply).
+bool StillThere(UIButton& focus)
+{
+    Node* scope = g_scope != nullptr ? g_scope() : nullptr;
+    return Reachable(focus) &&
+           (scope == nullptr || focus.GetNode() == scope || focus.GetNode()->IsChildOf(scope));
 }
 
 // Back where nobody claims the keys: the topmost button named as a way back is pressed.
@@ -245,23 +278,24 @@ void Process(Scene&)
     const bool moved = up || down || left || right;
     const bool keyPlayer = Input::LastDevice() != InputDevice::Pointer;
     UIButton* focus = g_focus.Get();
-    if (focus == nullptr && !next && !previous && !moved && !accept &&
-        !(keyPlayer && Time::FrameCount() - g_claimFrame > kAutoFocusFrames))
+    const long long quiet = Time::FrameCount() - std::max(g_claimFrame, g_droppedFrame);
+    const bool autoFocus = keyPlayer && quiet > kAutoFocusFrames;
+    if (focus == nullptr && !next && !previous && !moved && !accept && !autoFocus)
     {
         return; // the usual frame: nothing to walk
+    }
+    if (focus != nullptr && !next && !previous && !moved && !accept && StillThere(*focus))
+    {
+        return;
     }
     const std::vector<UIButton*> buttons = Navigable();
     if (focus != nullptr && std::find(buttons.begin(), buttons.end(), focus) == buttons.end())
     {
-        // Hidden or covered: a window came or went. Where the game wants the keys they go back
-        // to it; elsewhere the focus lands on the first button.
-        focus = nullptr;
+        // Hidden or covered: a window came or went. Nobody may know yet whether the game wants
+        // the keys back (it says so from its next frame), so the focus comes in again only
+        // once the keys have stayed unclaimed a while.
         Clear();
-        if (Claimed() || buttons.empty() || !keyPlayer)
-        {
-            return;
-        }
-        SetFocus(buttons.front());
+        g_droppedFrame = Time::FrameCount();
         return;
     }
     if (buttons.empty())
@@ -286,9 +320,9 @@ void Process(Scene&)
     }
     if (focus == nullptr)
     {
-        if (!Claimed() && (moved || accept || keyPlayer))
+        if (!Claimed() && (moved || accept || autoFocus))
         {
-            SetFocus(buttons.front()); // the first key shows where the focus is; it presses nothing
+            SetFocus(FirstOf(buttons)); // the first key shows where the focus is; it presses nothing
         }
         return;
     }

@@ -10,8 +10,10 @@
 // The game claims the arrows and Accept while the launcher is aimed (ClaimKeys, every frame it
 // listens). Then those keys aim instead of summoning the focus, and Tab's walk has one more stop,
 // "no button", which hands the keys back to aiming. Where nobody claims them (menus, windows),
-// any move or Accept brings the focus in, and a keyboard or pad player gets it on the first button
-// by itself once the claim has lapsed for kAutoFocusFrames.
+// any move or Accept brings the focus in, and a keyboard or pad player gets it by itself once
+// nobody has claimed the keys for kAutoFocusFrames. When the focused button goes (its window
+// closed or another covered it) the focus is dropped, and comes in again the same way: the game
+// says whether it wants the keys only from its next frame.
 //
 // Runs in frame step 1, after the pointer's UI events.
 
@@ -43,6 +45,9 @@ void SetScopeProvider(ScopeProvider provider);
 // Buttons by these node names answer Back (Escape, the pad's East button) where the game does not
 // claim the keys: a window's close, a screen's way back. The topmost such button is pressed.
 void SetBackButtonNames(std::vector<std::string> names);
+// Where the focus lands when it comes in: the first of these names that a walkable button has,
+// in the order given (a window's usual choice); else the first button in reading order.
+void SetFirstButtonNames(std::vector<std::string> names);
 // The window the player is in, as the game names it (null for none, or with no provider).
 Node* Scope();
 } // namespace UIFocus

@@ -15,6 +15,7 @@
 #include "game/AutomationRunner.h"
 #include "game/GameBoot.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -66,7 +67,13 @@ TEST_F(RedrawTest, AStillSceneDrawsOnceAndThenNothing)
     square->SetPosition(square->Position());
     square->GetComponent<SpriteRenderer>()->SetColor(square->GetComponent<SpriteRenderer>()->GetColor());
     EXPECT_EQ(DrawnOver(10), 0);
-    // A window event (exposed, resized) asks for the picture again, once.
+    // A window event (exposed, resized) asks for the picture again, once, through the event pump.
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.timestamp = SDL_GetTicks();
+    ASSERT_EQ(SDL_PushEvent(&exposed), 1);
+    EXPECT_EQ(DrawnOver(10), 1);
     app.RequestRedraw();
     EXPECT_EQ(DrawnOver(10), 1);
 }

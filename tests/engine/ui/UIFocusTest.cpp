@@ -142,6 +142,8 @@ TEST_F(UIFocusTest, CoveredHiddenAndDisabledButtonsAreSkippedAndAWindowTakesTheF
     ok->AddComponent<UIImage>();
     ok->AddComponent<UIButton>();
     scene.StepFrame();
+    EXPECT_EQ(Focus(), "-");
+    scene.StepFrames(static_cast<int>(UIFocus::kAutoFocusFrames) + 1);
     EXPECT_EQ(Focus(), "Ok");
     EXPECT_EQ(UIFocus::Navigable().size(), 1u);
 }

@@ -1,0 +1,24 @@
+#include "services/GPGSLeaderBoard.h"
+
+#include "engine/Settings.h"
+#include "services/GPGSManager.h"
+
+std::string GPGSIds::leaderboard_torvascore()
+{
+    return Settings::GetString("LeaderboardId", kDefaultLeaderboardId);
+}
+
+void GPGSLeaderBoard::OnReaderBtnClick(ReaderBoardInputKey key, int iScore)
+{
+    switch (key)
+    {
+    case ReaderBoardInputKey::ShowKey:
+        m_Manager.ShowLeaderBoard();
+        break;
+    case ReaderBoardInputKey::SendKey:
+        m_Manager.ReportScore(GPGSIds::leaderboard_torvascore(), iScore);
+        break;
+    case ReaderBoardInputKey::PlusKey:
+        break;
+    }
+}
