@@ -1,11 +1,14 @@
 // Every stage of every theme can be won with three stars: its kept script of shots does it, and
-// does it still when any one shot slips by a degree or by 0.02 of power, as a person's would. These
-// also catch a physics or template change that makes a stage harder.
+// does it still when any one shot slips by a degree or by 0.02 of power, as a person's would (and in
+// the park and the tomb, with other random draws of the creatures). These also catch a physics or
+// template change that makes a stage harder.
 
 #include "engine/Resources.h"
 #include "game/AutomationRunner.h"
 #include "game/StageSolver.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -85,6 +88,43 @@ TEST_P(ThreeStarScripts, StillClearsWhenAnyShotSlipsALittle)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllThemes, ThreeStarScripts, ::testing::ValuesIn(Stages()), Name);
+
+// In the park and the tomb, bats choose their easing, climbing spiders their pace, throwers their
+// double throws and droppers their delays by the random source: a kept line that only works with one
+// run of draws is luck, not a line a person can repeat, so there it must also clear with other seeds.
+class LivingThemeScripts : public ThreeStarScripts
+{
+};
+
+TEST_P(LivingThemeScripts, ClearWhateverTheRandomDraws)
+{
+    const auto [theme, stage] = GetParam();
+    const std::string text = Script();
+    ASSERT_FALSE(text.empty());
+    std::string error;
+    auto commands = AutomationScript::Parse(text, error);
+    ASSERT_TRUE(commands.has_value()) << error;
+    for (uint64_t seed : {uint64_t{2}, uint64_t{3}})
+    {
+        AutomationOptions options;
+        options.theme = theme;
+        options.stage = stage;
+        options.script = *commands;
+        options.seed = seed;
+        nlohmann::json report = AutomationRunner::Run(options, error);
+        ASSERT_TRUE(error.empty()) << error;
+        EXPECT_EQ(report["stars"], 3) << "stage " << theme << "-" << stage << " with seed " << seed;
+    }
+}
+
+std::vector<StageId> LivingThemeStages()
+{
+    std::vector<StageId> ids = Stages();
+    ids.erase(std::remove_if(ids.begin(), ids.end(), [](StageId id) { return id.first == 0; }), ids.end());
+    return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(ParkAndTomb, LivingThemeScripts, ::testing::ValuesIn(LivingThemeStages()), Name);
 
 TEST(StageSolverTest, ASlipMovesOnlyItsShotAndStaysWithinWhatCanBeAimed)
 {
