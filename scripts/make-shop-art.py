@@ -308,8 +308,10 @@ def shop_ui():
     write("Sprites/Shop/ProductTile", 500, 360,
           f'<rect x="6" y="6" width="488" height="348" rx="40" fill="url(#pt)" stroke="{INK}" stroke-width="10"/>\n',
           svgkit.vgrad("pt", "#fffaf0", "#cfe9f7"))
-    for k in range(4):
-        gems = [(100, 110)] + [(60, 130), (140, 130)] * (k >= 1) + [(100, 70)] * (k >= 2) + [(40, 80), (160, 80)] * (k >= 3)
+    for k in range(5):
+        # One gem more of a pile for each bigger pack.
+        gems = ([(100, 110)] + [(60, 130), (140, 130)] * (k >= 1) + [(100, 70)] * (k >= 2) +
+                [(40, 80), (160, 80)] * (k >= 3) + [(70, 40), (130, 40), (100, 150)] * (k >= 4))
         body = "".join(f'<g transform="translate({x - 50} {y - 50})"><polygon points="20,36 36,14 64,14 80,36 50,88" '
                        f'fill="url(#dg)" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
                        f'<polyline points="20,36 80,36" stroke="{INK}" stroke-width="3" fill="none"/></g>' for x, y in gems)
