@@ -337,8 +337,8 @@ def effect_animation(sprite, trigger):
 def pet_template(i):
     effects = {
         0: [],
-        1: [("Sparkle", "Sprites/Pet/EffectStar", (0.0, 1.3)), ("Tear", "Sprites/Pet/EffectTear", (0.45, 0.25))],
-        2: [("Glow", "Sprites/Pet/EffectGlow", (0.0, 0.1))],
+        1: [("Sparkle", "Sprites/Pet/EffectStar", (0.0, 0.62)), ("Tear", "Sprites/Pet/EffectTear", (0.2, 0.02))],
+        2: [("Glow", "Sprites/Pet/EffectGlow", (0.0, 0.0))],
     }[i]
     children = []
     for k, (name, sprite, pos) in enumerate(effects):
