@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
+#include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "game/AutomationScript.h"
@@ -16,7 +17,8 @@
 #include <algorithm>
 #include <cmath>
 
-TS_REGISTER(SolutionShow, Behaviour, [](TypeBuilder<SolutionShow>&) {})
+TS_REGISTER(SolutionShow, Behaviour,
+            [](TypeBuilder<SolutionShow>& t) { t.Field("m_Banner", &SolutionShow::m_Banner); })
 
 namespace
 {
@@ -150,6 +152,10 @@ bool SolutionShow::Begin()
     m_iShot = 0;
     m_Step = Step::WaitReady;
     Input::HoldPointer(true);
+    if (Node* banner = m_Banner.Get())
+    {
+        banner->SetActive(true);
+    }
     return true;
 }
 
@@ -173,6 +179,10 @@ void SolutionShow::End()
     m_bRunning = false;
     m_bEnding = false;
     Input::HoldPointer(false);
+    if (Node* banner = m_Banner.Get())
+    {
+        banner->SetActive(false);
+    }
     Input::QueueTouch(0, TouchPhase::Canceled, Centre()); // no half-made drag is left behind
     RestartStage();
 }
