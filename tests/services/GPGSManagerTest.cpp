@@ -416,3 +416,38 @@ TEST(CloudAutomation, SaveAndLoadThroughTheOptionMenu)
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"Login Success", "SaveData : Saved ", "DataLoadSuccess"}));
 }
+
+// Over https the server's certificate must be one the device trusts: the system's, or the setting
+// ServicesCaFile for a server of one's own.
+TEST(ServicesHttps, SignsInOnlyWithATrustedCertificate)
+{
+    TempFolder folder;
+    const std::string cert = (folder.Path() / "cert.pem").string();
+    const std::string key = (folder.Path() / "key.pem").string();
+    ASSERT_EQ(RunCommand("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext "
+                         "subjectAltName=IP:127.0.0.1 -keyout " +
+                         key + " -out " + cert + " 2>&1")
+                  .status,
+              0);
+    GamesServerProcess server("sqlite:" + (folder.Path() / "server.db").string(),
+                              {"--tls-cert", cert, "--tls-key", key}, "https");
+    ASSERT_FALSE(server.Url().empty()) << server.why;
+    for (const bool trusted : {false, true})
+    {
+        Settings::SetString("ServicesCaFile", trusted ? cert : "");
+        GPGSManager::s_ServicesUrlOverride = server.Url();
+        Debug::ClearCapture();
+        Scene scene;
+        std::string error;
+        ASSERT_NE(GameBoot::LoadMainScene(scene, error), nullptr) << error;
+        const auto until = Clock::now() + std::chrono::seconds(8);
+        while (GPGSManager::instance->Busy() && Clock::now() < until)
+        {
+            scene.StepFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(GPGSManager::instance->CheckLogin(), trusted);
+        EXPECT_TRUE(Debug::HasLine(trusted ? "Login Success" : "Login fail"));
+    }
+    GPGSManager::s_ServicesUrlOverride.clear();
+}
