@@ -351,8 +351,8 @@ def main():
             children.append(puffs("HomingMissileSmoke", PUFFS, "Sprites/Effect/MissileSmoke", 11))
     pool["children"] = children
     ui = find_component(scene, "UIFindManager")
-    stops = [r for r in ui["m_TouchInputStopUI"] if r.get("ref") != SHOP_REF]
-    ui["m_TouchInputStopUI"] = stops + [{"ref": SHOP_REF}]
+    if {"ref": SHOP_REF} not in ui["m_TouchInputStopUI"]:
+        ui["m_TouchInputStopUI"].append({"ref": SHOP_REF})
     with open(target, "w", encoding="utf-8") as f:
         f.write(json.dumps(scene, indent=2, ensure_ascii=False) + "\n")
     print(f"wrote {target}")

@@ -37,6 +37,17 @@ def write(path, w, h, body, defs=""):
     svgkit.write(path, w, h, body, defs, OUT)
 
 
+def write_sized(path, w, h, shown_w, shown_h, body, defs=""):
+    """A drawing made on a w x h grid, shown shown_w x shown_h pixels (100 px per world unit)."""
+    svgkit.write(path, w, h, body, defs, OUT)
+    full = os.path.join(OUT, path + ".svg")
+    with open(full) as f:
+        text = f.read()
+    text = text.replace(f'width="{w}" height="{h}"', f'width="{shown_w}" height="{shown_h}"', 1)
+    with open(full, "w") as f:
+        f.write(text)
+
+
 def inner(path, prefix):
     """The drawing of an existing sprite with its gradient ids made unique: (defs, body)."""
     with open(os.path.join(OUT, path + ".svg")) as f:
@@ -164,10 +175,11 @@ def pets():
     for i in range(3):
         for mood in ("idle", "cheer", "sulk"):
             body, _ = pet_body(i, mood)
-            write(f"Sprites/Pet/Pet{i}_{mood}", 200, 230, body, pet_defs(i))
+            # On the stage a pet stands about as tall as the launcher beside it.
+            write_sized(f"Sprites/Pet/Pet{i}_{mood}", 200, 230, 80, 92, body, pet_defs(i))
             # The second drawing of each mood: a breath, a hop, a sag.
             body, _ = pet_body(i, mood, second=True)
-            write(f"Sprites/Pet/Pet{i}_{mood}2", 200, 230, body, pet_defs(i))
+            write_sized(f"Sprites/Pet/Pet{i}_{mood}2", 200, 230, 80, 92, body, pet_defs(i))
         # Product pictures: owned, and the locked silhouette behind a padlock.
         body, _ = pet_body(i, "idle")
         write(f"Product/{['DevilMad', 'Pet1', 'Pet2'][i]}", 240, 240,
@@ -180,13 +192,13 @@ def pets():
               f'<path d="M96 118 v-18 q24 -34 48 0 v18" fill="none" stroke="{INK}" stroke-width="8"/>'
               f'<circle cx="120" cy="146" r="8" fill="{INK}"/>\n')
     # Effects: the devil's stomp dust, the sprout's sparkles and tear, the bubble's glow.
-    write("Sprites/Pet/EffectStar", 80, 80, '<polygon points="' + " ".join(
+    write_sized("Sprites/Pet/EffectStar", 80, 80, 36, 36, '<polygon points="' + " ".join(
         f"{40 + (36 if k % 2 == 0 else 14) * math.cos(-math.pi / 2 + k * math.pi / 5):.1f},"
         f"{40 + (36 if k % 2 == 0 else 14) * math.sin(-math.pi / 2 + k * math.pi / 5):.1f}" for k in range(10))
           + f'" fill="#ffe066" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>\n')
-    write("Sprites/Pet/EffectTear", 60, 80, f'<path d="M30 6 Q54 46 30 74 Q6 46 30 6 Z" fill="#64b5f6" stroke="{INK}" stroke-width="4"/>'
+    write_sized("Sprites/Pet/EffectTear", 60, 80, 22, 30, f'<path d="M30 6 Q54 46 30 74 Q6 46 30 6 Z" fill="#64b5f6" stroke="{INK}" stroke-width="4"/>'
           f'<ellipse cx="24" cy="46" rx="5" ry="9" fill="#ffffff" opacity="0.6"/>\n')
-    write("Sprites/Pet/EffectGlow", 240, 240, '<circle cx="120" cy="120" r="116" fill="url(#gl)"/>\n',
+    write_sized("Sprites/Pet/EffectGlow", 240, 240, 110, 110, '<circle cx="120" cy="120" r="116" fill="url(#gl)"/>\n',
           '<radialGradient id="gl" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff9c4" stop-opacity="0.9"/>'
           '<stop offset="1" stop-color="#fff9c4" stop-opacity="0"/></radialGradient>')
 
@@ -308,8 +320,10 @@ def shop_ui():
     write("Sprites/Shop/ProductTile", 500, 360,
           f'<rect x="6" y="6" width="488" height="348" rx="40" fill="url(#pt)" stroke="{INK}" stroke-width="10"/>\n',
           svgkit.vgrad("pt", "#fffaf0", "#cfe9f7"))
-    for k in range(4):
-        gems = [(100, 110)] + [(60, 130), (140, 130)] * (k >= 1) + [(100, 70)] * (k >= 2) + [(40, 80), (160, 80)] * (k >= 3)
+    for k in range(5):
+        # One gem more of a pile for each bigger pack.
+        gems = ([(100, 110)] + [(60, 130), (140, 130)] * (k >= 1) + [(100, 70)] * (k >= 2) +
+                [(40, 80), (160, 80)] * (k >= 3) + [(70, 40), (130, 40), (100, 150)] * (k >= 4))
         body = "".join(f'<g transform="translate({x - 50} {y - 50})"><polygon points="20,36 36,14 64,14 80,36 50,88" '
                        f'fill="url(#dg)" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
                        f'<polyline points="20,36 80,36" stroke="{INK}" stroke-width="3" fill="none"/></g>' for x, y in gems)

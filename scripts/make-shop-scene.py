@@ -206,7 +206,7 @@ def ad_showcase():
             node("Text", [rect((120, 110)), text("6", 70)]),
         ], position=(-130, -110)),
         node("Skip", [rect((360, 130), (1, 0)), image("Sprites/Shop/SkipButton"), {"type": "UIButton"}], [
-            node("Label", [rect((220, 100)), text("Skip", 60)], position=(-50, 0)),
+            node("Label", [rect((250, 100)), text("Skip", 48, wrap=False)], position=(-45, 0)),
         ], position=(-240, 130), active=False),
     ])
 
@@ -220,14 +220,14 @@ def in_app_window():
         tiles.append(node(f"Diamond{amount}", [rect((500, 360)), image("Sprites/Shop/ProductTile"), {"type": "UIButton"},
                                                {"type": "InAppProductButton", "m_ProductId": pid,
                                                 "m_Window": ref("InAppWindow")}], [
-            node("Icon", [rect((200, 200)), image(f"Sprites/Shop/Diamonds{min(k, 3)}", False)], position=(0, 50)),
-            node("Amount", [rect((440, 100)), text(amount, 72, INK, 0)], position=(0, -110)),
+            node("Icon", [rect((200, 200)), image(f"Sprites/Shop/Diamonds{k}", False)], position=(0, 50)),
+            node("Amount", [rect((440, 120)), text(amount, 72, INK, 0)], position=(0, -110)),
         ]))
     tiles.append(node("AdRemove", [rect((500, 360)), image("Sprites/Shop/ProductTile"), {"type": "UIButton"},
                                    {"type": "InAppProductButton", "m_ProductId": "ad_remove",
                                     "m_Window": ref("InAppWindow")}], [
         node("Icon", [rect((200, 200)), image("Sprites/Shop/NoAdsIcon", False)], position=(0, 50)),
-        node("Label", [rect((440, 100)), text("No ads", 64, INK, 0)], position=(0, -110)),
+        node("Label", [rect((470, 120)), text("No ads", 50, INK, 0, wrap=False)], position=(0, -110)),
     ]))
     grid = node("Products", [rect((1680, 800)), {"type": "UIGridLayout", "cellSize": [500, 360], "spacing": [40, 40],
                                                 "columns": 3}], tiles, position=(0, -60))
@@ -337,8 +337,8 @@ def effect_animation(sprite, trigger):
 def pet_template(i):
     effects = {
         0: [],
-        1: [("Sparkle", "Sprites/Pet/EffectStar", (0.0, 1.3)), ("Tear", "Sprites/Pet/EffectTear", (0.45, 0.25))],
-        2: [("Glow", "Sprites/Pet/EffectGlow", (0.0, 0.1))],
+        1: [("Sparkle", "Sprites/Pet/EffectStar", (0.0, 0.62)), ("Tear", "Sprites/Pet/EffectTear", (0.2, 0.02))],
+        2: [("Glow", "Sprites/Pet/EffectGlow", (0.0, 0.0))],
     }[i]
     children = []
     for k, (name, sprite, pos) in enumerate(effects):

@@ -46,7 +46,7 @@ def spikes(n, color, r0=28, r1=34):
 
 eyes = f'<circle cx="25" cy="29" r="4" fill="{INK}"/><circle cx="39" cy="29" r="4" fill="{INK}"/>\n'
 ball("NormalBall", "#ff9a6b", "#d9432b")
-ball("MineBall", "#8a8f99", "#3c4048", spikes(8, "#6b7079") + '<circle cx="32" cy="32" r="6" fill="#e8412c"/>\n')
+ball("MineBall", "#8a8f99", "#3c4048", spikes(8, "#d4d8de") + '<circle cx="32" cy="32" r="6" fill="#e8412c"/>\n')
 ball("ChickBall", "#fff3a0", "#f5c518", eyes + f'<polygon points="28,36 36,36 32,43" fill="#f08a24" stroke="{INK}" stroke-width="2"/>\n')
 ball("HanbalongBall", "#ffffff", "#f4c6d6", '<circle cx="32" cy="36" r="9" fill="#9bd67a" stroke="#3b2414" stroke-width="2"/>\n')
 ball("TurtleBall", "#a6dc6a", "#4f8f2f", "".join(

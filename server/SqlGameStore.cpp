@@ -212,9 +212,8 @@ std::vector<RankEntry> SqlGameStore::Top(const std::string& board, int n)
     auto c = m_db->Acquire();
     const auto rows = c->Query("SELECT s.account, COALESCE(a.name, ''), s.score FROM scores s "
                                "LEFT JOIN accounts a ON a.id = s.account WHERE s.board = $1 "
-                               "ORDER BY s.score DESC, s.time ASC, s.account ASC LIMIT " +
-                                   std::to_string(n),
-                               {board});
+                               "ORDER BY s.score DESC, s.time ASC, s.account ASC LIMIT CAST($2 AS INTEGER)",
+                               {board, std::to_string(n)});
     std::vector<RankEntry> out;
     for (const SqlRow& r : rows)
     {

@@ -361,13 +361,22 @@ void Scene::AddToUpdateList(Behaviour& b)
     {
         return;
     }
-    b.m_activeIndex = static_cast<int>(m_updateList.size());
+    const size_t slot = m_updateList.size();
+    b.m_activeIndex = static_cast<int>(slot);
     m_updateList.push_back(&b);
-    ++m_updateListVersion;
     // A class that derives from a registered one without registering itself gets every call.
     const TypeInfo* type = b.GetTypeInfo();
     b.m_frameHooks =
         type->exactType != nullptr && *type->exactType == typeid(b) ? type->frameHooks : kAllFrameHooks;
+    // A new entry goes last in the update list, so it goes last in each hook list it belongs to:
+    // the lists stay in update-list order without walking the whole list again.
+    for (int hook = 0; hook < 3; ++hook)
+    {
+        if (m_hookListVersion[hook] == m_updateListVersion && (b.m_frameHooks & (1u << hook)) != 0)
+        {
+            m_hookLists[hook].push_back({&b, slot});
+        }
+    }
 }
 
 void Scene::RunHook(int hook, void (Behaviour::*call)())
@@ -387,10 +396,12 @@ void Scene::RunHook(int hook, void (Behaviour::*call)())
         }
         m_hookListVersion[hook] = m_updateListVersion;
     }
-    // Like walking the update list as it was when the hook began: entries added meanwhile wait for
-    // the next round, a slot emptied meanwhile is skipped.
-    for (const HookEntry& e : list)
+    // Like walking the update list as it was when the hook began: entries added meanwhile (appended
+    // to this list) wait for the next round, a slot emptied meanwhile is skipped.
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i)
     {
+        const HookEntry e = list[i];
         if (m_updateList[e.slot] == e.behaviour && !e.behaviour->IsDestroyed())
         {
             (e.behaviour->*call)();
@@ -748,12 +759,35 @@ void Scene::Compact()
     std::erase_if(m_invokes, [](const InvokeEntry& e) { return e.cancelled; });
     if (m_updateListDirty)
     {
+        // The hook lists are short: they drop their emptied slots and follow the renumbering
+        // instead of being rebuilt from the whole update list.
+        bool kept[3] = {};
+        for (int hook = 0; hook < 3; ++hook)
+        {
+            if (m_hookListVersion[hook] == m_updateListVersion)
+            {
+                std::erase_if(m_hookLists[hook],
+                              [this](const HookEntry& e) { return m_updateList[e.slot] != e.behaviour; });
+                kept[hook] = true;
+            }
+        }
         std::erase(m_updateList, nullptr);
         for (size_t i = 0; i < m_updateList.size(); ++i)
         {
             m_updateList[i]->m_activeIndex = static_cast<int>(i);
         }
         ++m_updateListVersion;
+        for (int hook = 0; hook < 3; ++hook)
+        {
+            if (kept[hook])
+            {
+                for (HookEntry& e : m_hookLists[hook])
+                {
+                    e.slot = static_cast<size_t>(e.behaviour->m_activeIndex);
+                }
+                m_hookListVersion[hook] = m_updateListVersion;
+            }
+        }
         std::erase(m_animators, nullptr);
         m_updateListDirty = false;
     }

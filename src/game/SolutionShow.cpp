@@ -141,8 +141,8 @@ bool SolutionShow::Begin()
     {
         return false;
     }
-    Debug::Log("showing the solution of stage " + std::to_string(stage.iThema) + "-" +
-               std::to_string(stage.iStageInStage));
+    Debug::LogInfo("showing the solution of stage " + std::to_string(stage.iThema) + "-" +
+                   std::to_string(stage.iStageInStage));
     RestartStage();
     m_bRunning = true;
     m_bEnding = false;
@@ -157,8 +157,8 @@ void SolutionShow::OnJudged(bool cleared)
 {
     if (m_bRunning && !m_bEnding)
     {
-        Debug::Log(cleared ? "the solution cleared the stage; it restarts for the player"
-                           : "the solution failed the stage; it restarts for the player");
+        Debug::LogInfo(cleared ? "the solution cleared the stage; it restarts for the player"
+                               : "the solution failed the stage; it restarts for the player");
         m_bEnding = true;
         m_iFrames = 0;
     }
@@ -218,9 +218,17 @@ void SolutionShow::Update()
     {
         Debug::LogWarning("the solution did not finish the stage; it restarts");
         End();
-        return;
     }
-    Drive();
+}
+
+// At the end of the frame, as the automation runner feeds its touches between frames: the same
+// script then plays the same game, to the frame.
+void SolutionShow::LateUpdate()
+{
+    if (m_bRunning && !m_bEnding)
+    {
+        Drive();
+    }
 }
 
 // The drags a person makes for each shot, one event a frame: press, drag to the angle, hold past
@@ -240,15 +248,12 @@ void SolutionShow::Drive()
         if (in->IsReadingInput() && in->Phase() == InputType::AngleInput && Input::TouchCount() == 0)
         {
             Input::QueueTouch(0, TouchPhase::Began, centre);
-            m_Step = Step::AimPressed;
+            m_Step = Step::AimMove;
         }
-        break;
-    case Step::AimPressed:
-        m_Step = Step::AimMove; // the press is taken this frame; the view it leaves is read next
         break;
     case Step::AimMove:
     {
-        // Read once the press is down: a press during the opening pan changes the view.
+        // Read once the press is taken: a press during the opening pan changes the view.
         float delta = (shot.angle - in->m_fDefalutAngle) * in->m_fMapHeight / 90.0f;
         delta += shot.angle <= 0.0f ? -0.5f : (shot.angle >= 90.0f ? 0.5f : 0.0f);
         m_fAimDelta = delta * PixelsPerUnit();
@@ -281,6 +286,7 @@ void SolutionShow::Drive()
     case Step::PowerEnd:
         Input::QueueTouch(0, TouchPhase::Ended, {centre.x - m_fAimDelta, centre.y});
         ++m_iShot;
+        m_iFrames = 0; // the patience is for each shot and for the judgement after the last
         m_Step = m_iShot < m_Shots.size() ? Step::WaitReady : Step::Done;
         break;
     case Step::Done:

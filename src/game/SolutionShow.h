@@ -21,9 +21,10 @@ class SolutionShow : public Behaviour
   public:
     static inline SolutionShow* Instance = nullptr;
     static constexpr int kFailsBeforeOffer = 3;
-    // How long the judged stage stays in view before it restarts, and how long the shots may take.
+    // How long the judged stage stays in view before it restarts, and how long each shot (and the
+    // judgement after the last) may take.
     static constexpr int kEndFrames = 90;
-    static constexpr int kPatienceFrames = 60 * 30;
+    static constexpr int kPatienceFrames = 60 * 60;
 
     void OnStageFailed(StageStuct stage);
     void OnStageCleared();
@@ -48,13 +49,13 @@ class SolutionShow : public Behaviour
 
   protected:
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:
     enum class Step
     {
         WaitReady,
-        AimPressed,
         AimMove,
         AimGuard,
         AimGap,

@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace StageSolver
 {
 namespace
 {
+std::string g_stageText; // see ScopedStageText
 bool SlipsDoAsMuch(int theme, int stage, const std::string& script, int targetsLeft);
 struct Trial
 {
@@ -32,6 +34,7 @@ Trial Play(int theme, int stage, const std::string& script)
     AutomationOptions options;
     options.theme = theme;
     options.stage = stage;
+    options.stageText = g_stageText;
     options.script = *commands;
     options.patienceFrames = 60 * 20;
     nlohmann::json report = AutomationRunner::Run(options, error);
@@ -213,6 +216,7 @@ StageMeasure Measure(int theme, int stage, const std::string& keptScript)
     AutomationOptions options;
     options.theme = theme;
     options.stage = stage;
+    options.stageText = g_stageText;
     const nlohmann::json start = AutomationRunner::Run(options, error);
     m.ballsGiven = error.empty() ? start["balls_left"].get<int>() : 0;
     m.keptShots = ShotCount(keptScript);
@@ -349,5 +353,14 @@ Outcome PlayShot(int theme, int stage, const std::string& stageText, float angle
     o.stars = report["stars"].get<int>();
     o.targetsLeft = report["targets_left"].get<int>();
     return o;
+}
+ScopedStageText::ScopedStageText(std::string text)
+{
+    g_stageText = std::move(text);
+}
+
+ScopedStageText::~ScopedStageText()
+{
+    g_stageText.clear();
 }
 } // namespace StageSolver

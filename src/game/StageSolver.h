@@ -63,6 +63,17 @@ struct Outcome
 Outcome PlayShot(int theme, int stage, const std::string& stageText, float angle, float power,
                  IFrameHooks* hooks);
 
+// While one lives, the solver's searches and measures play this stage text in place of the shipped
+// stage (a small fixture of a test, a layout being made); one at a time.
+class ScopedStageText
+{
+  public:
+    explicit ScopedStageText(std::string text);
+    ~ScopedStageText();
+    ScopedStageText(const ScopedStageText&) = delete;
+    ScopedStageText& operator=(const ScopedStageText&) = delete;
+};
+
 // Tries up to `maxShots` shots; a last shot is taken only when it is fair (see IsFair); `stars` is the rating
 // wanted (a clear with fewer stars is still returned when nothing better is found).
 Result Solve(int theme, int stage, int wantedStars, int maxShots, std::string& error);

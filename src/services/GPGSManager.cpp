@@ -89,6 +89,7 @@ void GPGSManager::Start()
     options.url = url;
     options.connectSeconds = Seconds("ServicesConnectTimeout", 3.0f);
     options.timeoutSeconds = Seconds("ServicesTimeout", 5.0f);
+    options.caFile = Settings::GetString("ServicesCaFile");
     m_Client = std::make_unique<ServicesClient>(options);
     SignIn();
 }

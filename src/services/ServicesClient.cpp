@@ -148,6 +148,12 @@ ServicesClient::Reply ServicesClient::Perform(const Job& job)
         return reply;
     }
     client.set_tcp_nodelay(true);
+    // The certificate is always checked: a server that cannot show one the device trusts gets nothing.
+    client.enable_server_certificate_verification(true);
+    if (!m_options.caFile.empty())
+    {
+        client.set_ca_cert_path(m_options.caFile.c_str());
+    }
     const auto usec = [](float seconds) { return static_cast<time_t>(seconds * 1e6f) % 1000000; };
     client.set_connection_timeout(static_cast<time_t>(m_options.connectSeconds),
                                   usec(m_options.connectSeconds));

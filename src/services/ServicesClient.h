@@ -30,6 +30,8 @@ class ServicesClient
         std::string url; // empty: no server
         float connectSeconds = 3.0f;
         float timeoutSeconds = 5.0f;
+        // https only: a PEM file of certificates to trust besides the system's (a server of one's own).
+        std::string caFile;
     };
 
     // Plain http only to this machine (127.x.x.x, ::1, localhost); anything else must be https.

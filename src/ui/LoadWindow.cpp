@@ -115,6 +115,7 @@ void LoadWindow::OnEnable()
                 cloud = UITexts::Get("Cloud") + " (" + LocalTime(copy.metadata.time) +
                         "): " + (copy.readable ? StarsAndGold(copy.stars, copy.gold) : std::string("?"));
             }
-            m_CompareText->SetText(cloud + "\n" + ThisDevice());
+            m_CompareText->SetText(cloud + "\n" + ThisDevice() + "\n" +
+                                   UITexts::Get("It replaces the progress on this device."));
         });
 }

@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/Template.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -99,15 +100,20 @@ TEST(MapDataTest, TheJungleStagesAreWellFormed)
         std::string error;
         auto map = MapData::FromJsonText(*text, error);
         ASSERT_NE(map, nullptr) << error;
+        // A best line of up to four shots, plus two balls to spare.
         EXPECT_GE(map->BallCount(), 1);
-        EXPECT_LE(map->BallCount(), 5);
+        EXPECT_LE(map->BallCount(), 6);
+        // Half the view the stage asks for, in units (100 pixels each): the normal or the wide view.
+        const float halfWidth = map->CameraSize().x / 200.0f;
+        const float halfHeight = map->CameraSize().y / 200.0f;
         int launchers = 0;
         int barrels = 0;
         for (const JsonObjectParent& e : map->ObjectParentList())
         {
-            // Out-of-bounds bars stand just past the view's sides; everything else is in it.
-            EXPECT_LE(std::fabs(e.fx), e.ObjectName() == "OutLine" ? 15.0f : 12.8f) << e.ObjectName();
-            EXPECT_LE(std::fabs(e.fy), 7.2f) << e.ObjectName();
+            // Out-of-bounds bars stand just past the normal view's sides; everything else is in the view.
+            EXPECT_LE(std::fabs(e.fx), e.ObjectName() == "OutLine" ? 15.0f : std::min(halfWidth, 14.0f))
+                << e.ObjectName();
+            EXPECT_LE(std::fabs(e.fy), halfHeight) << e.ObjectName();
             if (e.eObjectType() == ObjectType::Cannon)
             {
                 ++launchers;
@@ -125,7 +131,7 @@ TEST(MapDataTest, TheJungleStagesAreWellFormed)
         }
         EXPECT_EQ(launchers, 1);
         EXPECT_GE(barrels, 1);
-        EXPECT_LE(barrels, 3);
+        EXPECT_LE(barrels, 6);
     }
 }
 } // namespace

@@ -44,11 +44,12 @@ TEST_F(EditorSceneTest, ListsHoldTheTemplatesAndOneBallHangsAtATime)
 
     Node* first = sim->m_BallObject.Get();
     ASSERT_NE(first, nullptr);
+    const Handle<Node> firstHeld(first); // taken while it lives: a handle made later would read freed memory
     EXPECT_EQ(first->GetComponent<Rigidbody2D>()->GravityScale(), 0.0f);
     const std::string firstSprite = sim->m_BallImg->Sprite();
     sim->m_BallDropdown->SetValue(1);
     scene.StepFrame();
-    EXPECT_FALSE(static_cast<bool>(Handle<Node>(first))) << "the first ball copy is gone";
+    EXPECT_FALSE(static_cast<bool>(firstHeld)) << "the first ball copy is gone";
     EXPECT_EQ(RootsTagged("Ball"), 1);
     EXPECT_NE(sim->m_BallImg->Sprite(), firstSprite);
     // The copies carry no game parts: nothing of theirs looks for a stage.

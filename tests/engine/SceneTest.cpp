@@ -456,4 +456,48 @@ TEST_F(SceneTest, EngineComponentLookupFollowsDestruction)
     EXPECT_EQ(n->GetComponent<UIRect>(), third);
     EXPECT_EQ(n->GetComponentInParent<UIRect>(), third);
 }
+// In its Update, enables one recorder and switches another off and on again.
+class Switcher : public Behaviour
+{
+    TS_BEHAVIOUR(Switcher)
+  public:
+    Behaviour* enable = nullptr;
+    Behaviour* toggle = nullptr;
+    void Update() override
+    {
+        g_events.push_back("switcher.Update");
+        if (enable != nullptr)
+        {
+            enable->SetEnabled(true);
+            toggle->SetEnabled(false);
+            toggle->SetEnabled(true);
+            enable = nullptr;
+        }
+    }
+};
+TS_REGISTER(Switcher, Behaviour, [](TypeBuilder<Switcher>&) {})
+
+// Behaviours that join the update list during Update wait for the next frame and then run in the
+// order they joined; one switched off and on again mid-round loses its old place.
+TEST_F(SceneTest, UpdateListChangesDuringARoundTakeEffectNextFrame)
+{
+    Node* n = scene.CreateNode("a");
+    auto* s = n->AddComponent<Switcher>();
+    auto* b = n->AddComponent<Recorder>();
+    auto* c = n->AddComponent<Recorder>();
+    b->label = "b";
+    c->label = "c";
+    b->logUpdate = c->logUpdate = true;
+    scene.StepFrame();
+    c->SetEnabled(false);
+    s->enable = c;
+    s->toggle = b;
+    g_events.clear();
+    scene.StepFrame();
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"switcher.Update", "c.OnEnable", "b.OnDisable", "b.OnEnable"}));
+    g_events.clear();
+    scene.StepFrame();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"switcher.Update", "c.Update", "b.Update"}));
+}
 } // namespace

@@ -14,8 +14,10 @@
 #include "game/GameBoot.h"
 #include "game/GameProcess.h"
 #include "obstacles/Beerbarrel.h"
+#include "pets/PetDataManager.h"
 #include "pets/PetManager.h"
 #include "pets/PetObject.h"
+#include "ui/ItemButtonManager.h"
 #include "ui/ItemPanel.h"
 #include "ui/ItemShopWindow.h"
 #include "ui/PetRewardWindow.h"
@@ -194,5 +196,35 @@ TEST_F(PetTest, TheLastStarsRewardReturnsToTheMapShowsThePetAndClosingOpensTheSh
     EXPECT_TRUE(shop->GetNode()->ActiveSelf());
     EXPECT_EQ(dynamic_cast<ItemPanel*>(Part(UIType::MenuUIType, "ItemMask"))->CurrentTab(),
               ShopType::BallType);
+}
+TEST_F(PetTest, TheShopsPetTabSelectsAnOwnedPetAndTheChoiceIsRememberedAcrossRuns)
+{
+    Pets().OnLoadPet(2);
+    UIManager* map = Part(UIType::MenuUIType, "ThemaButton");
+    map->GetNode()->FindDeep("ShopButton")->GetComponent<UIButton>()->Click();
+    scene.StepFrame();
+    Part(UIType::MenuUIType, "PetTab")->GetNode()->GetComponent<UIButton>()->Click();
+    scene.StepFrame();
+    auto* panel = dynamic_cast<ItemPanel*>(Part(UIType::MenuUIType, "ItemMask"));
+    ItemButtonManager* bubbles = panel->SlotOf(ShopType::PetType, 2);
+    ASSERT_NE(bubbles, nullptr);
+    EXPECT_EQ(bubbles->m_ItemImg->Sprite(), "Product/Pet2") << "owned: no lock";
+    EXPECT_EQ(bubbles->ButtonLook(), 1);
+    bubbles->m_ItemBuyButton->Click();
+    scene.StepFrame();
+    EXPECT_EQ(Pets().PetDataManager().SelectPet(), PetType::Pet2);
+    EXPECT_EQ(bubbles->ButtonLook(), 2);
+    EXPECT_EQ(Settings::GetInt("PetKey", -1), 2);
+    // A pet not owned cannot be chosen.
+    panel->SlotOf(ShopType::PetType, 0)->OnBuyItem();
+    EXPECT_EQ(Pets().PetDataManager().SelectPet(), PetType::Pet2);
+
+    PetDataManager next;
+    next.LoadSelectPet();
+    EXPECT_EQ(next.SelectPet(), PetType::Pet2);
+    Settings::SetInt("PetKey", 7);
+    PetDataManager bad;
+    bad.LoadSelectPet();
+    EXPECT_EQ(bad.SelectPet(), PetType::NotHasPet) << "a stored value that names no pet is ignored";
 }
 } // namespace

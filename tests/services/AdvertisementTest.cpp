@@ -16,10 +16,12 @@
 #include "services/AdManagerClass.h"
 #include "ui/AdShowcaseWindow.h"
 #include "ui/ContinueWindowUI.h"
+#include "ui/SuccessWindowUI.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectfindManager.h"
 #include "world/lPlayerLoadManager.h"
 #include "world/lPlayerManager.h"
+#include "world/lPlayerResource.h"
 
 #include <gtest/gtest.h>
 
@@ -200,5 +202,47 @@ TEST_F(AdvertisementTest, EveryTenthStageEndShowsOneUnlessTheRemovalWasBought)
     scene.StepFrame();
     EXPECT_FALSE(Showcase().GetNode()->ActiveSelf());
     EXPECT_EQ(success->AdsShown(), 1);
+}
+
+// The success window's video pays the doubled reward only when watched to the end.
+TEST_F(AdvertisementTest, TheSuccessWindowsVideoPaysItsGoldOnlyWhenWatchedToTheEnd)
+{
+    auto* success = dynamic_cast<SuccessWindowUI*>(Window("SuccessWindow"));
+    lPlayerResource* gold = lPlayerManager::instacne->lPlayerResource();
+    for (const bool watch : {false, true})
+    {
+        SCOPED_TRACE(watch ? "watched" : "skipped");
+        GameProcess::m_lGameProcess->OnGameStageisClear();
+        // The buttons come in at the end of the window's entrance.
+        UIButton* video = success->m_SuccessWindowButton[3];
+        for (int i = 0; i < 900 && !video->IsActiveAndEnabled(); ++i)
+        {
+            scene.StepFrame();
+        }
+        ASSERT_TRUE(video->IsActiveAndEnabled());
+        const int before = gold->PlayerGold();
+        video->Click();
+        scene.StepFrame();
+        ASSERT_TRUE(Showcase().GetNode()->ActiveSelf());
+        scene.StepFrames(static_cast<int>(AdShowcaseWindow::kSkipAfterSeconds * 60.0f) + 2);
+        if (!watch)
+        {
+            Showcase().m_SkipButton->Click();
+        }
+        scene.StepFrames(static_cast<int>(AdShowcaseWindow::kLengthSeconds * 60.0f));
+        EXPECT_FALSE(Showcase().GetNode()->ActiveSelf());
+        if (watch)
+        {
+            EXPECT_GT(gold->PlayerGold(), before) << "the doubled reward";
+        }
+        else
+        {
+            EXPECT_EQ(gold->PlayerGold(), before);
+        }
+        success->Show(false);
+        std::string error;
+        ASSERT_TRUE(GameBoot::StartStage(0, 0, error)) << error;
+        scene.StepFrames(15);
+    }
 }
 } // namespace

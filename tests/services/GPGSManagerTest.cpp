@@ -19,6 +19,7 @@
 #include "services/GamesServerProcess.h"
 #include "services/ServicesClient.h"
 #include "ui/LeaderBoardWindow.h"
+#include "ui/LoadWindow.h"
 #include "ui/UIFindManager.h"
 #include "world/lPlayerLoadManager.h"
 
@@ -133,9 +134,22 @@ TEST_F(GPGSManagerTest, SignsInSavesAndLoadsBackKeepingTheReplacedProgress)
     EXPECT_TRUE(Debug::HasLineContaining("SaveData : Saved at "));
     EXPECT_EQ(GPGSManager::instance->m_LoginIdx, 0);
 
-    // The progress moves on here; the cloud copy is loaded over it.
+    // The confirmation before the load puts the cloud copy beside this device's progress.
     PlayerManager::instacne->lPlayerResource()->SetPlayerGold(gold + 500);
     Progress().OnFileSave();
+    auto* confirm = dynamic_cast<LoadWindow*>(
+        UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, "LoadWindow"));
+    ASSERT_NE(confirm, nullptr);
+    confirm->GetNode()->SetActive(true);
+    ASSERT_TRUE(Settled());
+    const std::string shown = confirm->m_CompareText->Text();
+    EXPECT_NE(shown.find("Cloud ("), std::string::npos) << shown;
+    EXPECT_NE(shown.find("0 stars, " + std::to_string(gold) + " gold\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("This device: 0 stars, " + std::to_string(gold + 500) + " gold"), std::string::npos)
+        << shown;
+    confirm->GetNode()->SetActive(false);
+
+    // The progress moved on here; the cloud copy is loaded over it.
     GPGSManager::instance->LoadFromCloud();
     ASSERT_TRUE(Settled());
     ASSERT_EQ(results.seen, (std::vector<bool>{true, true}));
@@ -170,6 +184,8 @@ TEST_F(GPGSManagerTest, NeverSignedInSaveFailsAtTheEleventhCheckThenAtOnce)
     GPGSManager& m = *GPGSManager::instance;
     scene.StepFrames(2);
     EXPECT_TRUE(Debug::HasLine("Login fail"));
+    dynamic_cast<PlayerResource*>(PlayerManager::instacne->lPlayerResource())->OnCaculationScore(2, 2);
+    EXPECT_TRUE(Debug::HasLine("Score Save Fail"));
     m.SaveToCloud("x");
     int frames = 0;
     while (results.seen.empty() && frames < 60 * 30)
@@ -399,4 +415,39 @@ TEST(CloudAutomation, SaveAndLoadThroughTheOptionMenu)
         }
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"Login Success", "SaveData : Saved ", "DataLoadSuccess"}));
+}
+
+// Over https the server's certificate must be one the device trusts: the system's, or the setting
+// ServicesCaFile for a server of one's own.
+TEST(ServicesHttps, SignsInOnlyWithATrustedCertificate)
+{
+    TempFolder folder;
+    const std::string cert = (folder.Path() / "cert.pem").string();
+    const std::string key = (folder.Path() / "key.pem").string();
+    ASSERT_EQ(RunCommand("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext "
+                         "subjectAltName=IP:127.0.0.1 -keyout " +
+                         key + " -out " + cert + " 2>&1")
+                  .status,
+              0);
+    GamesServerProcess server("sqlite:" + (folder.Path() / "server.db").string(),
+                              {"--tls-cert", cert, "--tls-key", key}, "https");
+    ASSERT_FALSE(server.Url().empty()) << server.why;
+    for (const bool trusted : {false, true})
+    {
+        Settings::SetString("ServicesCaFile", trusted ? cert : "");
+        GPGSManager::s_ServicesUrlOverride = server.Url();
+        Debug::ClearCapture();
+        Scene scene;
+        std::string error;
+        ASSERT_NE(GameBoot::LoadMainScene(scene, error), nullptr) << error;
+        const auto until = Clock::now() + std::chrono::seconds(8);
+        while (GPGSManager::instance->Busy() && Clock::now() < until)
+        {
+            scene.StepFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(GPGSManager::instance->CheckLogin(), trusted);
+        EXPECT_TRUE(Debug::HasLine(trusted ? "Login Success" : "Login fail"));
+    }
+    GPGSManager::s_ServicesUrlOverride.clear();
 }

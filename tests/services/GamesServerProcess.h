@@ -100,7 +100,8 @@ class GamesServerProcess
 {
   public:
     // Starts the server on a free loopback port; Url() is empty (and why says why) when it did not start.
-    explicit GamesServerProcess(const std::string& db, std::vector<std::string> extra = {})
+    explicit GamesServerProcess(const std::string& db, std::vector<std::string> extra = {},
+                                const std::string& scheme = "http")
     {
         std::vector<std::string> argv{TUMBLESHOT_SERVER_EXE, "--listen", "127.0.0.1:0", "--db", db};
         argv.insert(argv.end(), extra.begin(), extra.end());
@@ -137,7 +138,7 @@ class GamesServerProcess
             return;
         }
         port = std::stoi(line.substr(colon + 1, space - colon - 1));
-        m_url = "http://127.0.0.1:" + std::to_string(port);
+        m_url = scheme + "://127.0.0.1:" + std::to_string(port);
     }
     ~GamesServerProcess() { Stop(); }
     GamesServerProcess(const GamesServerProcess&) = delete;

@@ -113,7 +113,7 @@ TEST_F(MenuFlowTest, AFirstStartLandsOnTheThemeMapWithThemeZeroAndOnlyStageOneOp
     EXPECT_TRUE(Map()->Thema(0)->Unlocked());
     EXPECT_FALSE(Map()->Thema(1)->Unlocked()); // has a stage, but the record has not reached it
     EXPECT_FALSE(Map()->Thema(3)->Unlocked()); // the placeholder of themes still to come
-    EXPECT_EQ(Map()->Thema(0)->SumStarText(), "0/75");
+    EXPECT_EQ(Map()->Thema(0)->SumStarText(), "0/162");
 
     // A closed theme's click does nothing.
     Press(Map()->Thema(1));
@@ -122,15 +122,15 @@ TEST_F(MenuFlowTest, AFirstStartLandsOnTheThemeMapWithThemeZeroAndOnlyStageOneOp
     Press(Map()->Thema(0));
     EXPECT_FALSE(Shown(UIType::MenuUIType, "ThemaButton"));
     EXPECT_TRUE(Shown(UIType::StageUIType, "StagePanel"));
-    ASSERT_EQ(Stages()->StageIdxLength(), 25);
+    ASSERT_EQ(Stages()->StageIdxLength(), 54);
     EXPECT_TRUE(Stages()->StageButton(0)->Unlocked());
-    for (int s = 1; s < 25; ++s)
+    for (int s = 1; s < 54; ++s)
     {
         EXPECT_FALSE(Stages()->StageButton(s)->Unlocked()) << s;
     }
-    // Page 2 holds stages 19 to 36: the ones past 25 are hidden.
+    // All three pages are full: page 3 ends with stage 54.
     EXPECT_TRUE(Part(UIType::MenuUIType, "Stage25")->GetNode()->ActiveSelf());
-    EXPECT_FALSE(Part(UIType::MenuUIType, "Stage26")->GetNode()->ActiveSelf());
+    EXPECT_TRUE(Part(UIType::MenuUIType, "Stage54")->GetNode()->ActiveSelf());
 
     // A locked stage's click does nothing.
     Press(Stages()->StageButton(1));
@@ -161,7 +161,7 @@ TEST_F(MenuFlowTest, ClearingAStageOpensTheNextAndTheMenuButtonShowsItsStars)
     Press(Part(UIType::MenuUIType, "ThemaReturn"));
     EXPECT_TRUE(Shown(UIType::MenuUIType, "ThemaButton"));
     EXPECT_FALSE(Shown(UIType::StageUIType, "StagePanel"));
-    EXPECT_EQ(Map()->Thema(0)->SumStarText(), "3/75");
+    EXPECT_EQ(Map()->Thema(0)->SumStarText(), "3/162");
 }
 
 TEST_F(MenuFlowTest, PageArrowsDoNothingAtTheEndsOrDuringAMove)

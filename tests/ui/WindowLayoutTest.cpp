@@ -151,7 +151,7 @@ TEST(ButtonLabelsTest, EveryButtonLabelFitsItsButtonInEveryLanguage)
         bool bold;
     };
     std::vector<Label> labels;
-    for (const char* file : {"Scenes/UI/InGame", "Scenes/UI/Menu"})
+    for (const char* file : {"Scenes/UI/InGame", "Scenes/UI/Menu", "Scenes/UI/Shop"})
     {
         auto text = Resources::LoadText(file);
         ASSERT_TRUE(text.has_value()) << file;

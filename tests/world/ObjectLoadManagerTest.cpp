@@ -323,10 +323,10 @@ TEST_F(ObjectLoadManagerTest, TheNumberedFormRefusesStagesBeyondTheTheme)
     const std::string resource = Loader().StageResourceName(0, 1);
     EXPECT_EQ(Loader().StageResourceName(1, 10), "Data/Stage1/StageData1-10");
 
-    EXPECT_FALSE(Loader().OnLoadStageObject(0, 25)); // theme 0 offers 25 stages
+    EXPECT_FALSE(Loader().OnLoadStageObject(0, 54)); // theme 0 offers 54 stages
     EXPECT_FALSE(Loader().OnLoadStageObject(0, -1));
     EXPECT_EQ(StageObjects(Registry()), shown);
-    EXPECT_TRUE(Loader().OnLoadStageObject(0, 24));
+    EXPECT_TRUE(Loader().OnLoadStageObject(0, 53));
 
     // With the stage screen registered, its count decides.
     Node* panelNode = world->scene->CreateNode("StageMask");
@@ -338,11 +338,11 @@ TEST_F(ObjectLoadManagerTest, TheNumberedFormRefusesStagesBeyondTheTheme)
     EXPECT_TRUE(Loader().OnLoadStageObject(0, 2));
 
     // A screen that promises more stages than the folder holds: the missing text is refused by name.
-    panel->OnInitStage(std::vector<std::string>(30, "x"), 0);
+    panel->OnInitStage(std::vector<std::string>(60, "x"), 0);
     const std::set<GameObjectParent*> before = StageObjects(Registry());
     Debug::ClearCapture();
-    EXPECT_FALSE(Loader().OnLoadStageObject(0, 27));
-    EXPECT_TRUE(Debug::HasLine("ObjectLoadManager: stage Data/Stage0/StageData0-27 refused: missing"));
+    EXPECT_FALSE(Loader().OnLoadStageObject(0, 57));
+    EXPECT_TRUE(Debug::HasLine("ObjectLoadManager: stage Data/Stage0/StageData0-57 refused: missing"));
     EXPECT_EQ(StageObjects(Registry()), before);
 }
 

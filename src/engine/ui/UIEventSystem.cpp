@@ -34,55 +34,93 @@ bool TakesHits(const Node& n)
     return false;
 }
 
-// Depth first in drawing order; the last hit found is the topmost.
+// Where a node lies, worked out only when something asks: most UI nodes take no hits and
+// clip nothing, and their placement matters only to a descendant that does.
+struct LazyPlacement
+{
+    const Node* node = nullptr;
+    const LazyPlacement* parent = nullptr; // null: `placed` is given
+    mutable bool done = false;
+    mutable UIRect::Placement placed;
+
+    const UIRect::Placement& Get() const
+    {
+        if (!done)
+        {
+            placed = UIRect::PlaceIn(node, parent->Get());
+            done = true;
+        }
+        return placed;
+    }
+};
+
+// Depth first in drawing order; the last hit found is the topmost. `n` is active and not destroyed.
 // `inherited` is the placement n's parent hands its children (UIRect::Rect() step by step, but
 // each node placed once from its parent instead of climbing the chain for every node: hit tests
 // run on every touch frame); `canvas` the nearest canvas and `factor` its scale from canvas units to pixels.
-void Search(Node& n, Vector2 screen, Node*& best, const CanvasRect* clip, const UIRect::Placement& inherited,
+void Search(Node& n, Vector2 screen, Node*& best, const CanvasRect* clip, const LazyPlacement& inherited,
             const Canvas* canvas, float factor)
 {
-    if (!n.ActiveInHierarchy() || n.IsDestroyed())
-    {
-        return;
-    }
-    UIRect::Placement placed;
-    if (const Canvas* own = n.GetComponent<Canvas>())
+    LazyPlacement placed;
+    placed.node = &n;
+    const Canvas* own = n.GetComponent<Canvas>();
+    if (own != nullptr)
     {
         canvas = own;
         factor = own->ScaleFactor();
-        placed.rect = {{0.0f, 0.0f}, own->Size()};
+        placed.placed.rect = {{0.0f, 0.0f}, own->Size()};
+        placed.done = true;
     }
     else
     {
-        placed = UIRect::PlaceIn(&n, inherited);
+        placed.parent = &inherited;
     }
-    const CanvasRect onScreen{placed.rect.min * factor, placed.rect.max * factor};
     const UIRect* rect = n.GetComponent<UIRect>();
 
     CanvasRect clipHere;
-    if (const UIScrollView* sv = n.GetComponent<UIScrollView>();
-        sv != nullptr && sv->m_bClip && rect != nullptr)
+    if (rect != nullptr)
     {
-        clipHere = onScreen;
-        if (!clipHere.Contains(screen))
+        if (const UIScrollView* sv = n.GetComponent<UIScrollView>(); sv != nullptr && sv->m_bClip)
         {
-            return; // nothing below is visible at this point
+            const CanvasRect& r = placed.Get().rect;
+            clipHere = {r.min * factor, r.max * factor};
+            if (!clipHere.Contains(screen))
+            {
+                return; // nothing below is visible at this point
+            }
+            clip = &clipHere;
         }
-        clip = &clipHere;
+        if (TakesHits(n))
+        {
+            const CanvasRect& r = placed.Get().rect;
+            if (CanvasRect{r.min * factor, r.max * factor}.Contains(screen))
+            {
+                best = &n;
+            }
+        }
     }
-    if (rect != nullptr && TakesHits(n) && onScreen.Contains(screen))
+    const size_t children = n.ChildCount();
+    if (children == 0)
     {
-        best = &n;
+        return;
     }
     // Children of a node without a rectangle are laid out in the whole canvas.
-    UIRect::Placement forChildren = placed;
-    if (rect == nullptr && n.GetComponent<Canvas>() == nullptr)
+    LazyPlacement whole;
+    const LazyPlacement* forChildren = &placed;
+    if (rect == nullptr && own == nullptr)
     {
-        forChildren = {{{0.0f, 0.0f}, canvas->Size()}, {1.0f, 1.0f}};
+        whole.node = &n;
+        whole.placed = {{{0.0f, 0.0f}, canvas->Size()}, {1.0f, 1.0f}};
+        whole.done = true;
+        forChildren = &whole;
     }
-    for (size_t i = 0; i < n.ChildCount(); ++i)
+    for (size_t i = 0; i < children; ++i)
     {
-        Search(*n.Child(i), screen, best, clip, forChildren, canvas, factor);
+        // Checked here, not in the call: a UI tree holds many hidden windows and parts.
+        if (Node* child = n.Child(i); child->ActiveInHierarchy() && !child->IsDestroyed())
+        {
+            Search(*child, screen, best, clip, *forChildren, canvas, factor);
+        }
     }
 }
 
@@ -130,7 +168,12 @@ Node* HitTest(Vector2 screen)
     {
         if (c->IsActiveAndEnabled())
         {
-            Search(*c->GetNode(), screen, best, nullptr, UIRect::Placement{}, c, c->ScaleFactor());
+            LazyPlacement top;
+            top.done = true;
+            if (!c->GetNode()->IsDestroyed())
+            {
+                Search(*c->GetNode(), screen, best, nullptr, top, c, c->ScaleFactor());
+            }
         }
     }
     return best;
