@@ -143,8 +143,8 @@ bool SolutionShow::Begin()
     {
         return false;
     }
-    Debug::Log("showing the solution of stage " + std::to_string(stage.iThema) + "-" +
-               std::to_string(stage.iStageInStage));
+    Debug::LogInfo("showing the solution of stage " + std::to_string(stage.iThema) + "-" +
+                   std::to_string(stage.iStageInStage));
     RestartStage();
     m_bRunning = true;
     m_bEnding = false;
@@ -163,8 +163,8 @@ void SolutionShow::OnJudged(bool cleared)
 {
     if (m_bRunning && !m_bEnding)
     {
-        Debug::Log(cleared ? "the solution cleared the stage; it restarts for the player"
-                           : "the solution failed the stage; it restarts for the player");
+        Debug::LogInfo(cleared ? "the solution cleared the stage; it restarts for the player"
+                               : "the solution failed the stage; it restarts for the player");
         m_bEnding = true;
         m_iFrames = 0;
     }
