@@ -759,12 +759,35 @@ void Scene::Compact()
     std::erase_if(m_invokes, [](const InvokeEntry& e) { return e.cancelled; });
     if (m_updateListDirty)
     {
+        // The hook lists are short: they drop their emptied slots and follow the renumbering
+        // instead of being rebuilt from the whole update list.
+        bool kept[3] = {};
+        for (int hook = 0; hook < 3; ++hook)
+        {
+            if (m_hookListVersion[hook] == m_updateListVersion)
+            {
+                std::erase_if(m_hookLists[hook],
+                              [this](const HookEntry& e) { return m_updateList[e.slot] != e.behaviour; });
+                kept[hook] = true;
+            }
+        }
         std::erase(m_updateList, nullptr);
         for (size_t i = 0; i < m_updateList.size(); ++i)
         {
             m_updateList[i]->m_activeIndex = static_cast<int>(i);
         }
         ++m_updateListVersion;
+        for (int hook = 0; hook < 3; ++hook)
+        {
+            if (kept[hook])
+            {
+                for (HookEntry& e : m_hookLists[hook])
+                {
+                    e.slot = static_cast<size_t>(e.behaviour->m_activeIndex);
+                }
+                m_hookListVersion[hook] = m_updateListVersion;
+            }
+        }
         std::erase(m_animators, nullptr);
         m_updateListDirty = false;
     }

@@ -165,7 +165,7 @@ class Scene
     std::vector<std::unique_ptr<Node>> m_roots;
     std::vector<Behaviour*> m_updateList; // started, active and enabled; null slots are compacted
     // Per hook, the update list's behaviours that override it with their slot: a new entry is
-    // appended, a compaction rebuilds them (a nulled slot is simply skipped).
+    // appended, a compaction drops emptied slots and renumbers (a nulled slot is simply skipped).
     struct HookEntry
     {
         Behaviour* behaviour;

@@ -41,37 +41,51 @@ UIRect::Placement UIRect::PlaceIn(const Node* node, const Placement& parent)
 
 namespace
 {
-// A node's rectangle on its canvas and the scale its children inherit.
-void Place(const Node* node, CanvasRect& rect, Vector2& scale)
+// A node's rectangle on its canvas and the scale its children inherit: up the chain of
+// rectangles to the canvas (or the first node without one), then placed on the way down.
+UIRect::Placement Place(const Node* node)
 {
-    if (Canvas* own = node->GetComponent<Canvas>())
+    constexpr size_t kDepth = 32;
+    const Node* chain[kDepth];
+    size_t depth = 0;
+    const Node* n = node;
+    UIRect::Placement placed;
+    while (true)
     {
-        rect = {{0.0f, 0.0f}, own->Size()};
-        scale = {1.0f, 1.0f};
-        return;
+        if (const Canvas* own = n->GetComponent<Canvas>())
+        {
+            placed.rect = {{0.0f, 0.0f}, own->Size()};
+            break;
+        }
+        if (depth == kDepth)
+        {
+            placed = Place(n); // deeper than any layout we build: carry on from here
+            break;
+        }
+        chain[depth++] = n;
+        const Node* up = n->Parent();
+        if (up == nullptr || (up->GetComponent<UIRect>() == nullptr && up->GetComponent<Canvas>() == nullptr))
+        {
+            // Laid out in the whole canvas (when there is one above).
+            if (const Canvas* canvas = n->GetComponentInParent<Canvas>())
+            {
+                placed.rect = {{0.0f, 0.0f}, canvas->Size()};
+            }
+            break;
+        }
+        n = up;
     }
-    const Node* up = node->Parent();
-    UIRect::Placement parent;
-    if (up != nullptr && (up->GetComponent<UIRect>() != nullptr || up->GetComponent<Canvas>() != nullptr))
+    while (depth > 0)
     {
-        Place(up, parent.rect, parent.scale);
+        placed = UIRect::PlaceIn(chain[--depth], placed);
     }
-    else if (Canvas* canvas = node->GetComponentInParent<Canvas>())
-    {
-        parent.rect = {{0.0f, 0.0f}, canvas->Size()};
-    }
-    const UIRect::Placement placed = UIRect::PlaceIn(node, parent);
-    rect = placed.rect;
-    scale = placed.scale;
+    return placed;
 }
 } // namespace
 
 CanvasRect UIRect::Rect() const
 {
-    CanvasRect rect;
-    Vector2 scale;
-    Place(GetNode(), rect, scale);
-    return rect;
+    return Place(GetNode()).rect;
 }
 
 CanvasRect UIRect::ScreenRect() const
