@@ -17,6 +17,8 @@ constexpr size_t kMaxShown = 4096;
 // The progress writer thread may log a failed save while the frame logs too.
 std::mutex g_mutex;
 
+std::vector<bool> g_capturedDebug; // beside g_captured: which of its lines are debug lines
+
 enum class Level
 {
     Error,
@@ -50,6 +52,7 @@ void Write(Level level, const char* prefix, std::string_view line)
 {
     std::lock_guard lock(g_mutex);
     g_captured.emplace_back(line);
+    g_capturedDebug.push_back(level == Level::Debug);
     if (ShouldEcho(level, line))
     {
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
@@ -80,10 +83,25 @@ const std::vector<std::string>& Captured()
 {
     return g_captured;
 }
+std::vector<std::string> CapturedWithoutDebug()
+{
+    std::lock_guard lock(g_mutex);
+    std::vector<std::string> lines;
+    lines.reserve(g_captured.size());
+    for (size_t i = 0; i < g_captured.size(); ++i)
+    {
+        if (!g_capturedDebug[i])
+        {
+            lines.push_back(g_captured[i]);
+        }
+    }
+    return lines;
+}
 void ClearCapture()
 {
     std::lock_guard lock(g_mutex);
     g_captured.clear();
+    g_capturedDebug.clear();
 }
 
 bool HasLine(std::string_view line)
@@ -107,5 +125,9 @@ void SetVerbose(bool verbose)
     std::lock_guard lock(g_mutex);
     g_verbose = verbose;
     g_shown.clear();
+}
+bool Verbose()
+{
+    return g_verbose;
 }
 } // namespace Debug

@@ -16,6 +16,8 @@ void LogError(std::string_view line);
 
 // Lines logged since the last ClearCapture(), in order (every level, unprefixed).
 const std::vector<std::string>& Captured();
+// The same without the debug lines, for reports a person reads.
+std::vector<std::string> CapturedWithoutDebug();
 void ClearCapture();
 bool HasLine(std::string_view line);
 bool HasLineContaining(std::string_view part);
@@ -24,4 +26,5 @@ bool HasLineContaining(std::string_view part);
 void SetEcho(bool echo);
 // `--verbose`: echo info and debug lines too, and repeated lines again.
 void SetVerbose(bool verbose);
+bool Verbose();
 } // namespace Debug

@@ -375,8 +375,8 @@ class Session
             return false;
         }
         // What the press did, for the report's log: a refusal is a normal answer of the game.
-        Debug::Log("automation: item " + std::string(ToName(kind)) +
-                   (window->CountText(kind) != before ? " spent" : " not spent"));
+        Debug::LogInfo("automation: item " + std::string(ToName(kind)) +
+                       (window->CountText(kind) != before ? " spent" : " not spent"));
         return true;
     }
 
@@ -479,8 +479,8 @@ class Session
             return false;
         }
         const bool bought = gold->PlayerGold() != before;
-        Debug::Log("automation: buy " + std::string(ToName(kind)) + (pack == 0 ? " x10" : " x20") +
-                   (bought ? " bought" : " not bought"));
+        Debug::LogInfo("automation: buy " + std::string(ToName(kind)) + (pack == 0 ? " x10" : " x20") +
+                       (bought ? " bought" : " not bought"));
         if (shop->IsShown())
         {
             if ((detail->GetNode()->ActiveSelf() && !Press(detail->m_ExitButton)) ||
@@ -839,7 +839,8 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
         }
         scene.SetHooks(nullptr);
     }
-    report["log"] = Debug::Captured();
+    // Debug lines (every pooled object's name, say) only with --verbose.
+    report["log"] = Debug::Verbose() ? Debug::Captured() : Debug::CapturedWithoutDebug();
     return report;
 }
 } // namespace AutomationRunner

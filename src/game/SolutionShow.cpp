@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
+#include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "game/AutomationScript.h"
@@ -16,7 +17,8 @@
 #include <algorithm>
 #include <cmath>
 
-TS_REGISTER(SolutionShow, Behaviour, [](TypeBuilder<SolutionShow>&) {})
+TS_REGISTER(SolutionShow, Behaviour,
+            [](TypeBuilder<SolutionShow>& t) { t.Field("m_Banner", &SolutionShow::m_Banner); })
 
 namespace
 {
@@ -141,8 +143,8 @@ bool SolutionShow::Begin()
     {
         return false;
     }
-    Debug::Log("showing the solution of stage " + std::to_string(stage.iThema) + "-" +
-               std::to_string(stage.iStageInStage));
+    Debug::LogInfo("showing the solution of stage " + std::to_string(stage.iThema) + "-" +
+                   std::to_string(stage.iStageInStage));
     RestartStage();
     m_bRunning = true;
     m_bEnding = false;
@@ -150,6 +152,10 @@ bool SolutionShow::Begin()
     m_iShot = 0;
     m_Step = Step::WaitReady;
     Input::HoldPointer(true);
+    if (Node* banner = m_Banner.Get())
+    {
+        banner->SetActive(true);
+    }
     return true;
 }
 
@@ -157,8 +163,8 @@ void SolutionShow::OnJudged(bool cleared)
 {
     if (m_bRunning && !m_bEnding)
     {
-        Debug::Log(cleared ? "the solution cleared the stage; it restarts for the player"
-                           : "the solution failed the stage; it restarts for the player");
+        Debug::LogInfo(cleared ? "the solution cleared the stage; it restarts for the player"
+                               : "the solution failed the stage; it restarts for the player");
         m_bEnding = true;
         m_iFrames = 0;
     }
@@ -173,6 +179,10 @@ void SolutionShow::End()
     m_bRunning = false;
     m_bEnding = false;
     Input::HoldPointer(false);
+    if (Node* banner = m_Banner.Get())
+    {
+        banner->SetActive(false);
+    }
     Input::QueueTouch(0, TouchPhase::Canceled, Centre()); // no half-made drag is left behind
     RestartStage();
 }

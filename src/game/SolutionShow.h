@@ -9,11 +9,14 @@
 // the count again.
 
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 #include "engine/StaticInstance.h"
 #include "world/StageStuct.h"
 
 #include <string>
 #include <vector>
+
+class Node;
 
 class SolutionShow : public Behaviour
 {
@@ -46,6 +49,9 @@ class SolutionShow : public Behaviour
         float power = 0.0f;
     };
     static std::vector<Shot> KeptShots(int theme, int stage);
+
+    // The line over the stage that says a solution is playing and a press gives the stage back.
+    Handle<Node> m_Banner;
 
   protected:
     void Update() override;
