@@ -15,7 +15,13 @@ namespace
 [[maybe_unused]] const bool s_registeredBehaviour = (Behaviour::StaticType(), true);
 }
 
-Behaviour::~Behaviour() = default;
+Behaviour::~Behaviour()
+{
+    if (m_startQueued && Scene::Current() != nullptr)
+    {
+        Scene::Current()->ForgetStart(this);
+    }
+}
 
 Scene* Behaviour::GetScene() const
 {

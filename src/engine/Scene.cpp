@@ -335,7 +335,7 @@ void Scene::OnBehaviourActivated(Behaviour& b)
     else if (!b.m_startQueued)
     {
         b.m_startQueued = true;
-        m_startQueue.emplace_back(&b);
+        m_startQueue.push_back(&b);
     }
     b.OnEnable();
 }
@@ -426,16 +426,24 @@ size_t Scene::ActiveBehaviourCount() const
         std::count_if(m_updateList.begin(), m_updateList.end(), [](Behaviour* b) { return b != nullptr; }));
 }
 
+void Scene::ForgetStart(const Behaviour* b)
+{
+    std::replace(m_startQueue.begin(), m_startQueue.end(), const_cast<Behaviour*>(b),
+                 static_cast<Behaviour*>(nullptr));
+    std::replace(m_startScratch.begin(), m_startScratch.end(), const_cast<Behaviour*>(b),
+                 static_cast<Behaviour*>(nullptr));
+}
+
 void Scene::RunStarts()
 {
     while (!m_startQueue.empty())
     {
         m_startScratch.clear();
         m_startScratch.swap(m_startQueue);
-        for (const Handle<Behaviour>& h : m_startScratch)
+        for (size_t i = 0; i < m_startScratch.size(); ++i)
         {
-            Behaviour* b = h.Get();
-            if (b == nullptr)
+            Behaviour* b = m_startScratch[i];
+            if (b == nullptr || b->IsDestroyed())
             {
                 continue;
             }

@@ -147,6 +147,7 @@ class Scene
     bool IsInvoking(const Behaviour& owner, std::string_view operation) const;
     void RunDueInvokes();
     void RunStarts();
+    void ForgetStart(const Behaviour* b);
     void FlushDestroyed();
 
   public:
@@ -174,8 +175,9 @@ class Scene
     std::vector<HookEntry> m_hookLists[3];
     unsigned m_hookListVersion[3] = {~0u, ~0u, ~0u};
     unsigned m_updateListVersion = 0;
-    std::vector<Handle<Behaviour>> m_startQueue;
-    std::vector<Handle<Behaviour>> m_startScratch;
+    // Plain pointers: a behaviour freed while it waits for its Start takes itself out (ForgetStart).
+    std::vector<Behaviour*> m_startQueue;
+    std::vector<Behaviour*> m_startScratch;
     std::vector<RoutineEntry> m_routines;
     std::vector<InvokeEntry> m_invokes;
     std::vector<Node*> m_destroyQueue;

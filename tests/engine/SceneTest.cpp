@@ -500,4 +500,36 @@ TEST_F(SceneTest, UpdateListChangesDuringARoundTakeEffectNextFrame)
     scene.StepFrame();
     EXPECT_EQ(g_events, (std::vector<std::string>{"switcher.Update", "c.Update", "b.Update"}));
 }
+// In its first Update, makes a node with a recorder and destroys it again: the recorder is freed
+// at the end of that frame while it still waits for its Start.
+class Spawner : public Behaviour
+{
+    TS_BEHAVIOUR(Spawner)
+  public:
+    void Update() override
+    {
+        if (!spawned)
+        {
+            spawned = true;
+            Node* n = GetScene()->CreateNode("spawned");
+            n->AddComponent<Recorder>()->label = "spawned";
+            GetScene()->Destroy(n);
+        }
+    }
+    bool spawned = false;
+};
+TS_REGISTER(Spawner, Behaviour, [](TypeBuilder<Spawner>&) {})
+
+TEST_F(SceneTest, BehaviourFreedBeforeItsStartIsLeftOutOfTheStarts)
+{
+    scene.CreateNode("a")->AddComponent<Spawner>();
+    Node* late = scene.CreateNode("late");
+    scene.StepFrame(); // the spawner's Start and its first Update
+    late->AddComponent<Recorder>()->label = "late";
+    scene.StepFrames(2);
+    // Labels are set after AddComponent's Awake and OnEnable, which log as "r".
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"r.Awake", "r.OnEnable", "spawned.OnDisable", "spawned.OnDestroy",
+                                        "r.Awake", "r.OnEnable", "late.Start"}));
+}
 } // namespace

@@ -123,7 +123,7 @@ std::string CopyWithGold(int gold)
 TEST_F(GPGSManagerTest, SignsInSavesAndLoadsBackKeepingTheReplacedProgress)
 {
     ASSERT_FALSE(server.Url().empty()) << server.why;
-    Boot(server.Url());
+    ASSERT_NO_FATAL_FAILURE(Boot(server.Url()));
     ASSERT_TRUE(StepUntil([] { return GPGSManager::instance->CheckLogin(); }));
     EXPECT_TRUE(Debug::HasLine("Login Success"));
     const int gold = Gold();
@@ -180,7 +180,7 @@ TEST_F(GPGSManagerTest, SignsInSavesAndLoadsBackKeepingTheReplacedProgress)
 
 TEST_F(GPGSManagerTest, NeverSignedInSaveFailsAtTheEleventhCheckThenAtOnce)
 {
-    Boot(""); // no server: every sign-in fails
+    ASSERT_NO_FATAL_FAILURE(Boot("")); // no server: every sign-in fails
     GPGSManager& m = *GPGSManager::instance;
     scene.StepFrames(2);
     EXPECT_TRUE(Debug::HasLine("Login fail"));
@@ -213,7 +213,7 @@ TEST_F(GPGSManagerTest, NeverSignedInSaveFailsAtTheEleventhCheckThenAtOnce)
 TEST_F(GPGSManagerTest, EmptyOrDamagedCloudCopyLeavesTheProgressAlone)
 {
     ASSERT_FALSE(server.Url().empty()) << server.why;
-    Boot(server.Url());
+    ASSERT_NO_FATAL_FAILURE(Boot(server.Url()));
     ASSERT_TRUE(StepUntil([] { return GPGSManager::instance->CheckLogin(); }));
     const int gold = Gold();
     const std::string token = OtherDeviceToken(server.Url());
@@ -256,7 +256,7 @@ TEST_F(GPGSManagerTest, EmptyOrDamagedCloudCopyLeavesTheProgressAlone)
 TEST_F(GPGSManagerTest, TwoDevicesNewestWriteWinsAndNothingIsLost)
 {
     ASSERT_FALSE(server.Url().empty()) << server.why;
-    Boot(server.Url());
+    ASSERT_NO_FATAL_FAILURE(Boot(server.Url()));
     ASSERT_TRUE(StepUntil([] { return GPGSManager::instance->CheckLogin(); }));
     const std::string other = OtherDeviceToken(server.Url());
     const std::string path = "/v1/saves/" + SaveName();
@@ -316,7 +316,7 @@ TEST_F(GPGSManagerTest, ServerThatDoesNotAnswerNeverStallsAFrame)
     ASSERT_EQ(::listen(silent, 16), 0); // connections complete in the kernel; nothing is ever read
     socklen_t len = sizeof addr;
     ::getsockname(silent, reinterpret_cast<sockaddr*>(&addr), &len);
-    Boot("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)));
+    ASSERT_NO_FATAL_FAILURE(Boot("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port))));
     GPGSManager::instance->SaveToCloud("x");
     double slowest = 0.0;
     int frames = 0;
@@ -342,7 +342,7 @@ TEST_F(GPGSManagerTest, ServerThatDoesNotAnswerNeverStallsAFrame)
 TEST_F(GPGSManagerTest, TotalScoreGoesToTheLeaderboard)
 {
     ASSERT_FALSE(server.Url().empty()) << server.why;
-    Boot(server.Url());
+    ASSERT_NO_FATAL_FAILURE(Boot(server.Url()));
     ASSERT_TRUE(StepUntil([] { return GPGSManager::instance->CheckLogin(); }));
     auto* resource = dynamic_cast<PlayerResource*>(PlayerManager::instacne->lPlayerResource());
     resource->OnCaculationScore(2, 2);

@@ -15,6 +15,7 @@
 #include <poll.h>
 #include <pwd.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,6 +60,9 @@ inline pid_t Spawn(const std::vector<std::string>& argv, int* stdoutPipe, const 
         {
             ::_exit(127);
         }
+        // Gone with the test, even when the test dies without stopping it (set after setuid, which
+        // clears it).
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         std::vector<char*> args;
         for (const std::string& a : argv)
         {
