@@ -67,11 +67,11 @@ stage-report: configure
 	@mkdir -p $(BUILD)/stage-report-data
 	@./$(BUILD)/tumbleshot --stage-report --data-dir $(BUILD)/stage-report-data
 
-# The .deb, from a build of the game alone (no tests, no benchmarks), into $(PACKAGE_BUILD)/.
+# The .deb, from a build of the game and its games server alone (no tests, no benchmarks), into $(PACKAGE_BUILD)/.
 package: deps
 	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DTUMBLESHOT_BUILD_TESTS=OFF \
 		-DTUMBLESHOT_BUILD_BENCH=OFF -DTUMBLESHOT_WERROR=$(WERROR) > /dev/null
-	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target tumbleshot tumbleshot_share
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target tumbleshot tumbleshot-server tumbleshot_share
 	@cd $(PACKAGE_BUILD) && cpack -G DEB
 
 # Not part of `make test`: unpacks the .deb into a clean folder, validates its desktop entry and
