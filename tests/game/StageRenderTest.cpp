@@ -54,11 +54,12 @@ TEST_P(StageRenderTest, BackgroundLauncherAndBarrelAreWhereTheStageSays)
     EXPECT_FLOAT_EQ(cam->OrthographicSize(), 7.2f); // the full stage height shows on both shapes
 
     // The background covers the screen: the sky at the top, beside the stage label in the middle, is
-    // its pale morning yellow.
+    // its pale morning blue (the gradient warms to yellow towards the hills).
     const Color sky = app.PixelAt(shape.width * 62 / 100, shape.height - 40);
-    EXPECT_GT(sky.r, 0.85f);
+    EXPECT_GT(sky.r, 0.65f);
+    EXPECT_LT(sky.r, 0.85f);
     EXPECT_GT(sky.g, 0.8f);
-    EXPECT_LT(sky.b, 0.9f);
+    EXPECT_GT(sky.b, 0.9f);
 
     auto* goals = ObjectfindManager::instance->OnGetBrokeObjects();
     ASSERT_EQ(goals->size(), 1u);

@@ -8,6 +8,9 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
 
 namespace
 {
@@ -74,7 +77,7 @@ SpriteCache::Info& SpriteCache::Load(const std::string& sprite)
     if (info.svg)
     {
         auto text = Storage::ReadFile(*path);
-        info.svgText = text.value_or("");
+        info.svgText = FixGradientUnits(text.value_or(""));
         SDL_RWops* rw = SDL_RWFromConstMem(info.svgText.data(), static_cast<int>(info.svgText.size()));
         surface = IMG_LoadSVG_RW(rw);
         SDL_RWclose(rw);
@@ -189,4 +192,39 @@ void SpriteCache::SetVariant(std::string suffix)
         Clear();
         m_variant = std::move(suffix);
     }
+}
+
+std::string SpriteCache::FixGradientUnits(std::string svg)
+{
+    static const std::regex kCoordinate(R"re(\b(x1|y1|x2|y2|cx|cy|fx|fy|r)="(-?[0-9]*\.?[0-9]+)")re");
+    for (const char* open : {"<linearGradient", "<radialGradient"})
+    {
+        for (size_t at = svg.find(open); at != std::string::npos; at = svg.find(open, at + 1))
+        {
+            const size_t end = svg.find('>', at);
+            if (end == std::string::npos)
+            {
+                break;
+            }
+            std::string tag = svg.substr(at, end - at);
+            if (tag.find("userSpaceOnUse") != std::string::npos)
+            {
+                continue;
+            }
+            std::string fixed;
+            auto from = tag.cbegin();
+            for (std::sregex_iterator m(tag.cbegin(), tag.cend(), kCoordinate), last; m != last; ++m)
+            {
+                fixed.append(from, (*m)[0].first);
+                char percent[32];
+                std::snprintf(percent, sizeof percent, "%g%%",
+                              std::strtod((*m)[2].str().c_str(), nullptr) * 100.0);
+                fixed += (*m)[1].str() + "=\"" + percent + "\"";
+                from = (*m)[0].second;
+            }
+            fixed.append(from, tag.cend());
+            svg.replace(at, end - at, fixed);
+        }
+    }
+    return svg;
 }

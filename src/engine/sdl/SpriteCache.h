@@ -29,6 +29,11 @@ class SpriteCache
     // empty draws the plain art. Changing it drops every texture.
     void SetVariant(std::string suffix);
 
+    // SVG text as the rasteriser needs it: gradients in the default bounding-box units with plain
+    // numbers ("x2=\"1\"", "cx=\"0.38\"") are read by SDL_image's rasteriser as pixels, which
+    // flattens them to one colour, so those numbers become percentages. Everything else is left.
+    static std::string FixGradientUnits(std::string svg);
+
   private:
     struct Info
     {
