@@ -13,6 +13,10 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scenekit  # noqa: E402
+from scenekit import rect  # noqa: E402
+
 INK = "#3b2314"
 PAPER = "#f7f2e6"
 PANEL = "#2a3140e6"
@@ -20,13 +24,6 @@ CREAM = "#fff8e4"
 BUTTON = "Sprites/UI/ButtonGreen"
 COLUMN = 640  # width of the left column
 ROW = 96      # height of one control
-
-
-def rect(size, anchor=(0.5, 0.5), pivot=None, amax=None):
-    r = {"type": "UIRect", "anchorMin": list(anchor), "anchorMax": list(amax or anchor), "size": list(size)}
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
 
 
 def stretch(inset=0):
@@ -45,15 +42,8 @@ def label(words, size=40, colour_=CREAM, align=1):
 
 
 def node(name, components, children=None, position=None, active=None):
-    n = {"name": name}
-    if active is not None:
-        n["active"] = active
-    if position is not None:
-        n["position"] = list(position)
-    n["components"] = components
-    if children:
-        n["children"] = children
-    return n
+    # The editor's labels stay in English.
+    return scenekit.node(name, components, children, position, active, localized=False)
 
 
 def top(y):

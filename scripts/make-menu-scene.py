@@ -13,6 +13,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scenekit import image, node, rect, stretch, text  # noqa: E402
+
 THEMES = [  # (card sprite when open, title banner, name on the card) for the themes that exist
     ("Sprites/UI/ThemeCardJungle", "Sprites/UI/ThemaTitle0", "Jungle"),
     ("Sprites/UI/ThemeCardPark", "Sprites/UI/ThemaTitle1", "Park"),
@@ -25,43 +28,6 @@ PAGES = 3
 BUTTON = 220
 CREAM = "#fff8e4"
 INK = "#3b2314"
-
-
-def rect(size, anchor=(0.5, 0.5), pivot=None, amax=None):
-    r = {"type": "UIRect", "anchorMin": list(anchor), "anchorMax": list(amax or anchor), "size": list(size)}
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
-
-
-def stretch():
-    return rect((0, 0), (0, 0), None, (1, 1))
-
-
-def image(sprite, hits=True):
-    i = {"type": "UIImage", "sprite": sprite}
-    if not hits:
-        i["raycastTarget"] = False
-    return i
-
-
-def text(words, size, colour=CREAM, shadow=3):
-    return {"type": "UIText", "text": words, "fontSize": size, "color": colour, "bold": True, "shadow": shadow}
-
-
-def node(name, components, children=None, position=None, active=None):
-    # Words go into the player's language when the label starts.
-    if any(c.get("type") == "UIText" and any(ch.isalpha() for ch in c["text"]) for c in components):
-        components = components + [{"type": "LocalizedText"}]
-    n = {"name": name}
-    if active is not None:
-        n["active"] = active
-    if position is not None:
-        n["position"] = list(position)
-    n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def theme_button(i, placeholder):

@@ -15,6 +15,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scenekit import image, node, rect, ref, stretch, text  # noqa: E402
+
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content")
 SLOTS = 11  # one per catalogue row of the longest catalogue
 CELL = (340, 620)
@@ -24,50 +27,6 @@ LAUNCHERS = ["NormalLauncher", "PlungerLanucher", "InJuryLauncher", "Wind_UpLaun
              "PipeLauncher", "AirForceLauncher", "RobotLauncher", "TankLauncher", "MasterLauncher", "KingLauncher"]
 
 
-def rect(size, anchor=(0.5, 0.5), pivot=None, amax=None):
-    r = {"type": "UIRect", "anchorMin": list(anchor), "anchorMax": list(amax or anchor), "size": list(size)}
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
-
-
-def stretch():
-    return rect((0, 0), (0, 0), None, (1, 1))
-
-
-def image(sprite, hits=True, **extra):
-    i = {"type": "UIImage", "sprite": sprite}
-    if not hits:
-        i["raycastTarget"] = False
-    i.update(extra)
-    return i
-
-
-def text(words, size, colour=CREAM, shadow=3, **extra):
-    t = {"type": "UIText", "text": words, "fontSize": size, "color": colour, "bold": True, "shadow": shadow}
-    t.update(extra)
-    return t
-
-
-def node(name, components, children=None, position=None, active=None):
-    if any(c.get("type") == "UIText" and any(ch.isalpha() for ch in c["text"]) for c in components):
-        components = components + [{"type": "LocalizedText"}]
-    n = {"name": name}
-    if active is not None:
-        n["active"] = active
-    if position is not None:
-        n["position"] = list(position)
-    n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def ref(path):
-    return {"ref": path}
-
-
-# ---------------------------------------------------------------- the shop
 def slot(i):
     base = f"ItemShopWindow/ItemMask/Grid/Slot{i}"
     behaviour = {
