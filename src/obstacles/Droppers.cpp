@@ -147,6 +147,9 @@ void CandyCloudDropObject::OnStopDropCandy()
 
 void CandyCloudDropObject::OnDisable()
 {
+    // Delayed calls outlive a switched-off node: a dropper back in the pool would go on dropping
+    // candies into whatever stage comes next.
+    CancelInvoke("OnDropCandy");
     OnStopDropCandy();
 }
 
@@ -162,6 +165,7 @@ void MovingCandyDropObject::OnInitObject()
     SubscribeBalls(this);
     CandyDrop::OnFill(*this, m_CandyObjectList);
     MovingfloorObject::OnInitObject();
+    CancelInvoke("OnDropCandy");
     OnDropCandy();
 }
 
@@ -178,6 +182,7 @@ void MovingCandyDropObject::OnStopDropCandy()
 void MovingCandyDropObject::OnDisable()
 {
     MovingfloorObject::OnDisable();
+    CancelInvoke("OnDropCandy");
     OnStopDropCandy();
 }
 

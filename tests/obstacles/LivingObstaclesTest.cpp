@@ -498,4 +498,38 @@ TEST_F(LivingObstaclesTest, AStageReloadReturnsEveryProjectileAndCandy)
     Steps(60 * 4);
     EXPECT_LE(world->NodeCount(), nodes + 2);
 }
+
+// A dropper sent back to the pool by the next stage drops nothing more: no candy of it shows up,
+// falling or lying about, in a stage without droppers.
+TEST_F(LivingObstaclesTest, DroppersBackInThePoolDropNothingIntoTheNextStage)
+{
+    using StageText::Entry;
+    ASSERT_TRUE(world->loader->OnLoadStageObject(StageText::Stage(
+        {Entry(0, "CandyCloudDropObject", 0, 3), StageText::Moving("MovingCandyDropObject", -2, 0, 2, 0)},
+        1)));
+    Steps(60 * 3);
+    ASSERT_TRUE(world->loader->OnLoadStageObject(StageText::Stage({Entry(0, "Catstatue", -4, -2)}, 1)));
+    int shown = 0;
+    std::function<void(const Node*)> walk = [&](const Node* node)
+    {
+        if (node->ActiveInHierarchy() && node->GetComponent<DropObject>() != nullptr)
+        {
+            ++shown;
+        }
+        for (size_t i = 0; i < node->ChildCount(); ++i)
+        {
+            walk(node->Child(i));
+        }
+    };
+    for (int check = 0; check < 4; ++check)
+    {
+        Steps(60);
+        shown = 0;
+        for (size_t i = 0; i < world->scene->RootCount(); ++i)
+        {
+            walk(world->scene->Root(i));
+        }
+        EXPECT_EQ(shown, 0) << "after " << check + 1 << " s";
+    }
+}
 } // namespace
