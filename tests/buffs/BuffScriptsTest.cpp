@@ -4,7 +4,7 @@
 
 #include "data/PlayerSaveStore.h"
 #include "engine/Resources.h"
-#include "game/AutomationRunner.h"
+#include "app/AutomationRunner.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

@@ -10,7 +10,7 @@
 #include "engine/Storage.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIText.h"
-#include "game/AutomationRunner.h"
+#include "app/AutomationRunner.h"
 
 #include <filesystem>
 

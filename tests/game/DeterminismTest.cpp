@@ -10,7 +10,7 @@
 #include "engine/PhysicsWorld.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "game/AutomationRunner.h"
+#include "app/AutomationRunner.h"
 
 #include <algorithm>
 #include <box2d/box2d.h>

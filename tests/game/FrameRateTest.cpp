@@ -10,7 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
-#include "game/AutomationRunner.h"
+#include "app/AutomationRunner.h"
 #include "game/GameBoot.h"
 #include "game/GameProcess.h"
 #include "game/SuccessManager.h"

@@ -3,7 +3,7 @@
 #include "engine/Resources.h"
 #include "engine/Storage.h"
 #include "engine/Template.h"
-#include "game/AutomationRunner.h"
+#include "app/AutomationRunner.h"
 
 #include <cstdlib>
 #include <filesystem>

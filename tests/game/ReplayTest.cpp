@@ -6,7 +6,7 @@
 #include "../data/TempFolder.h"
 #include "engine/Resources.h"
 #include "engine/Storage.h"
-#include "game/AutomationRunner.h"
+#include "app/AutomationRunner.h"
 #include "game/GameCommand.h"
 
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
-#include "game/AutomationRunner.h"
+#include "app/AutomationRunner.h"
 
 #include <gtest/gtest.h>
 #include <string>

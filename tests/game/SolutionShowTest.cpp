@@ -7,7 +7,7 @@
 #include "../data/TempFolder.h"
 #include "engine/Resources.h"
 #include "engine/Storage.h"
-#include "game/AutomationRunner.h"
+#include "app/AutomationRunner.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 
 #include "engine/Resources.h"
 #include "engine/Storage.h"
-#include "game/AutomationRunner.h"
-#include "game/StageSolver.h"
+#include "app/AutomationRunner.h"
+#include "app/StageSolver.h"
 
 #include <algorithm>
 #include <cstdio>

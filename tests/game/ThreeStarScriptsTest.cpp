@@ -4,8 +4,8 @@
 // template change that makes a stage harder.
 
 #include "engine/Resources.h"
-#include "game/AutomationRunner.h"
-#include "game/StageSolver.h"
+#include "app/AutomationRunner.h"
+#include "app/StageSolver.h"
 
 #include <algorithm>
 #include <cstdint>

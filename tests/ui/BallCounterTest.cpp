@@ -4,7 +4,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/UIImage.h"
-#include "game/AutomationRunner.h"
+#include "app/AutomationRunner.h"
 #include "ui/BallCountUI.h"
 #include "ui/UIFindManager.h"
 

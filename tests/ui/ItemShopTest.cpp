@@ -12,7 +12,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
-#include "game/AutomationRunner.h"
+#include "app/AutomationRunner.h"
 #include "game/AutomationScript.h"
 #include "game/GameBoot.h"
 #include "game/PlayerManager.h"

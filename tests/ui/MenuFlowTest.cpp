@@ -7,7 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
-#include "game/AutomationRunner.h"
+#include "app/AutomationRunner.h"
 #include "game/GameBoot.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"

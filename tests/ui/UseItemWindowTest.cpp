@@ -6,7 +6,7 @@
 #include "../game/MainSceneFixture.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIRect.h"
-#include "game/AutomationRunner.h"
+#include "app/AutomationRunner.h"
 #include "game/AutomationScript.h"
 #include "game/GameProcess.h"
 #include "game/SuccessManager.h"

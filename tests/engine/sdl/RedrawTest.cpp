@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
-#include "game/AutomationRunner.h"
+#include "app/AutomationRunner.h"
 #include "game/GameBoot.h"
 
 #include <SDL.h>
