@@ -3,10 +3,10 @@
 // 5 x 5 nearby shots that clear, counted here by playing each of them. The single-shot share is
 // counted over its grid the same way.
 
-#include "engine/Resources.h"
-#include "engine/Storage.h"
 #include "app/AutomationRunner.h"
 #include "app/StageSolver.h"
+#include "engine/Resources.h"
+#include "engine/Storage.h"
 
 #include <algorithm>
 #include <cstdio>
