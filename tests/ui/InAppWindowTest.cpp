@@ -15,6 +15,7 @@
 #include "services/LocalPurchasing.h"
 #include "ui/InAppWindowUI.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerLoadManager.h"
 #include "world/lPlayerManager.h"
 #include "world/lPlayerResource.h"
@@ -149,7 +150,7 @@ TEST_F(InAppWindowTest, AdRemoveHidesItsButtonAtOnceAndComesBackOnANewProgressFi
 // Here the progress was replaced by a cloud copy made before the purchases.
 TEST_F(InAppWindowTest, RestoreGivesBackTheRemovalOnceAndNoGold)
 {
-    lPlayerLoadManager* progress = lPlayerManager::instacne->lPlayerLoadManager();
+    lPlayerLoadManager* progress = StageContext::Player()->lPlayerLoadManager();
     const std::string before = progress->OnGetPlayerJsondata();
     Open();
     Buy("AdRemove", true);
@@ -276,7 +277,7 @@ TEST_F(InAppWindowTest, TheProgressKeepsOnlyTheIdsOfPurchasesStillPending)
     }
     EXPECT_EQ(Gold(), 900);
     const std::vector<std::string>& granted =
-        lPlayerManager::instacne->lPlayerLoadManager()->SaveData().GrantedPurchaseList();
+        StageContext::Player()->lPlayerLoadManager()->SaveData().GrantedPurchaseList();
     ASSERT_EQ(granted.size(), 1u);
     EXPECT_EQ(granted[0], Purchasing::LocalStore::Instance().Receipts().back().transaction);
 }
