@@ -11,6 +11,7 @@
 
 #include "AllocationCounter.h"
 #include "Figures.h"
+#include "app/AutomationRunner.h"
 #include "data/PlayerSaveStore.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
@@ -19,7 +20,6 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Storage.h"
-#include "game/AutomationRunner.h"
 #include "game/GameBoot.h"
 #include "game/GameProcess.h"
 #include "game/SuccessManager.h"

@@ -2,6 +2,8 @@
 //
 // Sections: [options] the flags and their readers, [modes] one function per mode, [main].
 
+#include "app/AutomationRunner.h"
+#include "app/StageSolver.h"
 #include "data/MapData.h"
 #include "data/PlayerSaveStore.h"
 #include "editor/EditorBoot.h"
@@ -18,14 +20,12 @@
 #include "engine/Time.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlClock.h"
-#include "game/AutomationRunner.h"
 #include "game/AutomationScript.h"
 #include "game/GameBoot.h"
 #include "game/Replay.h"
-#include "game/StageContext.h"
-#include "game/StageSolver.h"
 #include "services/GPGSManager.h"
 #include "services/ServicesClient.h"
+#include "world/StageContext.h"
 
 #include <SDL.h>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The source folders are layered one way: a folder includes only folders below it. The engine sits
 // under the whole game; in the game, data, then the stage world, then launch, buffs and obstacles,
-// then the game flow, then the UI. Calls go down through the small interfaces (`l...`, `I...`);
-// news goes up through the delegate lists, so no include needs to point up.
+// then the game flow, then the UI, then the wiring (app) that knows them all. Calls go down through the small
+// interfaces (`l...`, `I...`); news goes up through the delegate lists, so no include needs to point up.
 //
 // Some folders still include a folder above them; those pairs are listed below. An include that
 // points up between any other two folders fails this test (it would start a new cycle), and so
@@ -25,13 +25,10 @@ namespace fs = std::filesystem;
 // Lower rank, lower layer. A folder may include only folders of a lower rank, so two folders of
 // the same rank never include each other.
 const std::map<std::string, int> kRank = {
-    {"engine", 0}, {"data", 1},  {"services", 2},  {"camera", 3}, {"pets", 3}, {"world", 4},
-    {"launch", 5}, {"buffs", 6}, {"obstacles", 7}, {"game", 8},   {"ui", 9},   {"editor", 10},
+    {"engine", 0}, {"data", 1},   {"services", 2}, {"camera", 3},    {"pets", 3},
+    {"world", 4},  {"launch", 5}, {"buffs", 6},    {"obstacles", 7}, {"game", 8},
+    {"ui", 9},     {"app", 10},   {"editor", 11},
 };
-
-// The files that wire the whole game together (the stage context, and the runner that plays the
-// game through its UI like a person) know every layer by nature.
-const std::set<std::string> kRoots = {"game/StageContext.cpp", "game/AutomationRunner.cpp"};
 
 // Folder pairs that still have upward includes ("from -> to"), and what they are for.
 const std::set<std::string> kKnownUpward = {
@@ -100,8 +97,7 @@ TEST(Layering, IncludesPointDownExceptTheKnownOnes)
     {
         const std::string from = FolderOf(inc.file);
         const std::string to = FolderOf(inc.header);
-        if (kRank.count(from) == 0 || from == to || kRank.at(to) < kRank.at(from) ||
-            kRoots.count(inc.file) != 0)
+        if (kRank.count(from) == 0 || from == to || kRank.at(to) < kRank.at(from))
         {
             continue;
         }
@@ -127,8 +123,7 @@ TEST(Layering, NoIncludeCycleBetweenFoldersBesideTheKnownOnes)
     {
         const std::string from = FolderOf(inc.file);
         const std::string to = FolderOf(inc.header);
-        if (kRank.count(from) != 0 && from != to && kRoots.count(inc.file) == 0 &&
-            kKnownUpward.count(from + " -> " + to) == 0)
+        if (kRank.count(from) != 0 && from != to && kKnownUpward.count(from + " -> " + to) == 0)
         {
             edges[from].insert(to);
         }

@@ -6,10 +6,11 @@
 #include "launch/lBallStateManager.h"
 #include "world/CannonInterface.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 
 lBallManager* BuffItemObject::FirstBall()
 {
-    ObjectfindManager* registry = ObjectfindManager::instance;
+    ObjectfindManager* registry = StageContext::Registry();
     ObjectList* balls = registry != nullptr ? registry->OnGetBallObjects() : nullptr;
     if (balls == nullptr)
     {
@@ -27,7 +28,7 @@ lBallManager* BuffItemObject::FirstBall()
 
 CannonInterface* BuffItemObject::FirstCannon()
 {
-    ObjectfindManager* registry = ObjectfindManager::instance;
+    ObjectfindManager* registry = StageContext::Registry();
     ObjectList* cannons = registry != nullptr ? registry->OnGetCannonObjects() : nullptr;
     if (cannons == nullptr || cannons->empty() || (*cannons)[0].Get() == nullptr)
     {

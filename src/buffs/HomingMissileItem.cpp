@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "world/CannonInterface.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 #include "world/lGameProcessData.h"
 
 TS_REGISTER(HomingMissileItem, DynamicObject,
@@ -47,8 +48,7 @@ void HomingMissileItem::HookPauseQuit(bool add)
 
 void HomingMissileItem::OnInitObject()
 {
-    if (lGameProcessData::m_lGameProcessData == nullptr ||
-        !lGameProcessData::m_lGameProcessData->bGameProceeding())
+    if (StageContext::ProcessData() == nullptr || !StageContext::ProcessData()->bGameProceeding())
     {
         return;
     }
@@ -67,7 +67,7 @@ void HomingMissileItem::OnInitObject()
 BrokenObject* HomingMissileItem::OnFindTarget(Vector2& target)
 {
     ObjectList* goals =
-        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBrokeObjects() : nullptr;
+        StageContext::Registry() != nullptr ? StageContext::Registry()->OnGetBrokeObjects() : nullptr;
     if (goals == nullptr)
     {
         return nullptr;

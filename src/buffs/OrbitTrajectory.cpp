@@ -7,12 +7,13 @@
 #include "launch/lBallMoveManager.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 
 namespace
 {
 template <class F> void ForEachBallMove(F f)
 {
-    ObjectfindManager* registry = ObjectfindManager::instance;
+    ObjectfindManager* registry = StageContext::Registry();
     ObjectList* balls = registry != nullptr ? registry->OnGetBallObjects() : nullptr;
     if (balls == nullptr)
     {

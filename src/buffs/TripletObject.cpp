@@ -11,6 +11,7 @@
 #include "engine/ui/UIEventSystem.h"
 #include "launch/lBallManager.h"
 #include "services/SoundManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerInventoryManager.h"
 #include "world/lPlayerManager.h"
 
@@ -38,15 +39,15 @@ bool Pressed()
 void TripletObject::Awake()
 {
     m_SplitSound = GetNode()->GetComponent<AudioSource>();
-    if (m_SplitSound != nullptr && SoundManager::Instance != nullptr)
+    if (m_SplitSound != nullptr && StageContext::Sound() != nullptr)
     {
-        SoundManager::Instance->OnAddSoundList(m_SplitSound);
+        StageContext::Sound()->OnAddSoundList(m_SplitSound);
     }
 }
 
 void TripletObject::OnStartRoutine()
 {
-    lPlayerManager* player = lPlayerManager::instacne;
+    lPlayerManager* player = StageContext::Player();
     const BallType ball = player != nullptr && player->lPlayerInventoryManager() != nullptr
                               ? player->lPlayerInventoryManager()->SelectBallType()
                               : BallType::NormalBall;

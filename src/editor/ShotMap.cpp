@@ -1,9 +1,9 @@
 #include "editor/ShotMap.h"
 
+#include "app/StageSolver.h"
 #include "engine/Node.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
-#include "game/StageSolver.h"
 
 #include <cmath>
 #include <cstdio>

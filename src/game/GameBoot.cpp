@@ -9,11 +9,11 @@
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
 #include "game/PlayerResource.h"
-#include "game/StageContext.h"
 #include "game/TutorialManager.h"
 #include "services/GPGSManager.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectPool.h"
+#include "world/StageContext.h"
 #include "world/lPlayerLoadManager.h"
 
 namespace GameBoot
@@ -46,11 +46,11 @@ namespace
 // The games-services account reaches the progress through these, and hears of each new total score.
 void ConnectServices()
 {
-    if (GPGSManager::instance == nullptr || PlayerManager::instacne == nullptr)
+    if (StageContext::Games() == nullptr || StageContext::Player() == nullptr)
     {
         return;
     }
-    lPlayerLoadManager* progress = PlayerManager::instacne->lPlayerLoadManager();
+    lPlayerLoadManager* progress = StageContext::Player()->lPlayerLoadManager();
     if (progress != nullptr)
     {
         GPGSManager::ProgressPort port;
@@ -67,12 +67,12 @@ void ConnectServices()
             }
             return std::pair{stars, record.PlayerGold()};
         };
-        GPGSManager::instance->SetProgress(std::move(port));
+        StageContext::Games()->SetProgress(std::move(port));
     }
-    if (auto* resource = dynamic_cast<PlayerResource*>(PlayerManager::instacne->lPlayerResource()))
+    if (auto* resource = dynamic_cast<PlayerResource*>(StageContext::Player()->lPlayerResource()))
     {
-        resource->ScoreReport().Remove(GPGSManager::instance, &GPGSManager::OnScoreReport);
-        resource->ScoreReport().Add(GPGSManager::instance, &GPGSManager::OnScoreReport);
+        resource->ScoreReport().Remove(StageContext::Games(), &GPGSManager::OnScoreReport);
+        resource->ScoreReport().Add(StageContext::Games(), &GPGSManager::OnScoreReport);
     }
 }
 } // namespace
@@ -109,25 +109,25 @@ bool StartStage(int theme, int stage, std::string& error)
 bool StartStageText(int theme, int stage, const std::string& text, const std::string& name,
                     std::string& error)
 {
-    if (GameProcess::m_lGameProcess == nullptr || ObjectPool::Instance == nullptr ||
-        GameProcess::m_lGameProcess->objectLoadManager() == nullptr)
+    if (StageContext::Process() == nullptr || StageContext::Pool() == nullptr ||
+        StageContext::Process()->objectLoadManager() == nullptr)
     {
         error = "the main scene is not loaded";
         return false;
     }
     // Straight into a stage, as a stage button does: the menus go. A stage reached this way is played,
     // not learnt: its tutorial is left for a player who comes through the menus.
-    if (TutorialManager* tutorial = GameProcess::m_lGameProcess->Tutorial())
+    if (TutorialManager* tutorial = StageContext::Process()->Tutorial())
     {
         tutorial->SkipTutorials();
     }
-    if (Node* menu = GameProcess::m_lGameProcess->m_GameStartMenu.Get())
+    if (Node* menu = StageContext::Process()->m_GameStartMenu.Get())
     {
         menu->SetActive(false);
     }
-    GameProcess::m_lGameProcess->SetStageInStage({theme, stage});
-    ObjectPool::Instance->OnStageObjectPool(theme);
-    if (!GameProcess::m_lGameProcess->objectLoadManager()->OnLoadStageObject(text, name, true))
+    StageContext::Process()->SetStageInStage({theme, stage});
+    StageContext::Pool()->OnStageObjectPool(theme);
+    if (!StageContext::Process()->objectLoadManager()->OnLoadStageObject(text, name, true))
     {
         error = "stage " + name + " was refused: " +
                 (Debug::Captured().empty() ? std::string("unreadable") : Debug::Captured().back());

@@ -12,6 +12,7 @@
 #include "ui/UIFindManager.h"
 #include "ui/UIManager.h"
 #include "world/ObjectLoadManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerInputManager.h"
 
 TS_REGISTER(GameProcess, Behaviour,
@@ -34,8 +35,8 @@ namespace
 {
 UIManager* Window(const std::string& name)
 {
-    return UIFindManager::instance != nullptr
-               ? UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, name)
+    return StageContext::UIRegistry() != nullptr
+               ? StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, name)
                : nullptr;
 }
 
@@ -59,7 +60,7 @@ void Open(UIManager* window, const char* operation)
 
 void GameProcess::OnGameStageisClear()
 {
-    if (SolutionShow* show = SolutionShow::Instance)
+    if (SolutionShow* show = StageContext::Solution())
     {
         if (show->Running())
         {
@@ -74,7 +75,7 @@ void GameProcess::OnGameStageisClear()
 
 void GameProcess::OnGameStageisFail()
 {
-    if (SolutionShow* show = SolutionShow::Instance)
+    if (SolutionShow* show = StageContext::Solution())
     {
         if (show->Running())
         {
@@ -98,18 +99,18 @@ void GameProcess::OnMenuReturn(bool bThemaAtivce, bool bReturn1Page)
     {
         m_GameQuit.Invoke();
     }
-    if (UIFindManager::instance != nullptr)
+    if (StageContext::UIRegistry() != nullptr)
     {
-        UIFindManager::instance->OnInGameUIAtive(false);
+        StageContext::UIRegistry()->OnInGameUIAtive(false);
     }
     if (Node* menu = m_GameStartMenu.Get())
     {
         menu->SetActive(true);
     }
     m_bEnableReTryGame = true;
-    if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerInputManager() != nullptr)
+    if (StageContext::Player() != nullptr && StageContext::Player()->lPlayerInputManager() != nullptr)
     {
-        PlayerManager::instacne->lPlayerInputManager()->OnStopPlayerInputKey();
+        StageContext::Player()->lPlayerInputManager()->OnStopPlayerInputKey();
     }
     if (ObjectLoadManager* loader = m_ObjectLoadManager.Get())
     {
@@ -120,7 +121,7 @@ void GameProcess::OnMenuReturn(bool bThemaAtivce, bool bReturn1Page)
         cam->SetOrthographicSize(7.2f);
         cam->GetNode()->SetPosition({0.0f, 0.0f, -10.0f});
     }
-    UIFindManager* ui = UIFindManager::instance;
+    UIFindManager* ui = StageContext::UIRegistry();
     if (ui == nullptr)
     {
         return;

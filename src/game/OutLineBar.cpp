@@ -7,6 +7,7 @@
 #include "launch/lBallManager.h"
 #include "launch/lBallStateManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 
 TS_REGISTER(OutLineBar, Behaviour, [](TypeBuilder<OutLineBar>&) {})
 
@@ -17,9 +18,8 @@ void OutLineBar::OnTriggerEnter2D(Collider2D& other)
     {
         return;
     }
-    ObjectInterface* found = ObjectfindManager::instance != nullptr
-                                 ? ObjectfindManager::instance->OnFindGameObject(node)
-                                 : nullptr;
+    ObjectInterface* found =
+        StageContext::Registry() != nullptr ? StageContext::Registry()->OnFindGameObject(node) : nullptr;
     auto* ball = dynamic_cast<lBallManager*>(found);
     if (ball == nullptr || ball->BallStateManager() == nullptr)
     {

@@ -7,6 +7,7 @@
 #include "world/BuffItemInterface.h"
 #include "world/ItemObjectPool.h"
 #include "world/ObjectLoadManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerLoadManager.h"
 #include "world/lPlayerManager.h"
 
@@ -20,20 +21,20 @@ constexpr BuffItemType kKinds[] = {BuffItemType::Orbit_trajectory, BuffItemType:
 
 BuffItemInterface* TakeFromPool(BuffItemType kind)
 {
-    if (ItemObjectPool::Instance == nullptr)
+    if (StageContext::ItemPool() == nullptr)
     {
         Debug::LogWarning("PlayerInventoryManager: no item pool for item " +
                           std::to_string(static_cast<int>(kind)));
         return nullptr;
     }
-    return ItemObjectPool::Instance->OnGetPoolItem(kind);
+    return StageContext::ItemPool()->OnGetPoolItem(kind);
 }
 
 void GiveToPool(BuffItemInterface* item)
 {
-    if (ItemObjectPool::Instance != nullptr)
+    if (StageContext::ItemPool() != nullptr)
     {
-        ItemObjectPool::Instance->PoolObject(item);
+        StageContext::ItemPool()->PoolObject(item);
     }
 }
 } // namespace
@@ -41,7 +42,7 @@ void GiveToPool(BuffItemInterface* item)
 PlayerInventoryManager::PlayerInventoryManager()
 {
     ObjectLoadManager* loader =
-        GameProcess::m_lGameProcess != nullptr ? GameProcess::m_lGameProcess->objectLoadManager() : nullptr;
+        StageContext::Process() != nullptr ? StageContext::Process()->objectLoadManager() : nullptr;
     if (loader == nullptr)
     {
         Debug::LogWarning(
@@ -180,8 +181,8 @@ void PlayerInventoryManager::HookPauseWindow()
         return; // one target is enough however often a record is taken over
     }
     UIManager* found =
-        UIFindManager::instance != nullptr
-            ? UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, PauseWindowUI::kName)
+        StageContext::UIRegistry() != nullptr
+            ? StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, PauseWindowUI::kName)
             : nullptr;
     if (auto* pause = dynamic_cast<PauseWindowUI*>(found))
     {

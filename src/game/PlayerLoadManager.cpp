@@ -8,6 +8,7 @@
 #include "game/SuccessManager.h"
 #include "game/TutorialManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerBallManager.h"
 #include "world/lPlayerInputManager.h"
 #include "world/lPlayerResource.h"
@@ -26,10 +27,10 @@ TS_REGISTER(PlayerLoadManager, Behaviour,
 void PlayerLoadManager::Start()
 {
     // The success manager has set its callbacks by now (it starts first), so ours is not wiped.
-    if (GameProcess::m_lGameProcess != nullptr && GameProcess::m_lGameProcess->successManager() != nullptr)
+    if (StageContext::Process() != nullptr && StageContext::Process()->successManager() != nullptr)
     {
-        GameProcess::m_lGameProcess->successManager()->SuccessDelegate().Add(this,
-                                                                             &PlayerLoadManager::OnFileSave);
+        StageContext::Process()->successManager()->SuccessDelegate().Add(this,
+                                                                         &PlayerLoadManager::OnFileSave);
     }
     else
     {
@@ -77,7 +78,7 @@ void PlayerLoadManager::Start()
 
 lPlayerManager* PlayerLoadManager::Facade() const
 {
-    return m_lPlayerManager != nullptr ? m_lPlayerManager : PlayerManager::instacne;
+    return m_lPlayerManager != nullptr ? m_lPlayerManager : StageContext::Player();
 }
 
 bool PlayerLoadManager::RecordReady(const char* what) const
@@ -136,9 +137,9 @@ void PlayerLoadManager::OnLoadComplete()
     m_bLoadComplete = true;
     ++m_iLoadCompleteCount;
     // Points the registry's BallListInput at OnObjectInitComplete for this stage.
-    if (ObjectfindManager::instance != nullptr)
+    if (StageContext::Registry() != nullptr)
     {
-        ObjectfindManager::instance->OnSetPlayerManager(PlayerManager::instacne);
+        StageContext::Registry()->OnSetPlayerManager(StageContext::Player());
     }
     StartGame();
 }
@@ -149,7 +150,7 @@ void PlayerLoadManager::OnObjectInitComplete()
     ++m_iObjectInitCompleteCount;
     // A tutorial for this stage stops here and calls us again when it closes.
     TutorialManager* tutorial =
-        GameProcess::m_lGameProcess != nullptr ? GameProcess::m_lGameProcess->Tutorial() : nullptr;
+        StageContext::Process() != nullptr ? StageContext::Process()->Tutorial() : nullptr;
     if (tutorial != nullptr && tutorial->OnShowTutorial())
     {
         return;
@@ -179,9 +180,9 @@ void PlayerLoadManager::StartGame()
     }
     m_bLoadComplete = false;
     m_bObjectInitComplete = false;
-    if (GameProcess::m_lGameProcess != nullptr)
+    if (StageContext::Process() != nullptr)
     {
-        GameProcess::m_lGameProcess->SetbGameProceeding(true);
+        StageContext::Process()->SetbGameProceeding(true);
     }
     if (m_StartGame.HasTargets())
     {
@@ -228,7 +229,7 @@ void PlayerLoadManager::OnPlayerJsonDataSave(int iScore)
         return;
     }
     const StageStuct stage =
-        GameProcess::m_lGameProcess != nullptr ? GameProcess::m_lGameProcess->StageInStage() : StageStuct{};
+        StageContext::Process() != nullptr ? StageContext::Process()->StageInStage() : StageStuct{};
     lPlayerManager* facade = Facade();
     const int gold = facade != nullptr && facade->lPlayerResource() != nullptr
                          ? facade->lPlayerResource()->PlayerGold()

@@ -13,6 +13,7 @@
 #include "ui/PauseWindowUI.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectLoadManager.h"
+#include "world/StageContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +25,8 @@ namespace
 {
 PlayerInputManager* LaunchInput()
 {
-    return PlayerManager::instacne != nullptr
-               ? dynamic_cast<PlayerInputManager*>(PlayerManager::instacne->lPlayerInputManager())
+    return StageContext::Player() != nullptr
+               ? dynamic_cast<PlayerInputManager*>(StageContext::Player()->lPlayerInputManager())
                : nullptr;
 }
 
@@ -36,8 +37,7 @@ bool Same(StageStuct a, StageStuct b)
 
 StageStuct Playing()
 {
-    return GameProcess::m_lGameProcess != nullptr ? GameProcess::m_lGameProcess->StageInStage()
-                                                  : StageStuct{-1, -1};
+    return StageContext::Process() != nullptr ? StageContext::Process()->StageInStage() : StageStuct{-1, -1};
 }
 
 Vector2 Centre()
@@ -109,16 +109,16 @@ bool SolutionShow::Offered() const
 
 void SolutionShow::RestartStage()
 {
-    GameProcess* process = GameProcess::m_lGameProcess;
+    GameProcess* process = StageContext::Process();
     if (process == nullptr || process->objectLoadManager() == nullptr)
     {
         return;
     }
     // What the pause window's restart cleans up (the banner, the items), without its advertisement.
-    if (UIFindManager::instance != nullptr)
+    if (StageContext::UIRegistry() != nullptr)
     {
         if (auto* pause = dynamic_cast<PauseWindowUI*>(
-                UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, PauseWindowUI::kName)))
+                StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, PauseWindowUI::kName)))
         {
             if (pause->GameQuit().HasTargets())
             {

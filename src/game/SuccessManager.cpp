@@ -9,6 +9,7 @@
 #include "services/AdManagerClass.h"
 #include "world/BrokenObject.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerLoadManager.h"
 
 #include <string>
@@ -26,7 +27,7 @@ void SuccessManager::Start()
 {
     m_SuccessDelegate.Clear();
     m_FailDelegate.Clear();
-    if (auto* process = dynamic_cast<GameProcess*>(GameProcess::m_lGameProcess))
+    if (auto* process = dynamic_cast<GameProcess*>(StageContext::Process()))
     {
         m_SuccessDelegate.Add(process, &GameProcess::OnGameStageisClear);
         m_FailDelegate.Add(process, &GameProcess::OnGameStageisFail);
@@ -51,7 +52,7 @@ bool SuccessManager::OnGameClear()
         m_BallEndFuction.Invoke();
     }
     auto* goals =
-        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBrokeObjects() : nullptr;
+        StageContext::Registry() != nullptr ? StageContext::Registry()->OnGetBrokeObjects() : nullptr;
     if (goals != nullptr)
     {
         for (const auto& g : *goals)
@@ -85,8 +86,8 @@ bool SuccessManager::OnJugementSuccess()
     }
     else
     {
-        auto* balls = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects()
-                                                             : nullptr;
+        auto* balls =
+            StageContext::Registry() != nullptr ? StageContext::Registry()->OnGetBallObjects() : nullptr;
         if (balls != nullptr && !balls->empty())
         {
             return false; // the stage goes on
@@ -97,17 +98,17 @@ bool SuccessManager::OnJugementSuccess()
         }
         m_FailDelegate.Invoke();
     }
-    if (GameProcess::m_lGameProcess != nullptr)
+    if (StageContext::Process() != nullptr)
     {
-        GameProcess::m_lGameProcess->SetbGameProceeding(false);
+        StageContext::Process()->SetbGameProceeding(false);
     }
     return true;
 }
 
 void SuccessManager::OnCheckisPuzzleStopping()
 {
-    auto* puzzles = ObjectfindManager::instance != nullptr
-                        ? ObjectfindManager::instance->OnFindGameObjects(ObjectType::PuzzleObject)
+    auto* puzzles = StageContext::Registry() != nullptr
+                        ? StageContext::Registry()->OnFindGameObjects(ObjectType::PuzzleObject)
                         : nullptr;
     if (puzzles != nullptr)
     {
@@ -134,21 +135,21 @@ void SuccessManager::OnDelegateReset()
 
 void SuccessManager::OnAdReelOpen()
 {
-    if (SolutionShow::Instance != nullptr && SolutionShow::Instance->Running())
+    if (StageContext::Solution() != nullptr && StageContext::Solution()->Running())
     {
         return; // watching the solution is free
     }
-    if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerLoadManager() != nullptr &&
-        PlayerManager::instacne->lPlayerLoadManager()->AdRemove())
+    if (StageContext::Player() != nullptr && StageContext::Player()->lPlayerLoadManager() != nullptr &&
+        StageContext::Player()->lPlayerLoadManager()->AdRemove())
     {
         return;
     }
     ++m_ADShowIdx;
     if (m_ADShowIdx >= m_AdShowMaxIdx)
     {
-        if (AdManagerClass::instacne != nullptr)
+        if (StageContext::Ads() != nullptr)
         {
-            AdManagerClass::instacne->OnAdShow(Advertising::AdType::ReelRewardVideo);
+            StageContext::Ads()->OnAdShow(Advertising::AdType::ReelRewardVideo);
         }
         ++m_iAdsShown;
         m_ADShowIdx = 0;

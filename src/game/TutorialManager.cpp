@@ -12,6 +12,7 @@
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
 #include "game/UITexts.h"
+#include "world/StageContext.h"
 #include "world/lPlayerLoadManager.h"
 
 #include <regex>
@@ -84,7 +85,7 @@ bool TutorialManager::Showing() const
 
 bool TutorialManager::OnShowTutorial()
 {
-    GameProcess* process = GameProcess::m_lGameProcess;
+    GameProcess* process = StageContext::Process();
     if (m_bSkip || process == nullptr || process->StageInStage().iThema != 0 || m_TutorialImg == nullptr)
     {
         return false;
@@ -126,7 +127,7 @@ bool TutorialManager::OnShowTutorial()
 
 void TutorialManager::OnExitTutorial()
 {
-    GameProcess* process = GameProcess::m_lGameProcess;
+    GameProcess* process = StageContext::Process();
     if (process == nullptr)
     {
         return;
@@ -145,8 +146,8 @@ void TutorialManager::OnExitTutorial()
         }
     }
     Settings::SetInt(std::to_string(s), 1);
-    if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerLoadManager() != nullptr)
+    if (StageContext::Player() != nullptr && StageContext::Player()->lPlayerLoadManager() != nullptr)
     {
-        PlayerManager::instacne->lPlayerLoadManager()->OnObjectInitComplete();
+        StageContext::Player()->lPlayerLoadManager()->OnObjectInitComplete();
     }
 }

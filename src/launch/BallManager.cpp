@@ -6,6 +6,7 @@
 #include "launch/BallMoveManager.h"
 #include "launch/BallStateManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 #include "world/StaticObject.h"
 
 TS_REGISTER(BallManager, DynamicObject,
@@ -40,9 +41,9 @@ void BallManager::OnInitObject()
 
 void BallManager::OnRemoveObject()
 {
-    if (ObjectfindManager::instance != nullptr)
+    if (StageContext::Registry() != nullptr)
     {
-        ObjectfindManager::instance->OnRemoveObject(this, ObjectType::Ball);
+        StageContext::Registry()->OnRemoveObject(this, ObjectType::Ball);
     }
 }
 

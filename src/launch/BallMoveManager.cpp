@@ -8,6 +8,7 @@
 #include "launch/ConnonManager.h"
 #include "launch/lBallStateManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 
 #include <cmath>
 
@@ -28,9 +29,9 @@ void BallMoveManager::Awake()
 void BallMoveManager::OnPushForce(float fForce, float fRot)
 {
     ConnonManager* cannon = nullptr;
-    if (ObjectfindManager::instance != nullptr)
+    if (StageContext::Registry() != nullptr)
     {
-        if (auto* list = ObjectfindManager::instance->OnGetCannonObjects(); list != nullptr && !list->empty())
+        if (auto* list = StageContext::Registry()->OnGetCannonObjects(); list != nullptr && !list->empty())
         {
             cannon = dynamic_cast<ConnonManager*>((*list)[0].Get());
         }

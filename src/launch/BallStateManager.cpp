@@ -8,6 +8,7 @@
 #include "launch/BallMoveManager.h"
 #include "world/IBeerbarrel.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerInputManager.h"
 #include "world/lPlayerManager.h"
 
@@ -65,9 +66,9 @@ void BallStateManager::OnChangeStateType(BallState state)
         {
             m_EndActionBall.Invoke();
         }
-        if (lPlayerManager::instacne != nullptr && lPlayerManager::instacne->lPlayerInputManager() != nullptr)
+        if (StageContext::Player() != nullptr && StageContext::Player()->lPlayerInputManager() != nullptr)
         {
-            lPlayerManager::instacne->lPlayerInputManager()->OnNextBallReady();
+            StageContext::Player()->lPlayerInputManager()->OnNextBallReady();
         }
         GetNode()->SetActive(false);
         break;
@@ -114,10 +115,10 @@ Routine BallStateManager::Flying()
         BallMoveManager* move = m_lBallManager != nullptr ? m_lBallManager->m_lBallMoveManager : nullptr;
         bool end = move != nullptr && move->OnNotHasVelocity() && !move->bEnablePushForce() &&
                    m_fBallflyingTimer > kRestAfterSeconds;
-        if (!end && ObjectfindManager::instance != nullptr)
+        if (!end && StageContext::Registry() != nullptr)
         {
             // Every target broken ends the flight; an empty list ends nothing.
-            auto* goals = ObjectfindManager::instance->OnGetBrokeObjects();
+            auto* goals = StageContext::Registry()->OnGetBrokeObjects();
             if (goals != nullptr && !goals->empty())
             {
                 bool anyWhole = false;

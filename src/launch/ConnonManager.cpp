@@ -10,6 +10,7 @@
 #include "world/BuffItemInterface.h"
 #include "world/ItemObjectPool.h"
 #include "world/ObjectPool.h"
+#include "world/StageContext.h"
 #include "world/lPlayerInputManager.h"
 #include "world/lPlayerInventoryManager.h"
 #include "world/lPlayerLoadManager.h"
@@ -39,13 +40,13 @@ void ConnonManager::OnInitObject()
     // The launcher registers first; its ability set-up comes after.
     DynamicObject::OnInitObject();
     vAnglePos = GetNode()->Position() + kAngleTextOffset;
-    if (lPlayerManager::instacne != nullptr && lPlayerManager::instacne->lPlayerLoadManager() != nullptr)
+    if (StageContext::Player() != nullptr && StageContext::Player()->lPlayerLoadManager() != nullptr)
     {
-        lPlayerManager::instacne->lPlayerLoadManager()->OnStartGame().Add(this, &ConnonManager::OnBuffInit);
+        StageContext::Player()->lPlayerLoadManager()->OnStartGame().Add(this, &ConnonManager::OnBuffInit);
     }
-    if (PetManager::instance != nullptr && m_PetTransform != nullptr)
+    if (StageContext::Pets() != nullptr && m_PetTransform != nullptr)
     {
-        PetManager::instance->OnPetAtive(m_PetTransform->Position());
+        StageContext::Pets()->OnPetAtive(m_PetTransform->Position());
     }
 }
 
@@ -71,20 +72,19 @@ void ConnonManager::OnBuffInit()
         break;
     }
     // Once per stage load.
-    if (lPlayerManager::instacne != nullptr && lPlayerManager::instacne->lPlayerLoadManager() != nullptr)
+    if (StageContext::Player() != nullptr && StageContext::Player()->lPlayerLoadManager() != nullptr)
     {
-        lPlayerManager::instacne->lPlayerLoadManager()->OnStartGame().Remove(this,
-                                                                             &ConnonManager::OnBuffInit);
+        StageContext::Player()->lPlayerLoadManager()->OnStartGame().Remove(this, &ConnonManager::OnBuffInit);
     }
 }
 
 void ConnonManager::OnCannonBuffInit(BuffItemType buffItemType)
 {
-    if (ItemObjectPool::Instance == nullptr)
+    if (StageContext::ItemPool() == nullptr)
     {
         return;
     }
-    BuffItemInterface* item = ItemObjectPool::Instance->OnGetPoolItem(buffItemType);
+    BuffItemInterface* item = StageContext::ItemPool()->OnGetPoolItem(buffItemType);
     if (item == nullptr)
     {
         return;
@@ -92,9 +92,9 @@ void ConnonManager::OnCannonBuffInit(BuffItemType buffItemType)
     m_BuffItem.push_back(item);
     item->OnInitBuffItem(true, false);
     // The drawer shows "∞" for a buff the launcher has built in.
-    if (UIFindManager::instance != nullptr)
+    if (StageContext::UIRegistry() != nullptr)
     {
-        if (auto* window = dynamic_cast<UseItemWindow*>(UIFindManager::instance->OnFindUIObject(
+        if (auto* window = dynamic_cast<UseItemWindow*>(StageContext::UIRegistry()->OnFindUIObject(
                 UIType::InGameWindowUIType, UIFindManager::ItemButton)))
         {
             window->OnItemButtonInfintyCount(buffItemType);
@@ -104,13 +104,13 @@ void ConnonManager::OnCannonBuffInit(BuffItemType buffItemType)
 
 void ConnonManager::OnBallAddAbilityInit()
 {
-    if (ObjectPool::Instance == nullptr || lPlayerManager::instacne == nullptr ||
-        lPlayerManager::instacne->lPlayerInventoryManager() == nullptr)
+    if (StageContext::Pool() == nullptr || StageContext::Player() == nullptr ||
+        StageContext::Player()->lPlayerInventoryManager() == nullptr)
     {
         return;
     }
-    const BallType type = lPlayerManager::instacne->lPlayerInventoryManager()->SelectBallType();
-    GameObjectParent* object = ObjectPool::Instance->GetObject(ToName(type));
+    const BallType type = StageContext::Player()->lPlayerInventoryManager()->SelectBallType();
+    GameObjectParent* object = StageContext::Pool()->GetObject(ToName(type));
     auto* ball = dynamic_cast<BallManager*>(object);
     assert((object == nullptr || ball != nullptr) && "the selected ball's template must carry a BallManager");
     if (ball == nullptr)
@@ -130,9 +130,9 @@ void ConnonManager::OnBallAddAbilityInit()
     {
         ball->BallStateManager()->ChangeStateDeleget().Invoke(BallState::BallIdle);
     }
-    if (lPlayerManager::instacne->lPlayerInputManager() != nullptr)
+    if (StageContext::Player()->lPlayerInputManager() != nullptr)
     {
-        lPlayerManager::instacne->lPlayerInputManager()->OnBallOneAdd(ball);
+        StageContext::Player()->lPlayerInputManager()->OnBallOneAdd(ball);
     }
 }
 
@@ -151,11 +151,11 @@ void ConnonManager::OnDisable()
         bInit = false; // the pool's first switch-off after making the copy
         return;
     }
-    if (ItemObjectPool::Instance != nullptr)
+    if (StageContext::ItemPool() != nullptr)
     {
         for (BuffItemInterface* item : m_BuffItem)
         {
-            ItemObjectPool::Instance->PoolObject(item);
+            StageContext::ItemPool()->PoolObject(item);
         }
     }
     m_BuffItem.clear();

@@ -1,16 +1,17 @@
 #include "launch/PlayerBallManager.h"
 
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 
 TS_REGISTER(PlayerBallManager, Behaviour, [](TypeBuilder<PlayerBallManager>&) {})
 
 void PlayerBallManager::OnSetBallList()
 {
-    if (ObjectfindManager::instance == nullptr)
+    if (StageContext::Registry() == nullptr)
     {
         return;
     }
-    m_Registry = Handle<ObjectfindManager>(ObjectfindManager::instance);
+    m_Registry = Handle<ObjectfindManager>(StageContext::Registry());
 }
 
 lPlayerBallManager::ObjectList* PlayerBallManager::BallList() const

@@ -21,6 +21,7 @@
 #include "ui/TouchBallStrenth.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 #include "world/lGameProcessData.h"
 #include "world/lPlayerBallManager.h"
 #include "world/lPlayerInventoryManager.h"
@@ -80,8 +81,8 @@ float PlayerInputManager::PowerFromDrag(Vector2 press, Vector2 pointer, float po
 
 UIManager* PlayerInputManager::FindUI(UIType group, const std::string& name) const
 {
-    return UIFindManager::instance != nullptr ? UIFindManager::instance->OnFindUIObject(group, name)
-                                              : nullptr;
+    return StageContext::UIRegistry() != nullptr ? StageContext::UIRegistry()->OnFindUIObject(group, name)
+                                                 : nullptr;
 }
 
 template <class T> T* PlayerInputManager::Part(Handle<T>& held, UIType group, const std::string& name) const
@@ -122,13 +123,11 @@ BallCountUI* PlayerInputManager::BallCount() const
 
 ConnonManager* PlayerInputManager::FirstCannon() const
 {
-    auto* balls =
-        lPlayerManager::instacne != nullptr ? lPlayerManager::instacne->lPlayerBallManager() : nullptr;
-    auto* list =
-        balls != nullptr && balls->CannonList() != nullptr
-            ? balls->CannonList()
-            : (ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetCannonObjects()
-                                                      : nullptr);
+    auto* balls = StageContext::Player() != nullptr ? StageContext::Player()->lPlayerBallManager() : nullptr;
+    auto* list = balls != nullptr && balls->CannonList() != nullptr
+                     ? balls->CannonList()
+                     : (StageContext::Registry() != nullptr ? StageContext::Registry()->OnGetCannonObjects()
+                                                            : nullptr);
     if (list == nullptr || list->empty())
     {
         return nullptr;
@@ -138,8 +137,7 @@ ConnonManager* PlayerInputManager::FirstCannon() const
 
 BallManager* PlayerInputManager::FirstBall() const
 {
-    auto* balls =
-        lPlayerManager::instacne != nullptr ? lPlayerManager::instacne->lPlayerBallManager() : nullptr;
+    auto* balls = StageContext::Player() != nullptr ? StageContext::Player()->lPlayerBallManager() : nullptr;
     auto* list = balls != nullptr ? balls->BallList() : nullptr;
     if (list == nullptr || list->empty())
     {
@@ -165,9 +163,9 @@ bool PlayerInputManager::IsReadingInput() const
 
 void PlayerInputManager::Start()
 {
-    if (lGameProcessData::m_lGameProcessData != nullptr)
+    if (StageContext::ProcessData() != nullptr)
     {
-        lGameProcessData::m_lGameProcessData->GameQuit().Add(this, &PlayerInputManager::OnGameQuit);
+        StageContext::ProcessData()->GameQuit().Add(this, &PlayerInputManager::OnGameQuit);
     }
 }
 
@@ -176,7 +174,7 @@ void PlayerInputManager::Update()
     // While a stage is played with no window over it, the arrows and Accept are the launcher's,
     // also between balls, so the keyboard focus does not wander onto the buttons meanwhile.
     if (!m_bGameQuit &&
-        (UIFindManager::instance == nullptr || UIFindManager::instance->OnPlayerIsEnalbeTouchInput()))
+        (StageContext::UIRegistry() == nullptr || StageContext::UIRegistry()->OnPlayerIsEnalbeTouchInput()))
     {
         UIFocus::ClaimKeys();
     }
@@ -186,23 +184,22 @@ void PlayerInputManager::OnStartInputBall()
 {
     m_bGameQuit = false;
     m_bReleaseHeld = false;
-    if (CameraManager::instance != nullptr)
+    if (StageContext::Camera() != nullptr)
     {
-        CameraManager::instance->OnInputUpdate();
+        StageContext::Camera()->OnInputUpdate();
     }
     StopAllRoutines();
     OnInitVariable();
-    auto* balls =
-        lPlayerManager::instacne != nullptr ? lPlayerManager::instacne->lPlayerBallManager() : nullptr;
+    auto* balls = StageContext::Player() != nullptr ? StageContext::Player()->lPlayerBallManager() : nullptr;
     if (balls != nullptr && balls->BallList() != nullptr && !balls->BallList()->empty())
     {
         OnInitUI();
         Invoke("OnRenewInput", kRenewDelaySeconds);
     }
     // The item drawer's counts for the stage being started.
-    if (lPlayerManager::instacne != nullptr && lPlayerManager::instacne->lPlayerInventoryManager() != nullptr)
+    if (StageContext::Player() != nullptr && StageContext::Player()->lPlayerInventoryManager() != nullptr)
     {
-        lPlayerManager::instacne->lPlayerInventoryManager()->OnBuffTextRenew();
+        StageContext::Player()->lPlayerInventoryManager()->OnBuffTextRenew();
     }
 }
 
@@ -233,7 +230,7 @@ void PlayerInputManager::OnInitUI()
         arrow->OnChangeAngle(0.0f);
     }
     // The counter counts every ball the player still has, the one in the launcher too.
-    auto* balls = lPlayerManager::instacne->lPlayerBallManager();
+    auto* balls = StageContext::Player()->lPlayerBallManager();
     ShowBallCount(static_cast<int>(balls->BallList()->size()));
     if (auto* power = PowerArrow(); power != nullptr && arrow != nullptr)
     {
@@ -306,7 +303,7 @@ Routine PlayerInputManager::BallInput()
 {
     while (true)
     {
-        if (UIFindManager::instance == nullptr || UIFindManager::instance->OnPlayerIsEnalbeTouchInput())
+        if (StageContext::UIRegistry() == nullptr || StageContext::UIRegistry()->OnPlayerIsEnalbeTouchInput())
         {
             OnTwoBallInput();
         }
@@ -532,7 +529,7 @@ void PlayerInputManager::OnBackToAngle()
 int PlayerInputManager::AimPhase() const
 {
     if (m_bGameQuit || !m_bEnableInput || !IsReadingInput() ||
-        (UIFindManager::instance != nullptr && !UIFindManager::instance->OnPlayerIsEnalbeTouchInput()))
+        (StageContext::UIRegistry() != nullptr && !StageContext::UIRegistry()->OnPlayerIsEnalbeTouchInput()))
     {
         return -1; // not now, or a window is over the stage
     }
@@ -563,7 +560,7 @@ bool PlayerInputManager::OnCancelShot()
 
 InputCameraManager* PlayerInputManager::CameraInput() const
 {
-    return CameraManager::instance != nullptr ? CameraManager::instance->m_lInputCameraManager : nullptr;
+    return StageContext::Camera() != nullptr ? StageContext::Camera()->m_lInputCameraManager : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -661,8 +658,8 @@ void PlayerInputManager::OnPushBall()
         }
     }
     // The ball on its way is no longer one the player has.
-    if (auto* list = lPlayerManager::instacne != nullptr
-                         ? lPlayerManager::instacne->lPlayerBallManager()->BallList()
+    if (auto* list = StageContext::Player() != nullptr
+                         ? StageContext::Player()->lPlayerBallManager()->BallList()
                          : nullptr;
         list != nullptr)
     {
@@ -686,8 +683,7 @@ void PlayerInputManager::OnPushBall()
 
 void PlayerInputManager::OnNextBallReady()
 {
-    if (lGameProcessData::m_lGameProcessData == nullptr ||
-        !lGameProcessData::m_lGameProcessData->bGameProceeding())
+    if (StageContext::ProcessData() == nullptr || !StageContext::ProcessData()->bGameProceeding())
     {
         return;
     }
@@ -701,14 +697,14 @@ void PlayerInputManager::OnNextBallReady()
         ball->BallStateManager()->EndActionBall().Remove(this, &PlayerInputManager::OnNextBallReady);
     }
     ball->OnRemoveObject();
-    auto* balls = lPlayerManager::instacne->lPlayerBallManager();
+    auto* balls = StageContext::Player()->lPlayerBallManager();
     if (balls->BallList() != nullptr && !balls->BallList()->empty())
     {
         OnEnableControlNextBall();
         return;
     }
-    auto* puzzles = ObjectfindManager::instance != nullptr
-                        ? ObjectfindManager::instance->OnFindGameObjects(ObjectType::PuzzleObject)
+    auto* puzzles = StageContext::Registry() != nullptr
+                        ? StageContext::Registry()->OnFindGameObjects(ObjectType::PuzzleObject)
                         : nullptr;
     if (puzzles != nullptr && !puzzles->empty())
     {
@@ -724,16 +720,16 @@ void PlayerInputManager::OnNextBallReady()
         }
         return;
     }
-    if (lGameProcessData::m_lGameProcessData->lSuccessManager() != nullptr)
+    if (StageContext::ProcessData()->lSuccessManager() != nullptr)
     {
-        lGameProcessData::m_lGameProcessData->lSuccessManager()->OnJugementSuccess();
+        StageContext::ProcessData()->lSuccessManager()->OnJugementSuccess();
     }
 }
 
 void PlayerInputManager::OnEnableControlNextBall()
 {
     OnInitVariable();
-    auto* balls = lPlayerManager::instacne->lPlayerBallManager();
+    auto* balls = StageContext::Player()->lPlayerBallManager();
     if (balls->BallList() == nullptr || balls->BallList()->empty())
     {
         return;
@@ -754,9 +750,9 @@ void PlayerInputManager::OnEnableControlNextBall()
 
 void PlayerInputManager::OnRetryBall()
 {
-    if (lGameProcessData::m_lGameProcessData != nullptr)
+    if (StageContext::ProcessData() != nullptr)
     {
-        lGameProcessData::m_lGameProcessData->SetbGameProceeding(true);
+        StageContext::ProcessData()->SetbGameProceeding(true);
     }
     OnEnableControlNextBall();
 }
@@ -768,8 +764,7 @@ void PlayerInputManager::OnBallOneAdd(GameObjectParent* ball)
         return;
     }
     ball->OnInitObject();
-    auto* list =
-        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
+    auto* list = StageContext::Registry() != nullptr ? StageContext::Registry()->OnGetBallObjects() : nullptr;
     ShowBallCount(list != nullptr ? static_cast<int>(list->size()) : 0);
 }
 
@@ -801,9 +796,9 @@ void PlayerInputManager::OnGameQuit()
 {
     m_bGameQuit = true;
     m_bReleaseHeld = false;
-    if (CameraManager::instance != nullptr)
+    if (StageContext::Camera() != nullptr)
     {
-        CameraManager::instance->OnStopCamera();
+        StageContext::Camera()->OnStopCamera();
     }
     SetShown(FindUI(UIType::InGameWindowUIType, m_BallCount), false);
     SetShown(FindUI(UIType::BallUIType, m_BallAngleUI), false);

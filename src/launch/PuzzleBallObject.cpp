@@ -3,6 +3,7 @@
 #include "engine/Node.h"
 #include "engine/Rigidbody2D.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 #include "world/lGameProcessData.h"
 #include "world/lSuccessManager.h"
 
@@ -19,7 +20,7 @@ constexpr float MovingSpeed = 0.00001f;
 bool PlayerBallsLeft()
 {
     ObjectList* balls =
-        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
+        StageContext::Registry() != nullptr ? StageContext::Registry()->OnGetBallObjects() : nullptr;
     return balls != nullptr && std::any_of(balls->begin(), balls->end(),
                                            [](const Handle<GameObjectParent>& b) { return bool(b); });
 }
@@ -103,9 +104,8 @@ bool PuzzleBallObject::IsStopped() const
 
 void PuzzleBallObject::OnReportStopped()
 {
-    if (lGameProcessData::m_lGameProcessData != nullptr &&
-        lGameProcessData::m_lGameProcessData->lSuccessManager() != nullptr)
+    if (StageContext::ProcessData() != nullptr && StageContext::ProcessData()->lSuccessManager() != nullptr)
     {
-        lGameProcessData::m_lGameProcessData->lSuccessManager()->OnCheckisPuzzleStopping();
+        StageContext::ProcessData()->lSuccessManager()->OnCheckisPuzzleStopping();
     }
 }

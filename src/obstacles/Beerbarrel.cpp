@@ -10,6 +10,7 @@
 #include "engine/SpriteRenderer.h"
 #include "obstacles/BrokenPieceTable.h"
 #include "obstacles/ObstacleContact.h"
+#include "world/StageContext.h"
 #include "world/lGameProcessData.h"
 #include "world/lSuccessManager.h"
 
@@ -93,10 +94,9 @@ void Beerbarrel::BrokeBeerbarrel()
         m_BarrelEffect->SetTrigger("Effect");
     }
     m_BrokenType = BrokenObjectType::BrokedObject;
-    if (lGameProcessData::m_lGameProcessData != nullptr &&
-        lGameProcessData::m_lGameProcessData->lSuccessManager() != nullptr)
+    if (StageContext::ProcessData() != nullptr && StageContext::ProcessData()->lSuccessManager() != nullptr)
     {
-        lGameProcessData::m_lGameProcessData->lSuccessManager()->OnJugementSuccess();
+        StageContext::ProcessData()->lSuccessManager()->OnJugementSuccess();
     }
     if (m_SpearBody != nullptr)
     {

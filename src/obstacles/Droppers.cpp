@@ -11,6 +11,7 @@
 #include "launch/lBallStateManager.h"
 #include "services/SoundManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 
 TS_REGISTER(CandyCloudDropObject, StaticObject,
             [](TypeBuilder<CandyCloudDropObject>& t)
@@ -35,7 +36,7 @@ constexpr float kMaxDelay = 1.5f;
 template <class T> void SubscribeBalls(T* dropper)
 {
     ObjectList* balls =
-        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
+        StageContext::Registry() != nullptr ? StageContext::Registry()->OnGetBallObjects() : nullptr;
     if (balls == nullptr)
     {
         return;
@@ -192,9 +193,9 @@ void DropObject::Start()
 {
     m_vPos = GetNode()->Position();
     // A candy is no stage object of its own: its landing sound joins the sound switch here.
-    if (SoundManager::Instance != nullptr)
+    if (StageContext::Sound() != nullptr)
     {
-        SoundManager::Instance->OnAddSoundList(GetNode()->GetComponent<AudioSource>());
+        StageContext::Sound()->OnAddSoundList(GetNode()->GetComponent<AudioSource>());
     }
 }
 

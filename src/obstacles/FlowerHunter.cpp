@@ -15,6 +15,7 @@
 #include "launch/lBallStateManager.h"
 #include "obstacles/ObstacleContact.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 #include "world/lGameProcessData.h"
 #include "world/lSuccessManager.h"
 
@@ -59,11 +60,11 @@ bool IsSwallowable(const Node* node)
 
 BallManager* ThrowingBall()
 {
-    if (ObjectfindManager::instance == nullptr)
+    if (StageContext::Registry() == nullptr)
     {
         return nullptr;
     }
-    return dynamic_cast<BallManager*>(ObjectfindManager::instance->OnGetThrowingBall());
+    return dynamic_cast<BallManager*>(StageContext::Registry()->OnGetThrowingBall());
 }
 
 SpriteRenderer* RendererOf(DynamicObject* body)
@@ -92,7 +93,7 @@ std::array<Vector3, 3> Build(Vector3 start, Vector3 end, float& diagonal)
 
 void FlowerHunter::OnInitObject()
 {
-    lGameProcessData* process = lGameProcessData::m_lGameProcessData;
+    lGameProcessData* process = StageContext::ProcessData();
     if (process != nullptr && process->lSuccessManager() != nullptr)
     {
         process->lSuccessManager()->BallEndFuction().Add(this, &FlowerHunter::OnFlowerIdle);

@@ -6,6 +6,7 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/Tween.h"
 #include "services/SoundManager.h"
+#include "world/StageContext.h"
 
 #include <cmath>
 
@@ -134,7 +135,7 @@ void MovingfloorObject::OnDisable()
     Tween::StopAll(GetNode());
     CancelInvoke();
     m_bMoving = false;
-    if (SoundManager::Instance == nullptr)
+    if (StageContext::Sound() == nullptr)
     {
         return;
     }
@@ -144,7 +145,7 @@ void MovingfloorObject::OnDisable()
         {
             if (c->ObjectSound() != nullptr)
             {
-                SoundManager::Instance->OnRemoveSoundList(c->ObjectSound());
+                StageContext::Sound()->OnRemoveSoundList(c->ObjectSound());
             }
         }
     }

@@ -2,12 +2,13 @@
 
 #include "engine/Node.h"
 #include "world/ObjectCollsionManager.h"
+#include "world/StageContext.h"
 
 namespace ObstacleContact
 {
 bool OnDispatch(StaticObject* obstacle, Node* other, std::initializer_list<std::string_view> acceptedTags)
 {
-    if (other == nullptr || ObjectCollsionManager::instance == nullptr)
+    if (other == nullptr || StageContext::Contacts() == nullptr)
     {
         return false;
     }
@@ -15,7 +16,7 @@ bool OnDispatch(StaticObject* obstacle, Node* other, std::initializer_list<std::
     {
         if (other->CompareTag(tag))
         {
-            ObjectCollsionManager::instance->OnFindCollsionObjects(obstacle, other);
+            StageContext::Contacts()->OnFindCollsionObjects(obstacle, other);
             return true;
         }
     }

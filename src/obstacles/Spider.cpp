@@ -17,6 +17,7 @@
 #include "services/SoundManager.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 #include "world/lGameProcessData.h"
 
 TS_REGISTER(Spider, BallDestroyer,
@@ -51,7 +52,7 @@ constexpr float kTornGravity = 5.0f;
 
 ObjectLoadManager* Loader()
 {
-    lGameProcessData* process = lGameProcessData::m_lGameProcessData;
+    lGameProcessData* process = StageContext::ProcessData();
     return process != nullptr ? process->objectLoadManager() : nullptr;
 }
 } // namespace
@@ -199,9 +200,9 @@ Routine ClimbupSpider::GoupandDown()
 void SpiderWeb::Start()
 {
     // The web's tearing sound belongs to no stage object of its own: it joins the sound switch here.
-    if (SoundManager::Instance != nullptr)
+    if (StageContext::Sound() != nullptr)
     {
-        SoundManager::Instance->OnAddSoundList(GetNode()->GetComponent<AudioSource>());
+        StageContext::Sound()->OnAddSoundList(GetNode()->GetComponent<AudioSource>());
     }
 }
 
@@ -218,7 +219,7 @@ void SpiderWeb::OnInit()
 
 void SpiderWeb::OnFindPuzzleBall()
 {
-    ObjectfindManager* registry = ObjectfindManager::instance;
+    ObjectfindManager* registry = StageContext::Registry();
     ObjectList* list = registry != nullptr ? registry->OnFindGameObjects(ObjectType::PuzzleObject) : nullptr;
     if (list == nullptr)
     {

@@ -12,6 +12,7 @@
 #include "launch/BallManager.h"
 #include "launch/lBallStateManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 
 TS_REGISTER(BananaObject, Behaviour,
             [](TypeBuilder<BananaObject>& t)
@@ -197,7 +198,7 @@ void ProjectileThrower::OnSubscribeBalls(void (ProjectileThrower::*onFlightEnd)(
         }
     }
     ObjectList* balls =
-        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
+        StageContext::Registry() != nullptr ? StageContext::Registry()->OnGetBallObjects() : nullptr;
     if (balls == nullptr)
     {
         return;
@@ -313,7 +314,7 @@ void Catstatue::OnSubtractDelegate()
 {
     // The ball that is ending is the first of the registry's list.
     ObjectInterface* first =
-        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetThrowingBall() : nullptr;
+        StageContext::Registry() != nullptr ? StageContext::Registry()->OnGetThrowingBall() : nullptr;
     auto* ball = dynamic_cast<BallManager*>(first);
     if (ball == nullptr || ball->BallStateManager() == nullptr)
     {

@@ -8,6 +8,7 @@
 #include "engine/ui/UIText.h"
 #include "game/UITexts.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 
 #include <cmath>
 
@@ -27,9 +28,9 @@ void AdShowcaseWindow::OnInitUI()
     NameAfterNode(UIType::WindowUIType);
     if (m_SkipButton != nullptr)
     {
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(m_SkipButton);
+            StageContext::UIRegistry()->OnAddClickSound(m_SkipButton);
         }
         m_SkipButton->OnClick().Add(this, &AdShowcaseWindow::OnSkip);
     }

@@ -5,6 +5,7 @@
 #include "engine/ui/UIRect.h"
 #include "ui/CanvasPlacement.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 
 #include <cmath>
 
@@ -48,9 +49,9 @@ void AngleArrowUI::OnChangeAngle(float fAngle)
     {
         m_ArrowTransform->SetEulerAngles(m_Angle);
     }
-    if (UIFindManager::instance != nullptr)
+    if (StageContext::UIRegistry() != nullptr)
     {
-        if (UIManager* power = UIFindManager::instance->OnFindUIObject(UIType::BallUIType, m_BallPowerUI))
+        if (UIManager* power = StageContext::UIRegistry()->OnFindUIObject(UIType::BallUIType, m_BallPowerUI))
         {
             power->GetNode()->SetEulerAngles(m_Angle);
         }

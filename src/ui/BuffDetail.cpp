@@ -11,6 +11,7 @@
 #include "ui/UIFindManager.h"
 #include "ui/UIManager.h"
 #include "world/ItemObjectPool.h"
+#include "world/StageContext.h"
 #include "world/lPlayerInputManager.h"
 #include "world/lPlayerInventoryManager.h"
 #include "world/lPlayerResource.h"
@@ -39,15 +40,15 @@ namespace
 {
 void AddClick(UIButton* button)
 {
-    if (button != nullptr && UIFindManager::instance != nullptr)
+    if (button != nullptr && StageContext::UIRegistry() != nullptr)
     {
-        UIFindManager::instance->OnAddClickSound(button);
+        StageContext::UIRegistry()->OnAddClickSound(button);
     }
 }
 
 lPlayerInputManager* LaunchInput()
 {
-    return PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerInputManager() : nullptr;
+    return StageContext::Player() != nullptr ? StageContext::Player()->lPlayerInputManager() : nullptr;
 }
 
 void SetText(UIText* label, std::string text)
@@ -224,10 +225,10 @@ bool BuffDetail::OnBuyItem(int index)
                           " cannot be sold at price " + std::to_string(price));
         return false;
     }
-    lPlayerManager* player = PlayerManager::instacne;
+    lPlayerManager* player = StageContext::Player();
     lPlayerResource* gold = player != nullptr ? player->lPlayerResource() : nullptr;
     lPlayerInventoryManager* inventory = player != nullptr ? player->lPlayerInventoryManager() : nullptr;
-    if (gold == nullptr || inventory == nullptr || ItemObjectPool::Instance == nullptr)
+    if (gold == nullptr || inventory == nullptr || StageContext::ItemPool() == nullptr)
     {
         return false;
     }
@@ -239,7 +240,7 @@ bool BuffDetail::OnBuyItem(int index)
                                                 for (int i = 0; i < units; ++i)
                                                 {
                                                     inventory->OnAddBuffItem(
-                                                        ItemObjectPool::Instance->OnGetPoolItem(kind), true);
+                                                        StageContext::ItemPool()->OnGetPoolItem(kind), true);
                                                 }
                                             });
     if (!bought)
@@ -247,9 +248,10 @@ bool BuffDetail::OnBuyItem(int index)
         return false; // the panel stays open
     }
     GetNode()->SetActive(false);
-    if (UIFindManager::instance != nullptr)
+    if (StageContext::UIRegistry() != nullptr)
     {
-        if (UIManager* shop = UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, m_BuffShop))
+        if (UIManager* shop =
+                StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, m_BuffShop))
         {
             shop->Show(false);
         }

@@ -1,5 +1,6 @@
 #include "ui/BuffItemButton.h"
 
+#include "world/StageContext.h"
 #include "world/lPlayerInputManager.h"
 #include "world/lPlayerManager.h"
 
@@ -9,7 +10,7 @@ namespace
 {
 lPlayerInputManager* LaunchInput()
 {
-    return lPlayerManager::instacne != nullptr ? lPlayerManager::instacne->lPlayerInputManager() : nullptr;
+    return StageContext::Player() != nullptr ? StageContext::Player()->lPlayerInputManager() : nullptr;
 }
 
 void Rearm()

@@ -8,6 +8,7 @@
 #include "ui/PlayerResourceTextUI.h"
 #include "ui/UIAtiveManager.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerInputManager.h"
 #include "world/lPlayerInventoryManager.h"
 
@@ -27,7 +28,7 @@ namespace
 {
 lPlayerInputManager* LaunchInput()
 {
-    return PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerInputManager() : nullptr;
+    return StageContext::Player() != nullptr ? StageContext::Player()->lPlayerInputManager() : nullptr;
 }
 } // namespace
 
@@ -44,18 +45,18 @@ void BuffItemShop::OnInitUI()
     {
         if (UIButton* button = m_ItemBuyButton[i])
         {
-            if (UIFindManager::instance != nullptr)
+            if (StageContext::UIRegistry() != nullptr)
             {
-                UIFindManager::instance->OnAddClickSound(button);
+                StageContext::UIRegistry()->OnAddClickSound(button);
             }
             button->OnClick().Add(this, open[i]);
         }
     }
     if (m_ExitButton != nullptr)
     {
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(m_ExitButton);
+            StageContext::UIRegistry()->OnAddClickSound(m_ExitButton);
         }
         m_ExitButton->OnClick().Add(this, &BuffItemShop::OnExitPressed);
     }
@@ -96,7 +97,7 @@ void BuffItemShop::OnExit()
 void BuffItemShop::RenewCounts()
 {
     lPlayerInventoryManager* inventory =
-        PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerInventoryManager() : nullptr;
+        StageContext::Player() != nullptr ? StageContext::Player()->lPlayerInventoryManager() : nullptr;
     for (size_t i = 0; i < m_ShopItemCount.size(); ++i)
     {
         UIText* label = m_ShopItemCount[i];
@@ -121,9 +122,9 @@ void BuffItemShop::RenewCounts()
 
 void BuffItemShop::OnEnable()
 {
-    if (UIAtiveManager::Instance != nullptr)
+    if (StageContext::UIActive() != nullptr)
     {
-        UIAtiveManager::Instance->OnInitUIObjectList(GetNode());
+        StageContext::UIActive()->OnInitUIObjectList(GetNode());
     }
     if (m_BuffDetail != nullptr)
     {
@@ -156,17 +157,17 @@ void BuffItemShop::OnDisable()
 
 void BuffItemShop::OnAtiveUI(bool bAtive)
 {
-    if (UIFindManager::instance == nullptr)
+    if (StageContext::UIRegistry() == nullptr)
     {
         return;
     }
     if (auto* gold = dynamic_cast<PlayerResourceTextUI*>(
-            UIFindManager::instance->OnFindUIObject(UIType::MenuUIType, strPlayerJewelry)))
+            StageContext::UIRegistry()->OnFindUIObject(UIType::MenuUIType, strPlayerJewelry)))
     {
         gold->OnResourceParentChange(!bAtive);
     }
     if (UIManager* pause =
-            UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, strPauseButton))
+            StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, strPauseButton))
     {
         pause->Show(!bAtive);
     }

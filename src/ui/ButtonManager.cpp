@@ -3,6 +3,7 @@
 #include "engine/Node.h"
 #include "engine/ui/UIButton.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 
 TS_REGISTER(ButtonManager, UIManager, [](TypeBuilder<ButtonManager>&) {})
 
@@ -10,9 +11,9 @@ void ButtonManager::Start()
 {
     // The sound goes in first so that it plays before whatever OnInitUI binds.
     m_Button = GetNode()->GetComponent<UIButton>();
-    if (UIFindManager::instance != nullptr)
+    if (StageContext::UIRegistry() != nullptr)
     {
-        UIFindManager::instance->OnAddClickSound(m_Button);
+        StageContext::UIRegistry()->OnAddClickSound(m_Button);
     }
     UIManager::Start();
 }

@@ -9,6 +9,7 @@
 #include "ui/UIAtiveManager.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectLoadManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerResource.h"
 
 TS_REGISTER(ContinueWindowUI, UIManager,
@@ -35,9 +36,9 @@ void ContinueWindowUI::OnInitUI()
         {
             continue;
         }
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(button);
+            StageContext::UIRegistry()->OnAddClickSound(button);
         }
         button->OnClick().Add(this, &ContinueWindowUI::OnDisableObject);
     }
@@ -57,12 +58,12 @@ void ContinueWindowUI::OnInitUI()
 
 void ContinueWindowUI::OnEnable()
 {
-    if (UIAtiveManager::Instance != nullptr)
+    if (StageContext::UIActive() != nullptr)
     {
-        UIAtiveManager::Instance->OnInitUIObjectList(GetNode());
+        StageContext::UIActive()->OnInitUIObjectList(GetNode());
     }
     lPlayerResource* gold =
-        PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerResource() : nullptr;
+        StageContext::Player() != nullptr ? StageContext::Player()->lPlayerResource() : nullptr;
     if (m_PriceText != nullptr)
     {
         m_PriceText->SetText(std::to_string(kPrice));
@@ -75,7 +76,7 @@ void ContinueWindowUI::OnEnable()
 
 void ContinueWindowUI::OnRetryCurrentStageInShowAd()
 {
-    AdManagerClass* ads = AdManagerClass::instacne;
+    AdManagerClass* ads = StageContext::Ads();
     if (ads == nullptr || !ads->OnAdShow(Advertising::AdType::ReelRewardVideo))
     {
         OnOpenFailWindow();
@@ -105,7 +106,7 @@ void ContinueWindowUI::OnSuccessAdReward(bool bSuccessAdReward)
 void ContinueWindowUI::OnRetryCurrentStageInPayJewely()
 {
     lPlayerResource* gold =
-        PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerResource() : nullptr;
+        StageContext::Player() != nullptr ? StageContext::Player()->lPlayerResource() : nullptr;
     if (gold == nullptr || gold->PlayerGold() <= 0)
     {
         OnOpenFailWindow();
@@ -117,10 +118,10 @@ void ContinueWindowUI::OnRetryCurrentStageInPayJewely()
 
 void ContinueWindowUI::OnOpenFailWindow()
 {
-    if (UIFindManager::instance != nullptr)
+    if (StageContext::UIRegistry() != nullptr)
     {
         if (UIManager* fail =
-                UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, FailWindowName))
+                StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, FailWindowName))
         {
             fail->Show(true);
         }
@@ -130,7 +131,7 @@ void ContinueWindowUI::OnOpenFailWindow()
 void ContinueWindowUI::ReTryGame()
 {
     ObjectLoadManager* loader =
-        GameProcess::m_lGameProcess != nullptr ? GameProcess::m_lGameProcess->objectLoadManager() : nullptr;
+        StageContext::Process() != nullptr ? StageContext::Process()->objectLoadManager() : nullptr;
     if (loader == nullptr)
     {
         Debug::LogError("ContinueWindowUI: no stage loader to continue the stage");

@@ -7,6 +7,7 @@
 #include "engine/ui/UIText.h"
 #include "game/PlayerManager.h"
 #include "game/UITexts.h"
+#include "world/StageContext.h"
 #include "world/lPlayerInputManager.h"
 
 TS_REGISTER(ControlsHintUI, Behaviour,
@@ -49,7 +50,7 @@ void ControlsHintUI::LateUpdate()
     if (m_bWhileAiming)
     {
         lPlayerInputManager* input =
-            PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerInputManager() : nullptr;
+            StageContext::Player() != nullptr ? StageContext::Player()->lPlayerInputManager() : nullptr;
         phase = input != nullptr ? input->AimPhase() : -1;
         show = phase >= 0 && device != InputDevice::Pointer;
     }

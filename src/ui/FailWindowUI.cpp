@@ -10,6 +10,7 @@
 #include "world/ObjectInterface.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 
 TS_REGISTER(FailWindowUI, UIManager,
             [](TypeBuilder<FailWindowUI>& t)
@@ -29,25 +30,25 @@ void FailWindowUI::OnInitUI()
         {
             continue;
         }
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(button);
+            StageContext::UIRegistry()->OnAddClickSound(button);
         }
         button->OnClick().Add(this, i == 0 ? &FailWindowUI::OnGameReStart : &FailWindowUI::GotoMenu);
     }
     m_AudioSource = GetNode()->GetComponent<AudioSource>();
-    if (m_AudioSource != nullptr && SoundManager::Instance != nullptr)
+    if (m_AudioSource != nullptr && StageContext::Sound() != nullptr)
     {
-        SoundManager::Instance->OnAddSoundList(m_AudioSource);
+        StageContext::Sound()->OnAddSoundList(m_AudioSource);
     }
     bInit = true;
 }
 
 void FailWindowUI::OnEnable()
 {
-    if (UIAtiveManager::Instance != nullptr)
+    if (StageContext::UIActive() != nullptr)
     {
-        UIAtiveManager::Instance->OnInitUIObjectList(GetNode());
+        StageContext::UIActive()->OnInitUIObjectList(GetNode());
     }
     if (!bInit)
     {
@@ -55,9 +56,9 @@ void FailWindowUI::OnEnable()
     }
     m_FailDelegate.Invoke();
     // The stage music gives way to the fail jingle.
-    if (ObjectfindManager::instance != nullptr)
+    if (StageContext::Registry() != nullptr)
     {
-        if (ObjectInterface* map = ObjectfindManager::instance->OnFindMapObject())
+        if (ObjectInterface* map = StageContext::Registry()->OnFindMapObject())
         {
             if (AudioSource* music = map->ObjectSound())
             {
@@ -74,7 +75,7 @@ void FailWindowUI::OnEnable()
 void FailWindowUI::OnGameReStart()
 {
     Show(false);
-    GameProcess* process = GameProcess::m_lGameProcess;
+    GameProcess* process = StageContext::Process();
     if (process != nullptr && process->objectLoadManager() != nullptr)
     {
         const StageStuct stage = process->StageInStage();
@@ -85,8 +86,8 @@ void FailWindowUI::OnGameReStart()
 void FailWindowUI::GotoMenu()
 {
     Show(false);
-    if (GameProcess::m_lGameProcess != nullptr)
+    if (StageContext::Process() != nullptr)
     {
-        GameProcess::m_lGameProcess->OnMenuReturn(false, false);
+        StageContext::Process()->OnMenuReturn(false, false);
     }
 }

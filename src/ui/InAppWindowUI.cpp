@@ -8,6 +8,7 @@
 #include "game/PlayerLoadManager.h"
 #include "game/UITexts.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerLoadManager.h"
 #include "world/lPlayerManager.h"
 #include "world/lPlayerResource.h"
@@ -34,14 +35,14 @@ const char* const kProducts[] = {InAppWindowUI::productId1, InAppWindowUI::produ
 
 lPlayerLoadManager* Progress()
 {
-    return lPlayerManager::instacne != nullptr ? lPlayerManager::instacne->lPlayerLoadManager() : nullptr;
+    return StageContext::Player() != nullptr ? StageContext::Player()->lPlayerLoadManager() : nullptr;
 }
 
 void AddClick(UIButton* button)
 {
-    if (button != nullptr && UIFindManager::instance != nullptr)
+    if (button != nullptr && StageContext::UIRegistry() != nullptr)
     {
-        UIFindManager::instance->OnAddClickSound(button);
+        StageContext::UIRegistry()->OnAddClickSound(button);
     }
 }
 } // namespace
@@ -95,9 +96,9 @@ void InAppWindowUI::OnInitUI()
     {
         m_ConfirmNo->OnClick().Add(this, &InAppWindowUI::OnNo);
     }
-    if (UIFindManager::instance != nullptr)
+    if (StageContext::UIRegistry() != nullptr)
     {
-        UIManager* map = UIFindManager::instance->OnFindUIObject(UIType::MenuUIType, "ThemaButton");
+        UIManager* map = StageContext::UIRegistry()->OnFindUIObject(UIType::MenuUIType, "ThemaButton");
         Node* found = map != nullptr ? map->GetNode()->FindDeep(m_OpenButton) : nullptr;
         if (auto* open = found != nullptr ? found->GetComponent<UIButton>() : nullptr)
         {
@@ -235,7 +236,7 @@ Purchasing::PurchaseProcessingResult InAppWindowUI::ProcessPurchase(const Purcha
     if (const int gold = GoldOf(id); gold > 0)
     {
         lPlayerResource* resource =
-            lPlayerManager::instacne != nullptr ? lPlayerManager::instacne->lPlayerResource() : nullptr;
+            StageContext::Player() != nullptr ? StageContext::Player()->lPlayerResource() : nullptr;
         granted = resource != nullptr && Grant([resource, gold] { resource->OnAddGold(gold); });
     }
     else if (id == AdRemoveproductId)

@@ -10,6 +10,7 @@
 #include "ui/ItemPanel.h"
 #include "ui/PurchaseProductWindow.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerInventoryManager.h"
 #include "world/lPlayerManager.h"
 #include "world/lPlayerResource.h"
@@ -40,13 +41,12 @@ namespace
 {
 lPlayerInventoryManager* Inventory()
 {
-    return lPlayerManager::instacne != nullptr ? lPlayerManager::instacne->lPlayerInventoryManager()
-                                               : nullptr;
+    return StageContext::Player() != nullptr ? StageContext::Player()->lPlayerInventoryManager() : nullptr;
 }
 
 lPlayerResource* Gold()
 {
-    return lPlayerManager::instacne != nullptr ? lPlayerManager::instacne->lPlayerResource() : nullptr;
+    return StageContext::Player() != nullptr ? StageContext::Player()->lPlayerResource() : nullptr;
 }
 
 // Shop values read as a person writes them: 10, 10.5, 1.2.
@@ -91,17 +91,17 @@ void ItemButtonManager::Start()
     m_bHooked = true;
     if (m_ItemBuyButton != nullptr)
     {
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(m_ItemBuyButton);
+            StageContext::UIRegistry()->OnAddClickSound(m_ItemBuyButton);
         }
         m_ItemBuyButton->OnClick().Add(this, &ItemButtonManager::OnBuyItem);
     }
     if (m_ProductSpriteButton != nullptr)
     {
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(m_ProductSpriteButton);
+            StageContext::UIRegistry()->OnAddClickSound(m_ProductSpriteButton);
         }
         m_ProductSpriteButton->OnClick().Add(this, &ItemButtonManager::OnItemSpriteButtonClick);
     }
@@ -203,7 +203,7 @@ void ItemButtonManager::OnDisPlayItem(ShopType DisplayShopType)
         break;
     case ShopType::PetType:
         picture += ToName(m_PetStruct->petType());
-        if (PetManager::instance == nullptr || !PetManager::instance->OnHasPet(m_PetStruct->petType()))
+        if (StageContext::Pets() == nullptr || !StageContext::Pets()->OnHasPet(m_PetStruct->petType()))
         {
             picture += "Lock";
         }
@@ -281,7 +281,7 @@ void ItemButtonManager::OnChangePurchaseText()
         break;
     case ShopType::PetType:
     {
-        PetManager* pets = PetManager::instance;
+        PetManager* pets = StageContext::Pets();
         owned = pets != nullptr && pets->OnHasPet(m_PetStruct->petType());
         inUse = owned && pets->PetDataManager().SelectPet() == m_PetStruct->petType();
         if (!owned)
@@ -308,12 +308,12 @@ void ItemButtonManager::OnChangePurchaseText()
 
 void ItemButtonManager::RefreshAllSlots() const
 {
-    if (UIFindManager::instance == nullptr)
+    if (StageContext::UIRegistry() == nullptr)
     {
         return;
     }
     if (auto* panel = dynamic_cast<ItemPanel*>(
-            UIFindManager::instance->OnFindUIObject(UIType::MenuUIType, ItemPanel::kName)))
+            StageContext::UIRegistry()->OnFindUIObject(UIType::MenuUIType, ItemPanel::kName)))
     {
         panel->OnChangePurchaseText();
     }
@@ -340,10 +340,10 @@ void ItemButtonManager::OnBuyItem()
         {
             return; // not enough gold: nothing changes
         }
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
             if (auto* unveil = dynamic_cast<PurchaseProductWindow*>(
-                    UIFindManager::instance->OnFindUIObject(UIType::WindowUIType, m_PurchaseWindow)))
+                    StageContext::UIRegistry()->OnFindUIObject(UIType::WindowUIType, m_PurchaseWindow)))
             {
                 unveil->OnAniInit(static_cast<int>(type));
             }
@@ -366,7 +366,7 @@ void ItemButtonManager::OnBuyItem()
     }
     case ShopType::PetType:
     {
-        PetManager* pets = PetManager::instance;
+        PetManager* pets = StageContext::Pets();
         const PetType type = m_PetStruct->petType();
         if (pets != nullptr && pets->OnHasPet(type) && pets->PetDataManager().SelectPet() != type)
         {
@@ -407,7 +407,7 @@ void ItemButtonManager::OnItemSpriteButtonClick()
         break;
     case ShopType::PetType:
     {
-        PetManager* pets = PetManager::instance;
+        PetManager* pets = StageContext::Pets();
         const PetType type = m_PetStruct->petType();
         if (pets == nullptr || !pets->OnHasPet(type))
         {

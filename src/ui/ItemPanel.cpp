@@ -9,6 +9,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "pets/PetManager.h"
 #include "ui/ItemButtonManager.h"
+#include "world/StageContext.h"
 
 #include <algorithm>
 
@@ -60,12 +61,12 @@ void ItemPanel::OnInitUI()
         }
     }
     std::vector<PetStruct> pets;
-    if (PetManager::instance != nullptr)
+    if (StageContext::Pets() != nullptr)
     {
-        const auto& rows = PetManager::instance->PetItemData();
+        const auto& rows = StageContext::Pets()->PetItemData();
         for (size_t r = 0; r < rows.size(); ++r)
         {
-            if (auto pet = PetStruct::FromRow(rows[r], PetManager::instance->CatalogueName(),
+            if (auto pet = PetStruct::FromRow(rows[r], StageContext::Pets()->CatalogueName(),
                                               static_cast<int>(r) + 1))
             {
                 pets.push_back(*pet);

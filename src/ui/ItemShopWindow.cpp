@@ -6,6 +6,7 @@
 #include "engine/ui/UIText.h"
 #include "ui/UIFindManager.h"
 #include "ui/UIManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerLoadManager.h"
 #include "world/lPlayerManager.h"
 #include "world/lPlayerResource.h"
@@ -24,7 +25,7 @@ namespace
 {
 lPlayerResource* Gold()
 {
-    return lPlayerManager::instacne != nullptr ? lPlayerManager::instacne->lPlayerResource() : nullptr;
+    return StageContext::Player() != nullptr ? StageContext::Player()->lPlayerResource() : nullptr;
 }
 } // namespace
 
@@ -34,9 +35,9 @@ void ItemShopWindow::OnInitUI()
     m_BackGroundImg = GetNode()->GetComponent<UIImage>();
     if (m_ExitButton != nullptr)
     {
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(m_ExitButton);
+            StageContext::UIRegistry()->OnAddClickSound(m_ExitButton);
         }
         m_ExitButton->OnClick().Add(this, &ItemShopWindow::OnExit);
     }
@@ -51,15 +52,15 @@ void ItemShopWindow::OnInitUI()
 
 void ItemShopWindow::HookShopButton()
 {
-    if (m_bShopButtonHooked || UIFindManager::instance == nullptr)
+    if (m_bShopButtonHooked || StageContext::UIRegistry() == nullptr)
     {
         return;
     }
-    UIManager* map = UIFindManager::instance->OnFindUIObject(UIType::MenuUIType, "ThemaButton");
+    UIManager* map = StageContext::UIRegistry()->OnFindUIObject(UIType::MenuUIType, "ThemaButton");
     Node* found = map != nullptr ? map->GetNode()->FindDeep(m_ShopButton) : nullptr;
     if (auto* button = found != nullptr ? found->GetComponent<UIButton>() : nullptr)
     {
-        UIFindManager::instance->OnAddClickSound(button);
+        StageContext::UIRegistry()->OnAddClickSound(button);
         button->OnClick().Add(this, &ItemShopWindow::OnClickItemShopButton);
         m_bShopButtonHooked = true;
     }
@@ -97,10 +98,10 @@ void ItemShopWindow::OnEnable()
 void ItemShopWindow::OnDisable()
 {
     // Every closing saves: a selection made in the shop is kept even if the game is then killed.
-    if (HasStarted() && !m_bHideAfterStart && lPlayerManager::instacne != nullptr &&
-        lPlayerManager::instacne->lPlayerLoadManager() != nullptr)
+    if (HasStarted() && !m_bHideAfterStart && StageContext::Player() != nullptr &&
+        StageContext::Player()->lPlayerLoadManager() != nullptr)
     {
-        lPlayerManager::instacne->lPlayerLoadManager()->OnFileSave();
+        StageContext::Player()->lPlayerLoadManager()->OnFileSave();
     }
 }
 

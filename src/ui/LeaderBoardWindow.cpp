@@ -5,6 +5,7 @@
 #include "game/UITexts.h"
 #include "services/GPGSManager.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 
 TS_REGISTER(LeaderBoardWindow, UIManager,
             [](TypeBuilder<LeaderBoardWindow>& t)
@@ -35,16 +36,16 @@ void LeaderBoardWindow::OnInitUI()
     NameAfterNode(UIType::WindowUIType);
     if (m_CloseButton != nullptr)
     {
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(m_CloseButton);
+            StageContext::UIRegistry()->OnAddClickSound(m_CloseButton);
         }
         m_CloseButton->OnClick().Add(this, &LeaderBoardWindow::OnClose);
     }
-    if (GPGSManager::instance != nullptr)
+    if (StageContext::Games() != nullptr)
     {
-        GPGSManager::instance->ShowLeaderBoardDelegate().Remove(this, &LeaderBoardWindow::OnOpen);
-        GPGSManager::instance->ShowLeaderBoardDelegate().Add(this, &LeaderBoardWindow::OnOpen);
+        StageContext::Games()->ShowLeaderBoardDelegate().Remove(this, &LeaderBoardWindow::OnOpen);
+        StageContext::Games()->ShowLeaderBoardDelegate().Add(this, &LeaderBoardWindow::OnOpen);
     }
 }
 
@@ -65,13 +66,13 @@ void LeaderBoardWindow::OnOpen()
 {
     Show(true);
     const int request = ++m_iRequest;
-    if (GPGSManager::instance == nullptr || !GPGSManager::instance->CheckLogin())
+    if (StageContext::Games() == nullptr || !StageContext::Games()->CheckLogin())
     {
         Clear(UITexts::Get("Not signed in to the games server"));
         return;
     }
     Clear(UITexts::Get("Loading..."));
-    GPGSManager::instance->FetchBoard(
+    StageContext::Games()->FetchBoard(
         static_cast<int>(m_RankTexts.size()),
         [this, request](const GPGSManager::Board& board)
         {

@@ -5,6 +5,7 @@
 #include "game/UITexts.h"
 #include "services/GPGSManager.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 
 #include <ctime>
 
@@ -25,9 +26,9 @@ void LoadWindow::OnInitUI()
         {
             continue;
         }
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(button);
+            StageContext::UIRegistry()->OnAddClickSound(button);
         }
         button->OnClick().Add(this, &LoadWindow::OnHide);
     }
@@ -46,9 +47,10 @@ void LoadWindow::OnButtonInit()
 
 void LoadWindow::OnConfirm()
 {
-    if (UIFindManager::instance != nullptr)
+    if (StageContext::UIRegistry() != nullptr)
     {
-        if (UIManager* option = UIFindManager::instance->OnFindUIObject(UIType::MenuUIType, "OptionWindow"))
+        if (UIManager* option =
+                StageContext::UIRegistry()->OnFindUIObject(UIType::MenuUIType, "OptionWindow"))
         {
             option->CallOperation("OnGotoCloudLoad");
         }
@@ -75,11 +77,11 @@ std::string LocalTime(int64_t ms)
 
 std::string ThisDevice()
 {
-    if (GPGSManager::instance == nullptr || !GPGSManager::instance->Progress().starsAndGold)
+    if (StageContext::Games() == nullptr || !StageContext::Games()->Progress().starsAndGold)
     {
         return {};
     }
-    const auto [stars, gold] = GPGSManager::instance->Progress().starsAndGold();
+    const auto [stars, gold] = StageContext::Games()->Progress().starsAndGold();
     return UITexts::Get("This device") + ": " + StarsAndGold(stars, gold);
 }
 } // namespace
@@ -87,12 +89,12 @@ std::string ThisDevice()
 void LoadWindow::OnEnable()
 {
     const int peek = ++m_iPeek;
-    if (m_CompareText == nullptr || GPGSManager::instance == nullptr)
+    if (m_CompareText == nullptr || StageContext::Games() == nullptr)
     {
         return;
     }
     m_CompareText->SetText(UITexts::Get("Checking the cloud copy...") + "\n" + ThisDevice());
-    GPGSManager::instance->PeekCloud(
+    StageContext::Games()->PeekCloud(
         [this, peek](const GPGSManager::CloudCopy& copy)
         {
             if (peek != m_iPeek || m_CompareText == nullptr)
@@ -103,7 +105,7 @@ void LoadWindow::OnEnable()
             if (!copy.reached)
             {
                 cloud =
-                    UITexts::Get(GPGSManager::instance->CheckLogin() ? "The games server does not answer"
+                    UITexts::Get(StageContext::Games()->CheckLogin() ? "The games server does not answer"
                                                                      : "Not signed in to the games server");
             }
             else if (!copy.exists)

@@ -13,6 +13,7 @@
 #include "ui/StagePanelManager.h"
 #include "ui/ThemaButtonManager.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerLoadManager.h"
 
 #include <algorithm>
@@ -35,9 +36,9 @@ void MapThemaManager::OnInitUI()
     m_ThemaButtonManager.clear();
     if (m_SiteButton != nullptr)
     {
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(m_SiteButton);
+            StageContext::UIRegistry()->OnAddClickSound(m_SiteButton);
         }
         m_SiteButton->OnClick().Add(this, &MapThemaManager::OnSiteButton);
     }
@@ -61,9 +62,9 @@ void MapThemaManager::OnInitUI()
         themes += button->m_ThemaType == ThemaButtonManager::ThemaType::OpenThema ? 1 : 0;
     }
     // A record from a build with more themes still opens every theme there is here.
-    if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerLoadManager() != nullptr)
+    if (StageContext::Player() != nullptr && StageContext::Player()->lPlayerLoadManager() != nullptr)
     {
-        const int had = PlayerManager::instacne->lPlayerLoadManager()->SaveData().HadThema();
+        const int had = StageContext::Player()->lPlayerLoadManager()->SaveData().HadThema();
         if (had >= themes)
         {
             Debug::LogWarning("progress: HadThema " + std::to_string(had) + " is beyond the " +

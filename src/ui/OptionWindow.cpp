@@ -10,6 +10,7 @@
 #include "services/SoundManager.h"
 #include "ui/PauseWindowUI.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerLoadManager.h"
 
 TS_REGISTER(OptionWindow, UIManager,
@@ -34,9 +35,9 @@ namespace
 {
 PauseWindowUI* Pause(const std::string& name)
 {
-    return UIFindManager::instance != nullptr
+    return StageContext::UIRegistry() != nullptr
                ? dynamic_cast<PauseWindowUI*>(
-                     UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, name))
+                     StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, name))
                : nullptr;
 }
 } // namespace
@@ -48,9 +49,9 @@ void OptionWindow::OnInitUI()
     for (UIButton* button : m_OptionButton)
     {
         m_OptionImg.push_back(button != nullptr ? button->GetNode()->GetComponent<UIImage>() : nullptr);
-        if (button != nullptr && UIFindManager::instance != nullptr)
+        if (button != nullptr && StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(button);
+            StageContext::UIRegistry()->OnAddClickSound(button);
         }
     }
     using Handler = void (OptionWindow::*)();
@@ -133,20 +134,20 @@ void OptionWindow::OnChangeButtonIcon(bool bAudioisBGM, bool bAudioOn)
 void OptionWindow::OnChangeAudioSprite()
 {
     ++m_iChangeAudioSpriteCount;
-    if (SoundManager::Instance != nullptr)
+    if (StageContext::Sound() != nullptr)
     {
-        OnChangeButtonIcon(false, SoundManager::Instance->SoundOn());
-        OnChangeButtonIcon(true, SoundManager::Instance->BGMOn());
+        OnChangeButtonIcon(false, StageContext::Sound()->SoundOn());
+        OnChangeButtonIcon(true, StageContext::Sound()->BGMOn());
     }
 }
 
 void OptionWindow::OnSoundButtonClick()
 {
-    if (SoundManager::Instance == nullptr)
+    if (StageContext::Sound() == nullptr)
     {
         return;
     }
-    const bool on = SoundManager::Instance->OnSoundButtonClick();
+    const bool on = StageContext::Sound()->OnSoundButtonClick();
     OnChangeButtonIcon(false, on);
     if (PauseWindowUI* pause = Pause(m_PauseWindowName))
     {
@@ -156,11 +157,11 @@ void OptionWindow::OnSoundButtonClick()
 
 void OptionWindow::OnBGMButtonClick()
 {
-    if (SoundManager::Instance == nullptr)
+    if (StageContext::Sound() == nullptr)
     {
         return;
     }
-    const bool on = SoundManager::Instance->OnBGMButtonClick();
+    const bool on = StageContext::Sound()->OnBGMButtonClick();
     OnChangeButtonIcon(true, on);
     if (PauseWindowUI* pause = Pause(m_PauseWindowName))
     {
@@ -171,10 +172,10 @@ void OptionWindow::OnBGMButtonClick()
 void OptionWindow::OnShowLoadWindow()
 {
     // The confirmation lives with the windows over the game, outside the menu's tree.
-    if (m_LoadWindow == nullptr && UIFindManager::instance != nullptr)
+    if (m_LoadWindow == nullptr && StageContext::UIRegistry() != nullptr)
     {
         if (UIManager* load =
-                UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, "LoadWindow"))
+                StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, "LoadWindow"))
         {
             m_LoadWindow = load->GetNode();
         }
@@ -192,10 +193,10 @@ void OptionWindow::StartConnecting()
         m_SaveObject->SetActive(true);
     }
     CancelInvoke("OnSaveDisappear");
-    if (GPGSManager::instance != nullptr)
+    if (StageContext::Games() != nullptr)
     {
-        GPGSManager::instance->ConnectResult().Remove(this, &OptionWindow::OnConnectResult);
-        GPGSManager::instance->ConnectResult().Add(this, &OptionWindow::OnConnectResult);
+        StageContext::Games()->ConnectResult().Remove(this, &OptionWindow::OnConnectResult);
+        StageContext::Games()->ConnectResult().Add(this, &OptionWindow::OnConnectResult);
     }
     StartRoutine("ConnectLoading", ConnectLoading());
 }
@@ -206,13 +207,13 @@ void OptionWindow::OnGotoCloudSave()
     m_ConnectFailResult = m_SaveFail;
     StartConnecting();
     lPlayerLoadManager* progress =
-        PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerLoadManager() : nullptr;
-    if (GPGSManager::instance == nullptr || progress == nullptr)
+        StageContext::Player() != nullptr ? StageContext::Player()->lPlayerLoadManager() : nullptr;
+    if (StageContext::Games() == nullptr || progress == nullptr)
     {
         OnConnectResult(false);
         return;
     }
-    GPGSManager::instance->SaveToCloud(progress->OnGetPlayerJsondata());
+    StageContext::Games()->SaveToCloud(progress->OnGetPlayerJsondata());
 }
 
 void OptionWindow::OnGotoCloudLoad()
@@ -220,12 +221,12 @@ void OptionWindow::OnGotoCloudLoad()
     m_ConnectSuccessResult = m_LoadSuccess;
     m_ConnectFailResult = m_LoadFail;
     StartConnecting();
-    if (GPGSManager::instance == nullptr)
+    if (StageContext::Games() == nullptr)
     {
         OnConnectResult(false);
         return;
     }
-    GPGSManager::instance->LoadFromCloud();
+    StageContext::Games()->LoadFromCloud();
 }
 
 Routine OptionWindow::ConnectLoading()
@@ -245,9 +246,9 @@ Routine OptionWindow::ConnectLoading()
 void OptionWindow::OnConnectResult(bool bSaveResult)
 {
     StopRoutine("ConnectLoading");
-    if (GPGSManager::instance != nullptr)
+    if (StageContext::Games() != nullptr)
     {
-        GPGSManager::instance->ConnectResult().Remove(this, &OptionWindow::OnConnectResult);
+        StageContext::Games()->ConnectResult().Remove(this, &OptionWindow::OnConnectResult);
     }
     if (m_SaveLoadingText != nullptr)
     {

@@ -8,6 +8,7 @@
 #include "game/PlayerManager.h"
 #include "game/SolutionShow.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerInputManager.h"
 
 TS_REGISTER(PauseUI, ButtonManager,
@@ -17,7 +18,7 @@ namespace
 {
 lPlayerInputManager* LaunchInput()
 {
-    return PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerInputManager() : nullptr;
+    return StageContext::Player() != nullptr ? StageContext::Player()->lPlayerInputManager() : nullptr;
 }
 } // namespace
 
@@ -32,13 +33,13 @@ void PauseUI::OnInitUI()
 
 bool PauseUI::ResultWindowShown() const
 {
-    if (UIFindManager::instance == nullptr)
+    if (StageContext::UIRegistry() == nullptr)
     {
         return false;
     }
     for (const char* name : {"SuccessWindow", "FailWindow", "ContinueWindow"})
     {
-        UIManager* window = UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, name);
+        UIManager* window = StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, name);
         if (window != nullptr && window->IsShown())
         {
             return true;
@@ -49,8 +50,8 @@ bool PauseUI::ResultWindowShown() const
 
 UIManager* PauseUI::PauseWindow() const
 {
-    return UIFindManager::instance != nullptr
-               ? UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, PauseWindowName)
+    return StageContext::UIRegistry() != nullptr
+               ? StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, PauseWindowName)
                : nullptr;
 }
 
@@ -63,9 +64,9 @@ void PauseUI::OnTimePause()
         return;
     }
     // Pausing a shown solution ends it: the stage is the player's again.
-    if (SolutionShow::Instance != nullptr && SolutionShow::Instance->Running())
+    if (StageContext::Solution() != nullptr && StageContext::Solution()->Running())
     {
-        SolutionShow::Instance->End();
+        StageContext::Solution()->End();
         return;
     }
     Time::SetTimeScale(0.0f);

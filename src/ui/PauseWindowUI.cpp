@@ -11,6 +11,7 @@
 #include "ui/UIAtiveManager.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectLoadManager.h"
+#include "world/StageContext.h"
 
 TS_REGISTER(PauseWindowUI, UIManager,
             [](TypeBuilder<PauseWindowUI>& t)
@@ -33,9 +34,9 @@ void PauseWindowUI::OnInitUI()
     m_UIType = UIType::InGameWindowUIType;
     for (UIButton* button : m_PauseWindowButton)
     {
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(button);
+            StageContext::UIRegistry()->OnAddClickSound(button);
         }
     }
     using Handler = void (PauseWindowUI::*)();
@@ -51,9 +52,9 @@ void PauseWindowUI::OnInitUI()
     }
     if (m_SolutionButton != nullptr)
     {
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(m_SolutionButton);
+            StageContext::UIRegistry()->OnAddClickSound(m_SolutionButton);
         }
         m_SolutionButton->OnClick().Add(this, &PauseWindowUI::OnShowSolution);
     }
@@ -63,12 +64,12 @@ void PauseWindowUI::OnEnable()
 {
     if (m_SolutionButton != nullptr)
     {
-        m_SolutionButton->GetNode()->SetActive(SolutionShow::Instance != nullptr &&
-                                               SolutionShow::Instance->Offered());
+        m_SolutionButton->GetNode()->SetActive(StageContext::Solution() != nullptr &&
+                                               StageContext::Solution()->Offered());
     }
-    if (UIAtiveManager::Instance != nullptr)
+    if (StageContext::UIActive() != nullptr)
     {
-        UIAtiveManager::Instance->OnInitUIObjectList(GetNode());
+        StageContext::UIActive()->OnInitUIObjectList(GetNode());
     }
 }
 
@@ -87,17 +88,17 @@ namespace
 {
 OptionWindow* Option(const std::string& name)
 {
-    return UIFindManager::instance != nullptr
+    return StageContext::UIRegistry() != nullptr
                ? dynamic_cast<OptionWindow*>(
-                     UIFindManager::instance->OnFindUIObject(UIType::MenuUIType, name))
+                     StageContext::UIRegistry()->OnFindUIObject(UIType::MenuUIType, name))
                : nullptr;
 }
 
 void CountTowardsTheAdvertisement()
 {
-    if (GameProcess::m_lGameProcess != nullptr && GameProcess::m_lGameProcess->successManager() != nullptr)
+    if (StageContext::Process() != nullptr && StageContext::Process()->successManager() != nullptr)
     {
-        GameProcess::m_lGameProcess->successManager()->OnAdReelOpen();
+        StageContext::Process()->successManager()->OnAdReelOpen();
     }
 }
 } // namespace
@@ -108,7 +109,7 @@ void PauseWindowUI::OnGameReStart()
     {
         m_GameQuit.Invoke();
     }
-    GameProcess* process = GameProcess::m_lGameProcess;
+    GameProcess* process = StageContext::Process();
     if (process != nullptr && process->objectLoadManager() != nullptr)
     {
         const StageStuct stage = process->StageInStage();
@@ -122,9 +123,9 @@ void PauseWindowUI::OnShowSolution()
 {
     Show(false);
     Time::SetTimeScale(1.0f);
-    if (SolutionShow::Instance != nullptr)
+    if (StageContext::Solution() != nullptr)
     {
-        SolutionShow::Instance->Begin();
+        StageContext::Solution()->Begin();
     }
 }
 
@@ -134,9 +135,9 @@ void PauseWindowUI::GotoMenu()
     {
         m_GameQuit.Invoke();
     }
-    if (GameProcess::m_lGameProcess != nullptr)
+    if (StageContext::Process() != nullptr)
     {
-        GameProcess::m_lGameProcess->OnMenuReturn(false, false);
+        StageContext::Process()->OnMenuReturn(false, false);
     }
     CountTowardsTheAdvertisement();
     OnContinueButtonClick();
@@ -155,20 +156,20 @@ void PauseWindowUI::OnChangeButtonIcon(bool bAudioisBGM, bool bAudioOn)
 void PauseWindowUI::OnChangeAudioSprite()
 {
     ++m_iChangeAudioSpriteCount;
-    if (SoundManager::Instance != nullptr)
+    if (StageContext::Sound() != nullptr)
     {
-        OnChangeButtonIcon(false, SoundManager::Instance->SoundOn());
-        OnChangeButtonIcon(true, SoundManager::Instance->BGMOn());
+        OnChangeButtonIcon(false, StageContext::Sound()->SoundOn());
+        OnChangeButtonIcon(true, StageContext::Sound()->BGMOn());
     }
 }
 
 void PauseWindowUI::OnSoundButtonClick()
 {
-    if (SoundManager::Instance == nullptr)
+    if (StageContext::Sound() == nullptr)
     {
         return;
     }
-    const bool on = SoundManager::Instance->OnSoundButtonClick();
+    const bool on = StageContext::Sound()->OnSoundButtonClick();
     OnChangeButtonIcon(false, on);
     if (OptionWindow* option = Option(m_OptionName))
     {
@@ -178,11 +179,11 @@ void PauseWindowUI::OnSoundButtonClick()
 
 void PauseWindowUI::OnBGMButtonClick()
 {
-    if (SoundManager::Instance == nullptr)
+    if (StageContext::Sound() == nullptr)
     {
         return;
     }
-    const bool on = SoundManager::Instance->OnBGMButtonClick();
+    const bool on = StageContext::Sound()->OnBGMButtonClick();
     OnChangeButtonIcon(true, on);
     if (OptionWindow* option = Option(m_OptionName))
     {

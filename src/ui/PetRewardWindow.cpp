@@ -11,6 +11,7 @@
 #include "ui/TabButton.h"
 #include "ui/ThemaButtonManager.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerLoadManager.h"
 #include "world/lPlayerManager.h"
 
@@ -46,9 +47,9 @@ void PetRewardWindow::OnInitUI()
     }
     if (m_ReturnButton != nullptr)
     {
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(m_ReturnButton);
+            StageContext::UIRegistry()->OnAddClickSound(m_ReturnButton);
         }
         m_ReturnButton->OnClick().Add(this, &PetRewardWindow::OnReturn);
     }
@@ -79,21 +80,21 @@ void PetRewardWindow::OnInitUIText(int Idx, const std::string& PetName, const st
     }
 
     int stages = 0;
-    if (UIFindManager::instance != nullptr)
+    if (StageContext::UIRegistry() != nullptr)
     {
-        if (auto* thema = dynamic_cast<ThemaButtonManager*>(
-                UIFindManager::instance->OnFindUIObject(UIType::MenuUIType, "Thema" + std::to_string(Idx))))
+        if (auto* thema = dynamic_cast<ThemaButtonManager*>(StageContext::UIRegistry()->OnFindUIObject(
+                UIType::MenuUIType, "Thema" + std::to_string(Idx))))
         {
             stages = thema->iStageCount();
         }
     }
     lPlayerLoadManager* progress =
-        lPlayerManager::instacne != nullptr ? lPlayerManager::instacne->lPlayerLoadManager() : nullptr;
+        StageContext::Player() != nullptr ? StageContext::Player()->lPlayerLoadManager() : nullptr;
     const int stars = progress != nullptr ? progress->SaveData().OnGetThemaSumStar(Idx, stages) : 0;
     const int required = RequiredStars(stages);
     // An earned pet shows whole even on a theme shorter than the stars asked for.
     const bool owned =
-        PetManager::instance != nullptr && PetManager::instance->OnHasPet(static_cast<PetType>(Idx));
+        StageContext::Pets() != nullptr && StageContext::Pets()->OnHasPet(static_cast<PetType>(Idx));
     const float share = owned ? 1.0f : static_cast<float>(stars) / static_cast<float>(required);
     if (share >= 1.0f)
     {

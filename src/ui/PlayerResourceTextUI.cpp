@@ -3,6 +3,7 @@
 #include "engine/Node.h"
 #include "engine/ui/UIText.h"
 #include "game/PlayerManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerResource.h"
 
 TS_REGISTER(PlayerResourceTextUI, UIManager,
@@ -18,7 +19,7 @@ namespace
 {
 lPlayerResource* Gold()
 {
-    return PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerResource() : nullptr;
+    return StageContext::Player() != nullptr ? StageContext::Player()->lPlayerResource() : nullptr;
 }
 } // namespace
 

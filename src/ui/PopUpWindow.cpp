@@ -7,6 +7,7 @@
 #include "game/PlayerManager.h"
 #include "ui/PauseWindowUI.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerInputManager.h"
 
 TS_REGISTER(PopUpWindow, UIManager,
@@ -28,12 +29,12 @@ void PopUpWindow::OnInitUI()
 void PopUpWindow::HookPauseQuit()
 {
     // The pause window may start after the banner; the first showing catches up then.
-    if (UIFindManager::instance == nullptr)
+    if (StageContext::UIRegistry() == nullptr)
     {
         return;
     }
     if (auto* pause = dynamic_cast<PauseWindowUI*>(
-            UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, PauseWindowUI::kName)))
+            StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, PauseWindowUI::kName)))
     {
         if (!pause->GameQuit().Contains(this, &PopUpWindow::OnGameDisable))
         {
@@ -61,9 +62,9 @@ void PopUpWindow::OnPlayAni(int Idx)
     {
         m_PopupAni->SetTrigger("Active");
     }
-    if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerInputManager() != nullptr)
+    if (StageContext::Player() != nullptr && StageContext::Player()->lPlayerInputManager() != nullptr)
     {
-        PlayerManager::instacne->lPlayerInputManager()->OnReStartInputKey();
+        StageContext::Player()->lPlayerInputManager()->OnReStartInputKey();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "services/SoundManager.h"
+#include "world/StageContext.h"
 
 TS_REGISTER(PurchaseProductWindow, UIManager,
             [](TypeBuilder<PurchaseProductWindow>& t)
@@ -25,9 +26,9 @@ void PurchaseProductWindow::OnInitUI()
 {
     NameAfterNode(UIType::WindowUIType);
     m_UIObjectSource = GetNode()->GetComponent<AudioSource>();
-    if (m_UIObjectSource != nullptr && SoundManager::Instance != nullptr)
+    if (m_UIObjectSource != nullptr && StageContext::Sound() != nullptr)
     {
-        SoundManager::Instance->OnAddSoundList(m_UIObjectSource);
+        StageContext::Sound()->OnAddSoundList(m_UIObjectSource);
     }
 }
 

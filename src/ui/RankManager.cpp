@@ -4,6 +4,7 @@
 #include "engine/ui/UIButton.h"
 #include "services/GPGSManager.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 
 TS_REGISTER(RankManager, Behaviour,
             [](TypeBuilder<RankManager>& t)
@@ -23,17 +24,17 @@ void RankManager::Start()
         return;
     }
     MyButton->OnClick().Add(this, &RankManager::OnShowScoreBoard);
-    if (UIFindManager::instance != nullptr)
+    if (StageContext::UIRegistry() != nullptr)
     {
-        UIFindManager::instance->OnAddClickSound(MyButton);
+        StageContext::UIRegistry()->OnAddClickSound(MyButton);
     }
 }
 
 void RankManager::OnShowScoreBoard()
 {
-    if (GPGSManager::instance != nullptr)
+    if (StageContext::Games() != nullptr)
     {
-        GPGSManager::instance->LeaderBoard().OnReaderBtnClick(GPGSLeaderBoard::ReaderBoardInputKey::ShowKey,
+        StageContext::Games()->LeaderBoard().OnReaderBtnClick(GPGSLeaderBoard::ReaderBoardInputKey::ShowKey,
                                                               0);
     }
 }

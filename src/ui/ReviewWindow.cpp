@@ -4,6 +4,7 @@
 #include "engine/WebAddress.h"
 #include "engine/ui/UIButton.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 
 TS_REGISTER(ReviewWindow, UIManager,
             [](TypeBuilder<ReviewWindow>& t)
@@ -23,9 +24,9 @@ void ReviewWindow::OnInitUI()
     }
     for (UIButton* button : m_ReviewButton)
     {
-        if (button != nullptr && UIFindManager::instance != nullptr)
+        if (button != nullptr && StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(button);
+            StageContext::UIRegistry()->OnAddClickSound(button);
         }
     }
     if (m_ReviewButton.size() > 0 && m_ReviewButton[0] != nullptr)

@@ -6,6 +6,7 @@
 #include "game/UITexts.h"
 #include "services/SoundManager.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 
 #include <array>
 #include <cmath>
@@ -88,17 +89,17 @@ void SettingsWindow::OnInitUI()
         if (UIButton* button = m_ValueButtons[i])
         {
             button->OnClick().Add(this, handlers[i]);
-            if (UIFindManager::instance != nullptr)
+            if (StageContext::UIRegistry() != nullptr)
             {
-                UIFindManager::instance->OnAddClickSound(button);
+                StageContext::UIRegistry()->OnAddClickSound(button);
             }
         }
     }
     for (UIButton* button : {m_CloseButton, m_OpenButton})
     {
-        if (button != nullptr && UIFindManager::instance != nullptr)
+        if (button != nullptr && StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(button);
+            StageContext::UIRegistry()->OnAddClickSound(button);
         }
     }
     if (m_CloseButton != nullptr)
@@ -195,9 +196,9 @@ void SettingsWindow::OnStep(Row row)
     case RowCount:
         return;
     }
-    if ((row == MusicVolume || row == SoundVolume) && SoundManager::Instance != nullptr)
+    if ((row == MusicVolume || row == SoundVolume) && StageContext::Sound() != nullptr)
     {
-        SoundManager::Instance->OnVolumeChanged();
+        StageContext::Sound()->OnVolumeChanged();
     }
     Refresh();
 }

@@ -8,6 +8,7 @@
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
 #include "world/ObjectLoadManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerLoadManager.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ namespace
 {
 lPlayerLoadManager* Progress()
 {
-    return PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerLoadManager() : nullptr;
+    return StageContext::Player() != nullptr ? StageContext::Player()->lPlayerLoadManager() : nullptr;
 }
 
 void ShowImage(UIImage* image, bool shown)
@@ -124,7 +125,7 @@ void StageButtonManager::OnChangeNumberImg()
 
 void StageButtonManager::OnButtonClick()
 {
-    GameProcess* process = GameProcess::m_lGameProcess;
+    GameProcess* process = StageContext::Process();
     if (!m_bUnlockStage || process == nullptr || process->objectLoadManager() == nullptr)
     {
         return;

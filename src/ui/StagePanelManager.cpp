@@ -12,6 +12,7 @@
 #include "game/UITexts.h"
 #include "ui/StageButtonManager.h"
 #include "world/ObjectPool.h"
+#include "world/StageContext.h"
 
 #include <cmath>
 
@@ -131,9 +132,9 @@ void StagePanelManager::OnInitStage(const std::vector<std::string>& stageTexts, 
             break;
         }
     }
-    if (ObjectPool::Instance != nullptr)
+    if (StageContext::Pool() != nullptr)
     {
-        ObjectPool::Instance->OnStageObjectPool(ThemaIdx);
+        StageContext::Pool()->OnStageObjectPool(ThemaIdx);
     }
     for (Node* arrow : m_ButtonObjects)
     {
@@ -160,9 +161,9 @@ void StagePanelManager::SetTitle()
 
 void StagePanelManager::OnRenewStageButton(bool bReturn1Page)
 {
-    if (ObjectPool::Instance != nullptr)
+    if (StageContext::Pool() != nullptr)
     {
-        ObjectPool::Instance->OnStageObjectPool(m_ThemaIdx);
+        StageContext::Pool()->OnStageObjectPool(m_ThemaIdx);
     }
     SetTitle();
     if (bReturn1Page)

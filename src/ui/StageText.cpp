@@ -4,6 +4,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/GameProcess.h"
 #include "world/ObjectLoadManager.h"
+#include "world/StageContext.h"
 
 TS_REGISTER(StageText, UIManager,
             [](TypeBuilder<StageText>& t)
@@ -16,21 +17,21 @@ TS_REGISTER(StageText, UIManager,
 void StageText::OnInitUI()
 {
     NameAfterNode(UIType::InGameWindowUIType);
-    if (GameProcess::m_lGameProcess != nullptr && GameProcess::m_lGameProcess->objectLoadManager() != nullptr)
+    if (StageContext::Process() != nullptr && StageContext::Process()->objectLoadManager() != nullptr)
     {
-        GameProcess::m_lGameProcess->objectLoadManager()->GameStartDelegate().Add(
-            this, &StageText::OnSetStageThema);
+        StageContext::Process()->objectLoadManager()->GameStartDelegate().Add(this,
+                                                                              &StageText::OnSetStageThema);
     }
 }
 
 void StageText::OnSetStageThema()
 {
-    if (GameProcess::m_lGameProcess == nullptr || m_StageTextImg.size() < 2 || m_StageTextImg[0] == nullptr ||
+    if (StageContext::Process() == nullptr || m_StageTextImg.size() < 2 || m_StageTextImg[0] == nullptr ||
         m_StageTextImg[1] == nullptr)
     {
         return;
     }
-    const StageStuct stage = GameProcess::m_lGameProcess->StageInStage();
+    const StageStuct stage = StageContext::Process()->StageInStage();
     if (m_ThemaTextImg != nullptr)
     {
         m_ThemaTextImg->SetSprite(strCount + std::to_string(stage.iThema + 1));

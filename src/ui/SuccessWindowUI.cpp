@@ -15,6 +15,7 @@
 #include "ui/UIFindManager.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerLoadManager.h"
 #include "world/lPlayerResource.h"
 
@@ -35,7 +36,7 @@ namespace
 {
 lPlayerLoadManager* Progress()
 {
-    return PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerLoadManager() : nullptr;
+    return StageContext::Player() != nullptr ? StageContext::Player()->lPlayerLoadManager() : nullptr;
 }
 } // namespace
 
@@ -55,37 +56,37 @@ void SuccessWindowUI::OnInitUI()
     {
         if (UIButton* button = m_SuccessWindowButton[i])
         {
-            if (UIFindManager::instance != nullptr)
+            if (StageContext::UIRegistry() != nullptr)
             {
-                UIFindManager::instance->OnAddClickSound(button);
+                StageContext::UIRegistry()->OnAddClickSound(button);
             }
             button->OnClick().Add(this, handlers[i]);
         }
     }
-    if (PetManager::instance != nullptr)
+    if (StageContext::Pets() != nullptr)
     {
-        m_OnSuccessButtonClick.Add(PetManager::instance,
+        m_OnSuccessButtonClick.Add(StageContext::Pets(),
                                    static_cast<void (PetManager::*)()>(&PetManager::OnPetRewardEvent));
     }
     m_SuccessSound = GetNode()->GetComponent<AudioSource>();
-    if (m_SuccessSound != nullptr && SoundManager::Instance != nullptr)
+    if (m_SuccessSound != nullptr && StageContext::Sound() != nullptr)
     {
-        SoundManager::Instance->OnAddSoundList(m_SuccessSound);
+        StageContext::Sound()->OnAddSoundList(m_SuccessSound);
     }
 }
 
 void SuccessWindowUI::OnEnable()
 {
-    if (UIAtiveManager::Instance != nullptr)
+    if (StageContext::UIActive() != nullptr)
     {
-        UIAtiveManager::Instance->OnInitUIObjectList(GetNode());
+        StageContext::UIActive()->OnInitUIObjectList(GetNode());
     }
 }
 
 int SuccessWindowUI::BallsLeft() const
 {
     auto* balls =
-        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects() : nullptr;
+        StageContext::Registry() != nullptr ? StageContext::Registry()->OnGetBallObjects() : nullptr;
     return balls != nullptr ? static_cast<int>(balls->size()) : 0;
 }
 
@@ -98,9 +99,9 @@ void SuccessWindowUI::OnSucceessWindowOpen()
         m_ScoreImg->SetSprite(m_NumberPath + std::to_string(GoldFor(n)));
     }
     m_StarIdx = StarsFor(n);
-    if (PlayerManager::instacne != nullptr && PlayerManager::instacne->lPlayerResource() != nullptr)
+    if (StageContext::Player() != nullptr && StageContext::Player()->lPlayerResource() != nullptr)
     {
-        PlayerManager::instacne->lPlayerResource()->OnCaculationScore(n, m_StarIdx);
+        StageContext::Player()->lPlayerResource()->OnCaculationScore(n, m_StarIdx);
     }
     if (m_SucessWindowAni != nullptr)
     {
@@ -116,15 +117,15 @@ void SuccessWindowUI::OnAddPlayerGold(int Muti)
 {
     // Counted again here: the balls still in the stage are those of the clear.
     const int n = BallsLeft();
-    if (PlayerManager::instacne == nullptr)
+    if (StageContext::Player() == nullptr)
     {
         return;
     }
-    if (auto* resource = PlayerManager::instacne->lPlayerResource())
+    if (auto* resource = StageContext::Player()->lPlayerResource())
     {
         resource->OnAddGold(Muti * GoldFor(n));
     }
-    if (auto* progress = PlayerManager::instacne->lPlayerLoadManager())
+    if (auto* progress = StageContext::Player()->lPlayerLoadManager())
     {
         progress->OnPlayerJsonDataSave(StarsFor(n));
     }
@@ -145,7 +146,7 @@ void SuccessWindowUI::OnGetGameClearRewardGold()
 
 void SuccessWindowUI::OnShowReelAd()
 {
-    AdManagerClass* ads = AdManagerClass::instacne;
+    AdManagerClass* ads = StageContext::Ads();
     if (ads == nullptr || !ads->OnAdShow(Advertising::AdType::ReelRewardVideo))
     {
         return; // no video now: the window stays as it is
@@ -180,21 +181,21 @@ bool SuccessWindowUI::OnPlayerHasSumThemaStar()
     OnGetGameClearRewardGold();
     // The pets own the reward event; with none bound there is nothing to hand over to, and the
     // button goes on with its own action rather than leave the player on an empty screen.
-    GameProcess* process = GameProcess::m_lGameProcess;
+    GameProcess* process = StageContext::Process();
     lPlayerLoadManager* progress = Progress();
     if (!m_OnSuccessButtonClick.HasTargets() || process == nullptr || progress == nullptr ||
-        UIFindManager::instance == nullptr)
+        StageContext::UIRegistry() == nullptr)
     {
         return false;
     }
     // A theme whose pet is owned already goes on as usual.
-    if (PetManager::instance != nullptr && !PetManager::instance->OnEnableHasPet())
+    if (StageContext::Pets() != nullptr && !StageContext::Pets()->OnEnableHasPet())
     {
         return false;
     }
     const int thema = process->StageInStage().iThema;
     auto* button = dynamic_cast<ThemaButtonManager*>(
-        UIFindManager::instance->OnFindUIObject(UIType::MenuUIType, strThema + std::to_string(thema)));
+        StageContext::UIRegistry()->OnFindUIObject(UIType::MenuUIType, strThema + std::to_string(thema)));
     const int c = button != nullptr ? button->iStageCount() : 0;
     if (c == 0 || progress->SaveData().OnGetThemaSumStar(thema, c) < 3 * c)
     {
@@ -206,7 +207,7 @@ bool SuccessWindowUI::OnPlayerHasSumThemaStar()
 
 void SuccessWindowUI::OnDataSave()
 {
-    if (GameProcess* process = GameProcess::m_lGameProcess)
+    if (GameProcess* process = StageContext::Process())
     {
         StageStuct stage = process->StageInStage();
         stage.OnAddStageIdx(0, 1);
@@ -220,7 +221,7 @@ void SuccessWindowUI::OnGotoNextStage()
     {
         return;
     }
-    GameProcess* process = GameProcess::m_lGameProcess;
+    GameProcess* process = StageContext::Process();
     if (process == nullptr || process->objectLoadManager() == nullptr)
     {
         return;
@@ -241,7 +242,7 @@ void SuccessWindowUI::OnGotoNextStage()
             record.SetHadThema(record.HadThema() + 1);
         }
     }
-    UIFindManager* ui = UIFindManager::instance;
+    UIFindManager* ui = StageContext::UIRegistry();
     if (ui != nullptr)
     {
         if (UIManager* map = ui->OnFindUIObject(UIType::MenuUIType, m_ThemaKey))
@@ -273,7 +274,7 @@ void SuccessWindowUI::OnGameReStart()
     {
         return;
     }
-    GameProcess* process = GameProcess::m_lGameProcess;
+    GameProcess* process = StageContext::Process();
     if (process != nullptr && process->objectLoadManager() != nullptr)
     {
         const StageStuct stage = process->StageInStage();
@@ -292,7 +293,7 @@ void SuccessWindowUI::GotoMenu()
     {
         return;
     }
-    GameProcess* process = GameProcess::m_lGameProcess;
+    GameProcess* process = StageContext::Process();
     if (process == nullptr)
     {
         return;

@@ -6,6 +6,7 @@
 #include "ui/ItemPanel.h"
 #include "ui/ItemShopWindow.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 
 TS_REGISTER(TabButton, UIManager,
             [](TypeBuilder<TabButton>& t)
@@ -25,9 +26,9 @@ void TabButton::OnInitUI()
     m_TabImg = GetNode()->GetComponent<UIImage>();
     if (m_Button != nullptr)
     {
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(m_Button);
+            StageContext::UIRegistry()->OnAddClickSound(m_Button);
         }
         m_Button->OnClick().Add(this, &TabButton::OnBallItemClick);
     }

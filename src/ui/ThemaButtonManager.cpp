@@ -11,6 +11,7 @@
 #include "pets/PetManager.h"
 #include "ui/StagePanelManager.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerLoadManager.h"
 
 TS_REGISTER(ThemaButtonManager, ButtonManager,
@@ -30,7 +31,7 @@ namespace
 {
 lPlayerLoadManager* Progress()
 {
-    return PlayerManager::instacne != nullptr ? PlayerManager::instacne->lPlayerLoadManager() : nullptr;
+    return StageContext::Player() != nullptr ? StageContext::Player()->lPlayerLoadManager() : nullptr;
 }
 } // namespace
 
@@ -116,9 +117,9 @@ void ThemaButtonManager::OnCaculationSumStar()
         m_SumStarText->SetText(std::to_string(sum) + "/" + std::to_string(3 * c));
     }
     // Ownership of the pets follows from the saved stars, so it is counted again every time.
-    if (c > 0 && sum == 3 * c && PetManager::instance != nullptr)
+    if (c > 0 && sum == 3 * c && StageContext::Pets() != nullptr)
     {
-        PetManager::instance->OnLoadPet(m_ThemaIdx);
+        StageContext::Pets()->OnLoadPet(m_ThemaIdx);
     }
 }
 
@@ -169,7 +170,7 @@ void ThemaButtonManager::OnbuttonClick()
 
 void ThemaButtonManager::OnMenuUIDisalbe()
 {
-    UIFindManager* ui = UIFindManager::instance;
+    UIFindManager* ui = StageContext::UIRegistry();
     if (ui == nullptr)
     {
         return;

@@ -4,6 +4,7 @@
 #include "engine/ui/UIButton.h"
 #include "game/GameProcess.h"
 #include "world/ObjectPool.h"
+#include "world/StageContext.h"
 
 TS_REGISTER(ThemaReturnButton, ButtonManager,
             [](TypeBuilder<ThemaReturnButton>& t)
@@ -21,12 +22,12 @@ void ThemaReturnButton::OnInitUI()
 
 void ThemaReturnButton::ThemaButtonReturn()
 {
-    if (GameProcess::m_lGameProcess != nullptr)
+    if (StageContext::Process() != nullptr)
     {
-        GameProcess::m_lGameProcess->OnMenuReturn(true, true);
+        StageContext::Process()->OnMenuReturn(true, true);
     }
-    if (ObjectPool::Instance != nullptr)
+    if (StageContext::Pool() != nullptr)
     {
-        ObjectPool::Instance->OnDestroyObjects();
+        StageContext::Pool()->OnDestroyObjects();
     }
 }

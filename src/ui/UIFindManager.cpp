@@ -8,6 +8,7 @@
 #include "ui/OptionWindow.h"
 #include "ui/PauseWindowUI.h"
 #include "ui/UIManager.h"
+#include "world/StageContext.h"
 
 TS_REGISTER(UIFindManager, Behaviour,
             [](TypeBuilder<UIFindManager>& t)
@@ -39,13 +40,13 @@ void UIFindManager::Awake()
 
 void UIFindManager::Start()
 {
-    if (SoundManager::Instance != nullptr && m_ButtonClickSound != nullptr)
+    if (StageContext::Sound() != nullptr && m_ButtonClickSound != nullptr)
     {
-        SoundManager::Instance->OnAddSoundList(m_ButtonClickSound);
+        StageContext::Sound()->OnAddSoundList(m_ButtonClickSound);
     }
-    if (SoundManager::Instance != nullptr)
+    if (StageContext::Sound() != nullptr)
     {
-        SoundManager::Instance->ChangeAudioSprite().Add(this, &UIFindManager::OnChangeAudioSprite);
+        StageContext::Sound()->ChangeAudioSprite().Add(this, &UIFindManager::OnChangeAudioSprite);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "engine/ui/UIRect.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 
 TS_REGISTER(UIManager, Behaviour,
             [](TypeBuilder<UIManager>& t)
@@ -17,9 +18,9 @@ void UIManager::Start()
 {
     m_RectTransform = GetNode()->GetComponent<UIRect>();
     OnInitUI();
-    if (UIFindManager::instance != nullptr)
+    if (StageContext::UIRegistry() != nullptr)
     {
-        UIFindManager::instance->OnInit(this, m_UIType, m_strUIName);
+        StageContext::UIRegistry()->OnInit(this, m_UIType, m_strUIName);
     }
     OnAdjustResolution();
 }

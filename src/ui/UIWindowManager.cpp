@@ -1,13 +1,14 @@
 #include "ui/UIWindowManager.h"
 
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 
 TS_REGISTER(UIWindowManager, UIManager, [](TypeBuilder<UIWindowManager>&) {})
 
 void UIWindowManager::OnEnable()
 {
-    if (UIFindManager::instance != nullptr)
+    if (StageContext::UIRegistry() != nullptr)
     {
-        UIFindManager::instance->OnActiveWindow(GetNode());
+        StageContext::UIRegistry()->OnActiveWindow(GetNode());
     }
 }

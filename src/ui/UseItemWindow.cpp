@@ -13,6 +13,7 @@
 #include "world/BuffItemInterface.h"
 #include "world/CannonInterface.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerInputManager.h"
 #include "world/lPlayerInventoryManager.h"
 #include "world/lPlayerManager.h"
@@ -40,13 +41,12 @@ constexpr BuffItemType kKinds[] = {BuffItemType::Orbit_trajectory, BuffItemType:
 
 lPlayerInventoryManager* Inventory()
 {
-    return lPlayerManager::instacne != nullptr ? lPlayerManager::instacne->lPlayerInventoryManager()
-                                               : nullptr;
+    return StageContext::Player() != nullptr ? StageContext::Player()->lPlayerInventoryManager() : nullptr;
 }
 
 lPlayerInputManager* LaunchInput()
 {
-    return lPlayerManager::instacne != nullptr ? lPlayerManager::instacne->lPlayerInputManager() : nullptr;
+    return StageContext::Player() != nullptr ? StageContext::Player()->lPlayerInputManager() : nullptr;
 }
 } // namespace
 
@@ -66,9 +66,9 @@ void UseItemWindow::OnInitUI()
         {
             continue;
         }
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(button);
+            StageContext::UIRegistry()->OnAddClickSound(button);
         }
         switch (kKinds[i])
         {
@@ -88,24 +88,24 @@ void UseItemWindow::OnInitUI()
     }
     if (m_GotoShopButton != nullptr)
     {
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(m_GotoShopButton);
+            StageContext::UIRegistry()->OnAddClickSound(m_GotoShopButton);
         }
         m_GotoShopButton->OnClick().Add(this, &UseItemWindow::OnShowShop);
     }
     if (m_OpenInventoryButton != nullptr)
     {
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
-            UIFindManager::instance->OnAddClickSound(m_OpenInventoryButton);
+            StageContext::UIRegistry()->OnAddClickSound(m_OpenInventoryButton);
         }
         m_OpenInventoryButton->OnClick().Add(this, &UseItemWindow::OnItemInventoryAtive);
     }
-    if (GameProcess::m_lGameProcess != nullptr && GameProcess::m_lGameProcess->successManager() != nullptr)
+    if (StageContext::Process() != nullptr && StageContext::Process()->successManager() != nullptr)
     {
-        GameProcess::m_lGameProcess->successManager()->StageEndFuction().Add(
-            this, &UseItemWindow::OnCloseInventory);
+        StageContext::Process()->successManager()->StageEndFuction().Add(this,
+                                                                         &UseItemWindow::OnCloseInventory);
     }
     SetDrawerX(-m_fInventoryWidth);
 }
@@ -128,8 +128,7 @@ void UseItemWindow::OnSpendItem(BuffItemType Itemtype)
     {
         return;
     }
-    const bool proceeding =
-        GameProcess::m_lGameProcess != nullptr && GameProcess::m_lGameProcess->bGameProceeding();
+    const bool proceeding = StageContext::Process() != nullptr && StageContext::Process()->bGameProceeding();
     if (OnCannonHasBuff(Itemtype) || !proceeding || !bEnableTouch)
     {
         return;
@@ -160,7 +159,7 @@ void UseItemWindow::OnShowShop()
 
 bool UseItemWindow::OnCannonHasBuff(BuffItemType BuffType) const
 {
-    ObjectfindManager* registry = ObjectfindManager::instance;
+    ObjectfindManager* registry = StageContext::Registry();
     ObjectList* cannons = registry != nullptr ? registry->OnGetCannonObjects() : nullptr;
     if (cannons == nullptr || cannons->empty())
     {

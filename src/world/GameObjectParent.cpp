@@ -6,6 +6,7 @@
 #include "engine/SpriteRenderer.h"
 #include "services/SoundManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 
 TS_REGISTER(GameObjectParent, Behaviour,
             [](TypeBuilder<GameObjectParent>& t)
@@ -52,9 +53,9 @@ ObjectType GameObjectParent::KindOfTag(const std::string& tag, ObjectType curren
 void GameObjectParent::OnInitObject()
 {
     m_ObjectType = KindOfTag(GetNode()->Tag(), m_ObjectType);
-    if (ObjectfindManager::instance != nullptr)
+    if (StageContext::Registry() != nullptr)
     {
-        ObjectfindManager::instance->Oninit(this, m_ObjectType);
+        StageContext::Registry()->Oninit(this, m_ObjectType);
     }
 }
 
@@ -66,16 +67,16 @@ void GameObjectParent::OnSoundRegistration()
         return;
     }
     m_ObjectSound = GetNode()->GetComponent<AudioSource>();
-    if (m_ObjectSound == nullptr || SoundManager::Instance == nullptr)
+    if (m_ObjectSound == nullptr || StageContext::Sound() == nullptr)
     {
         return;
     }
     if (m_bAudioisSound)
     {
-        SoundManager::Instance->OnAddSoundList(m_ObjectSound);
+        StageContext::Sound()->OnAddSoundList(m_ObjectSound);
     }
     else
     {
-        SoundManager::Instance->OnAddBGMList(m_ObjectSound);
+        StageContext::Sound()->OnAddBGMList(m_ObjectSound);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/SpriteRenderer.h"
 #include "world/MapPatten.h"
+#include "world/StageContext.h"
 #include "world/lGameProcessData.h"
 
 TS_REGISTER(MapManager, StaticObject,
@@ -18,10 +19,10 @@ TS_REGISTER(MapManager, StaticObject,
 void MapManager::Start()
 {
     m_ObjectType = ObjectType::Map;
-    if (lGameProcessData::m_lGameProcessData != nullptr)
+    if (StageContext::ProcessData() != nullptr)
     {
         void (MapManager::*toMenu)() = &MapManager::OnInitMap;
-        lGameProcessData::m_lGameProcessData->GameQuit().Add(this, toMenu);
+        StageContext::ProcessData()->GameQuit().Add(this, toMenu);
     }
     OnInitObject();
 }
@@ -40,9 +41,8 @@ void MapManager::OnSetThemeClip()
     {
         return;
     }
-    const int theme = lGameProcessData::m_lGameProcessData != nullptr
-                          ? lGameProcessData::m_lGameProcessData->StageInStage().iThema
-                          : 0;
+    const int theme =
+        StageContext::ProcessData() != nullptr ? StageContext::ProcessData()->StageInStage().iThema : 0;
     // A theme without its own music keeps the clip it has rather than reading past the list.
     if (theme < 0 || static_cast<size_t>(theme) >= m_AudioClips.size())
     {

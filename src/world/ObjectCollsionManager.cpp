@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 #include "world/StaticObject.h"
 
 TS_REGISTER(ObjectCollsionManager, Behaviour, [](TypeBuilder<ObjectCollsionManager>&) {})
@@ -12,8 +13,8 @@ void ObjectCollsionManager::OnFindCollsionObjects(StaticObject* ObstructionObjec
     {
         return;
     }
-    ObjectInterface* found = ObjectfindManager::instance != nullptr
-                                 ? ObjectfindManager::instance->OnFindGameObject(BallObject)
+    ObjectInterface* found = StageContext::Registry() != nullptr
+                                 ? StageContext::Registry()->OnFindGameObject(BallObject)
                                  : nullptr;
     if (found == nullptr)
     {

@@ -18,6 +18,7 @@
 #include "world/MapManager.h"
 #include "world/ObjectPool.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 #include "world/lGameProcessData.h"
 #include "world/lPlayerBallManager.h"
 #include "world/lPlayerInputManager.h"
@@ -51,7 +52,7 @@ Vector3 MuzzleOf(GameObjectParent* launcher)
 lPlayerManager* ObjectLoadManager::Player() const
 {
     return m_PlayerManager.Get() != nullptr ? static_cast<lPlayerManager*>(m_PlayerManager.Get())
-                                            : lPlayerManager::instacne;
+                                            : StageContext::Player();
 }
 
 std::string ObjectLoadManager::StageResourceName(int ThemaIdx, int iStageIdx) const
@@ -71,7 +72,7 @@ bool ObjectLoadManager::OnReadStage(std::string_view text, std::string_view reso
     }
     // A piece whose template is missing would leave a stage that is not the one its author made
     // (without its floors a ball falls through; without its targets it is cleared at once).
-    for (size_t i = 0; whole && map != nullptr && error.empty() && ObjectPool::Instance != nullptr &&
+    for (size_t i = 0; whole && map != nullptr && error.empty() && StageContext::Pool() != nullptr &&
                        i < map->m_ObjectParentList.size();
          ++i)
     {
@@ -79,10 +80,10 @@ bool ObjectLoadManager::OnReadStage(std::string_view text, std::string_view reso
         const bool named =
             e.m_eObjectType == ObjectType::ObstructionObject || e.m_eObjectType == ObjectType::Floor ||
             e.m_eObjectType == ObjectType::GoalInObject || e.m_eObjectType == ObjectType::PuzzleObject;
-        if (named && ObjectPool::Instance->IdleCount(e.ObjectName()) < 0)
+        if (named && StageContext::Pool()->IdleCount(e.ObjectName()) < 0)
         {
             error = "m_ObjectParentList[" + std::to_string(i) +
-                    "].strName: " + ObjectPool::Instance->WhyMissing(e.ObjectName());
+                    "].strName: " + StageContext::Pool()->WhyMissing(e.ObjectName());
         }
     }
     if (map == nullptr || !error.empty())
@@ -145,10 +146,10 @@ bool ObjectLoadManager::OnLoadStageObject(int ThemaIdx, int iStageIdx)
 {
     // The stage screen knows how many stages the open theme offers; without one, the theme's folder does.
     int stageCount = -1;
-    if (UIFindManager::instance != nullptr)
+    if (StageContext::UIRegistry() != nullptr)
     {
         auto* panel = dynamic_cast<StagePanelManager*>(
-            UIFindManager::instance->OnFindUIObject(UIType::MenuUIType, "StageMask"));
+            StageContext::UIRegistry()->OnFindUIObject(UIType::MenuUIType, "StageMask"));
         // Only once it has been built for this theme (a stage started by --stage never opened it).
         if (panel != nullptr && panel->iThemaIdx() == ThemaIdx && panel->StageIdxLength() > 0)
         {
@@ -193,7 +194,7 @@ void ObjectLoadManager::OnLoadMap()
     {
         m_GameStartDelegate.Invoke();
     }
-    lGameProcessData* process = lGameProcessData::m_lGameProcessData;
+    lGameProcessData* process = StageContext::ProcessData();
     if (process != nullptr && process->lSuccessManager() != nullptr)
     {
         process->lSuccessManager()->SetBallEndFuction(OnVoidDelegate{});
@@ -270,9 +271,9 @@ void ObjectLoadManager::OnLoadMap()
     m_HasParentObject.clear();
 
     PlayerLoad();
-    if (UIFindManager::instance != nullptr)
+    if (StageContext::UIRegistry() != nullptr)
     {
-        UIFindManager::instance->OnInGameUIAtive(true);
+        StageContext::UIRegistry()->OnInGameUIAtive(true);
     }
 }
 
@@ -308,9 +309,9 @@ void ObjectLoadManager::PlayerLoad()
         player->lPlayerBallManager()->SetCanThrowBallCount(m_MapData->iBallCount);
     }
     m_LoadCompleteDelegate.Invoke();
-    if (ObjectfindManager::instance != nullptr)
+    if (StageContext::Registry() != nullptr)
     {
-        ObjectfindManager::instance->BallListInput().Invoke();
+        StageContext::Registry()->BallListInput().Invoke();
     }
 }
 
@@ -331,8 +332,8 @@ void ObjectLoadManager::OnDeleteObject()
     {
         OnTrailBuffEnd.Invoke();
     }
-    ObjectfindManager* registry = ObjectfindManager::instance;
-    if (registry != nullptr && ObjectPool::Instance != nullptr)
+    ObjectfindManager* registry = StageContext::Registry();
+    if (registry != nullptr && StageContext::Pool() != nullptr)
     {
         for (ObjectType kind : {ObjectType::Ball, ObjectType::ObstructionObject, ObjectType::Floor,
                                 ObjectType::GoalInObject, ObjectType::Cannon, ObjectType::PuzzleObject})
@@ -342,7 +343,7 @@ void ObjectLoadManager::OnDeleteObject()
                 const ObjectList snapshot = *list;
                 for (const auto& h : snapshot)
                 {
-                    ObjectPool::Instance->PoolObject(h.Get());
+                    StageContext::Pool()->PoolObject(h.Get());
                 }
             }
         }
@@ -356,7 +357,7 @@ void ObjectLoadManager::OnDeleteObject()
 
 void ObjectLoadManager::OnPlayerUIUnAtive()
 {
-    if (UIFindManager* ui = UIFindManager::instance)
+    if (UIFindManager* ui = StageContext::UIRegistry())
     {
         for (const std::string* name : {&m_BallAngleUI, &m_BallTextUI})
         {
@@ -381,7 +382,7 @@ void ObjectLoadManager::OnPlayerUIUnAtive()
 void ObjectLoadManager::OnMapObjectInit()
 {
     ObjectInterface* map =
-        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnFindMapObject() : nullptr;
+        StageContext::Registry() != nullptr ? StageContext::Registry()->OnFindMapObject() : nullptr;
     if (auto* background = dynamic_cast<MapManager*>(map))
     {
         background->OnInitMap("Map/" + std::to_string(m_MapData->iStageLevel));
@@ -390,9 +391,9 @@ void ObjectLoadManager::OnMapObjectInit()
     {
         Debug::LogWarning("ObjectLoadManager: no stage background registered");
     }
-    if (CameraManager::instance != nullptr)
+    if (StageContext::Camera() != nullptr)
     {
-        CameraManager::instance->OnStopCamera(); // the new framing is the camera's to start from
+        StageContext::Camera()->OnStopCamera(); // the new framing is the camera's to start from
     }
     if (Camera* camera = Camera::Main())
     {
@@ -413,14 +414,14 @@ void ObjectLoadManager::OnMapObjectInit()
 
 GameObjectParent* ObjectLoadManager::OnTakeObject(const std::string& name)
 {
-    GameObjectParent* obj = ObjectPool::Instance != nullptr ? ObjectPool::Instance->GetObject(name) : nullptr;
+    GameObjectParent* obj = StageContext::Pool() != nullptr ? StageContext::Pool()->GetObject(name) : nullptr;
     if (obj == nullptr)
     {
         // The rest of the stage still loads: one missing piece should not cost the whole stage.
         Debug::LogWarning(
             "ObjectLoadManager: stage " + m_strLoadingStage + " entry " + std::to_string(m_iLoadingEntry) +
             ": " +
-            (ObjectPool::Instance != nullptr ? ObjectPool::Instance->WhyMissing(name) : "no object pool") +
+            (StageContext::Pool() != nullptr ? StageContext::Pool()->WhyMissing(name) : "no object pool") +
             ", skipped");
     }
     return obj;
@@ -543,7 +544,7 @@ void ObjectLoadManager::OnBallObjectInit(JsonObjectParent& entry)
 void ObjectLoadManager::OnOneBallObjectInit(JsonObjectParent& entry)
 {
     ObjectList* launchers =
-        ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetCannonObjects() : nullptr;
+        StageContext::Registry() != nullptr ? StageContext::Registry()->OnGetCannonObjects() : nullptr;
     GameObjectParent* launcher = nullptr;
     for (size_t i = 0; launchers != nullptr && i < launchers->size() && launcher == nullptr; ++i)
     {
@@ -575,9 +576,9 @@ void ObjectLoadManager::OnOneBallObjectInit(JsonObjectParent& entry)
 
 void ObjectLoadManager::OnReTryGame()
 {
-    if (lGameProcessData::m_lGameProcessData != nullptr)
+    if (StageContext::ProcessData() != nullptr)
     {
-        lGameProcessData::m_lGameProcessData->SetbEnableReTryGame(false);
+        StageContext::ProcessData()->SetbEnableReTryGame(false);
     }
     if (m_MapData == nullptr)
     {

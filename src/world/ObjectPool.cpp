@@ -8,6 +8,7 @@
 #include "engine/Template.h"
 #include "services/SoundManager.h"
 #include "world/GameObjectParent.h"
+#include "world/StageContext.h"
 
 #include <algorithm>
 
@@ -178,9 +179,9 @@ void ObjectPool::OnDestroyObjects()
             {
                 continue;
             }
-            if (SoundManager::Instance != nullptr)
+            if (StageContext::Sound() != nullptr)
             {
-                SoundManager::Instance->OnRemoveSoundList(obj->ObjectSound());
+                StageContext::Sound()->OnRemoveSoundList(obj->ObjectSound());
             }
             GetScene()->Destroy(obj->GetNode());
         }

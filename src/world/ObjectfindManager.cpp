@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "game/PlayerLoadManager.h"
 #include "world/ObjectPool.h"
+#include "world/StageContext.h"
 #include "world/lPlayerManager.h"
 
 #include <algorithm>
@@ -140,9 +141,9 @@ void ObjectfindManager::OnRemoveObject(GameObjectParent* Obj, ObjectType Tag)
     {
         return;
     }
-    if (ObjectPool::Instance != nullptr)
+    if (StageContext::Pool() != nullptr)
     {
-        ObjectPool::Instance->PoolObject(Obj);
+        StageContext::Pool()->PoolObject(Obj);
     }
     list->erase(it);
 }

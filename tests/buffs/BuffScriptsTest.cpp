@@ -2,9 +2,9 @@
 // with three stars, and the same shots without the item do not, so the missile is what wins it.
 // Also buying through the shop from a script.
 
+#include "app/AutomationRunner.h"
 #include "data/PlayerSaveStore.h"
 #include "engine/Resources.h"
-#include "game/AutomationRunner.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

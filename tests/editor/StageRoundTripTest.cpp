@@ -3,6 +3,7 @@
 // game as the shipped text does.
 
 #include "EditorSceneFixture.h"
+#include "app/AutomationRunner.h"
 #include "data/MapData.h"
 #include "data/TempFolder.h"
 #include "editor/EditorStagePanel.h"
@@ -10,7 +11,6 @@
 #include "engine/Storage.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIText.h"
-#include "game/AutomationRunner.h"
 
 #include <filesystem>
 

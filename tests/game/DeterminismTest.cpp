@@ -6,11 +6,11 @@
 //   TUMBLESHOT_GOLDEN=print ./build/tumbleshot_tests --gtest_filter='*Determinism*'
 // prints the new kGolden lines (the tests still fail); paste them below and say why in the commit.
 
+#include "app/AutomationRunner.h"
 #include "engine/Debug.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "game/AutomationRunner.h"
 
 #include <algorithm>
 #include <box2d/box2d.h>

@@ -2,6 +2,7 @@
 // frame loop (FramePacer) runs against a simulated display: each present waits for the display's
 // next refresh, and the touches of a kept script arrive at the wall-clock moments a person made them.
 
+#include "app/AutomationRunner.h"
 #include "engine/Debug.h"
 #include "engine/FramePacer.h"
 #include "engine/Input.h"
@@ -10,7 +11,6 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
-#include "game/AutomationRunner.h"
 #include "game/GameBoot.h"
 #include "game/GameProcess.h"
 #include "game/SuccessManager.h"

@@ -1,9 +1,9 @@
 // Whole stages played through the automation runner: real content, the real input path.
 
+#include "app/AutomationRunner.h"
 #include "engine/Resources.h"
 #include "engine/Storage.h"
 #include "engine/Template.h"
-#include "game/AutomationRunner.h"
 
 #include <cstdlib>
 #include <filesystem>

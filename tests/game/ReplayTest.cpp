@@ -4,9 +4,9 @@
 #include "game/Replay.h"
 
 #include "../data/TempFolder.h"
+#include "app/AutomationRunner.h"
 #include "engine/Resources.h"
 #include "engine/Storage.h"
-#include "game/AutomationRunner.h"
 #include "game/GameCommand.h"
 
 #include <filesystem>

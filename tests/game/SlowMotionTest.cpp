@@ -1,10 +1,10 @@
 // Slow motion is the game's time scale: the physics keeps its fixed step, so a shot flies the same
 // path over more game frames and the stage ends the same way.
 
+#include "app/AutomationRunner.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
-#include "game/AutomationRunner.h"
 
 #include <gtest/gtest.h>
 #include <string>

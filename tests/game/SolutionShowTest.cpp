@@ -5,9 +5,9 @@
 #include "game/SolutionShow.h"
 
 #include "../data/TempFolder.h"
+#include "app/AutomationRunner.h"
 #include "engine/Resources.h"
 #include "engine/Storage.h"
-#include "game/AutomationRunner.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The stage context is filled once after the main scene is built, and a main scene that lacks a
 // wired part is refused there with the scene and the field named.
 
-#include "game/StageContext.h"
+#include "world/StageContext.h"
 
 #include "engine/Debug.h"
 #include "engine/Json.h"

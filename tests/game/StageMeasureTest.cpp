@@ -3,10 +3,10 @@
 // 5 x 5 nearby shots that clear, counted here by playing each of them. The single-shot share is
 // counted over its grid the same way.
 
+#include "app/AutomationRunner.h"
+#include "app/StageSolver.h"
 #include "engine/Resources.h"
 #include "engine/Storage.h"
-#include "game/AutomationRunner.h"
-#include "game/StageSolver.h"
 
 #include <algorithm>
 #include <cstdio>

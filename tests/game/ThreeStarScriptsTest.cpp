@@ -3,9 +3,9 @@
 // the park and the tomb, with other random draws of the creatures). These also catch a physics or
 // template change that makes a stage harder.
 
+#include "app/AutomationRunner.h"
+#include "app/StageSolver.h"
 #include "engine/Resources.h"
-#include "game/AutomationRunner.h"
-#include "game/StageSolver.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // The ball counter in play counts the balls the player still has, the loaded one included, and
 // drops by one as a ball leaves the launcher.
 
+#include "app/AutomationRunner.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/UIImage.h"
-#include "game/AutomationRunner.h"
 #include "ui/BallCountUI.h"
 #include "ui/UIFindManager.h"
 

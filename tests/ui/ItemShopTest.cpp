@@ -1,6 +1,7 @@
 // The skin shop through the real main scene: tabs, buying with enough and too little gold, the
 // unveiling, selecting, and a bought skin flying differently in the next stage.
 
+#include "app/AutomationRunner.h"
 #include "data/PlayerSaveData.h"
 #include "engine/Animator.h"
 #include "engine/Debug.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
-#include "game/AutomationRunner.h"
 #include "game/AutomationScript.h"
 #include "game/GameBoot.h"
 #include "game/PlayerManager.h"

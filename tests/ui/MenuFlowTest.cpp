@@ -1,5 +1,6 @@
 // The menus through the real main scene: theme map, stage screen, a stage, the result window and back.
 
+#include "app/AutomationRunner.h"
 #include "data/PlayerSaveData.h"
 #include "engine/Debug.h"
 #include "engine/Node.h"
@@ -7,7 +8,6 @@
 #include "engine/Scene.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
-#include "game/AutomationRunner.h"
 #include "game/GameBoot.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"

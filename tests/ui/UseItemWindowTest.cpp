@@ -4,9 +4,9 @@
 #include "ui/UseItemWindow.h"
 
 #include "../game/MainSceneFixture.h"
+#include "app/AutomationRunner.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIRect.h"
-#include "game/AutomationRunner.h"
 #include "game/AutomationScript.h"
 #include "game/GameProcess.h"
 #include "game/SuccessManager.h"

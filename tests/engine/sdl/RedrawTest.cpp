@@ -1,5 +1,6 @@
 // The window draws a new picture only when something it shows has changed.
 
+#include "app/AutomationRunner.h"
 #include "camera/CameraManager.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
-#include "game/AutomationRunner.h"
 #include "game/GameBoot.h"
 
 #include <SDL.h>

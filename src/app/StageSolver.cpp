@@ -1,6 +1,6 @@
-#include "game/StageSolver.h"
+#include "app/StageSolver.h"
 
-#include "game/AutomationRunner.h"
+#include "app/AutomationRunner.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,15 +1,18 @@
-#include "game/StageContext.h"
+#include "world/StageContext.h"
 
 #include "buffs/BuffItemHost.h"
+#include "camera/CameraManager.h"
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "game/GameProcess.h"
 #include "game/PlayerManager.h"
+#include "game/SolutionShow.h"
 #include "game/SuccessManager.h"
 #include "launch/PlayerInputManager.h"
 #include "pets/PetHost.h"
 #include "pets/PetManager.h"
 #include "services/AdManagerClass.h"
+#include "services/GPGSManager.h"
 #include "services/SoundManager.h"
 #include "ui/AngleArrowUI.h"
 #include "ui/BallCountUI.h"
@@ -27,6 +30,7 @@
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectPool.h"
 #include "world/ObjectfindManager.h"
+#include "world/lGameProcessData.h"
 #include "world/lPlayerInventoryManager.h"
 
 namespace
@@ -161,6 +165,10 @@ GameProcess* StageContext::Process()
 {
     return GameProcess::m_lGameProcess;
 }
+lGameProcessData* StageContext::ProcessData()
+{
+    return lGameProcessData::m_lGameProcessData;
+}
 lPlayerManager* StageContext::Player()
 {
     return PlayerManager::instacne;
@@ -200,6 +208,18 @@ SoundManager* StageContext::Sound()
 PetManager* StageContext::Pets()
 {
     return PetManager::instance;
+}
+GPGSManager* StageContext::Games()
+{
+    return GPGSManager::instance;
+}
+CameraManager* StageContext::Camera()
+{
+    return CameraManager::instance;
+}
+SolutionShow* StageContext::Solution()
+{
+    return SolutionShow::Instance;
 }
 
 ObjectLoadManager* StageContext::Loader()

@@ -1,4 +1,4 @@
-#include "game/AutomationRunner.h"
+#include "app/AutomationRunner.h"
 
 #include "engine/Camera.h"
 #include "engine/Debug.h"
@@ -36,6 +36,7 @@
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectPool.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerResource.h"
 
 #include <chrono>
@@ -77,7 +78,10 @@ struct ClearWatch
     // Every stage the run enters, with its content hash, for the replay's header; kept over restarts.
     std::vector<Replay::StageHash>* entered = nullptr;
     // A shown solution's judgement is not the player's.
-    static bool Showing() { return SolutionShow::Instance != nullptr && SolutionShow::Instance->Running(); }
+    static bool Showing()
+    {
+        return StageContext::Solution() != nullptr && StageContext::Solution()->Running();
+    }
     void OnFail()
     {
         if (!Showing())
@@ -91,9 +95,9 @@ struct ClearWatch
         *this = ClearWatch{};
         entered = keep;
         started = true;
-        if (entered != nullptr && GameProcess::m_lGameProcess != nullptr)
+        if (entered != nullptr && StageContext::Process() != nullptr)
         {
-            const StageStuct at = GameProcess::m_lGameProcess->StageInStage();
+            const StageStuct at = StageContext::Process()->StageInStage();
             const std::string name = std::to_string(at.iThema) + "-" + std::to_string(at.iStageInStage);
             bool known = false;
             for (const Replay::StageHash& s : *entered)
@@ -128,8 +132,8 @@ struct ClearWatch
             return;
         }
         cleared = true;
-        auto* balls = ObjectfindManager::instance != nullptr ? ObjectfindManager::instance->OnGetBallObjects()
-                                                             : nullptr;
+        auto* balls =
+            StageContext::Registry() != nullptr ? StageContext::Registry()->OnGetBallObjects() : nullptr;
         ballsAtClear = balls != nullptr ? static_cast<int>(balls->size()) : 0;
     }
 };
@@ -197,8 +201,8 @@ class Session
 
     UIManager* Window(const char* name) const
     {
-        return UIFindManager::instance != nullptr
-                   ? UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, name)
+        return StageContext::UIRegistry() != nullptr
+                   ? StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, name)
                    : nullptr;
     }
     bool Shown(const char* name) const
@@ -218,8 +222,8 @@ class Session
 
     PlayerInputManager* Input() const
     {
-        return PlayerManager::instacne != nullptr
-                   ? dynamic_cast<PlayerInputManager*>(PlayerManager::instacne->lPlayerInputManager())
+        return StageContext::Player() != nullptr
+                   ? dynamic_cast<PlayerInputManager*>(StageContext::Player()->lPlayerInputManager())
                    : nullptr;
     }
     bool ReadyToAim() const
@@ -350,8 +354,8 @@ class Session
         {
             return false;
         }
-        auto* window = UIFindManager::instance != nullptr
-                           ? dynamic_cast<UseItemWindow*>(UIFindManager::instance->OnFindUIObject(
+        auto* window = StageContext::UIRegistry() != nullptr
+                           ? dynamic_cast<UseItemWindow*>(StageContext::UIRegistry()->OnFindUIObject(
                                  UIType::InGameWindowUIType, UIFindManager::ItemButton))
                            : nullptr;
         const auto i = static_cast<size_t>(kind);
@@ -384,9 +388,9 @@ class Session
     // load the confirmation's Load button.
     bool Cloud(bool save)
     {
-        auto* option = UIFindManager::instance != nullptr
-                           ? dynamic_cast<OptionWindow*>(
-                                 UIFindManager::instance->OnFindUIObject(UIType::MenuUIType, "OptionWindow"))
+        auto* option = StageContext::UIRegistry() != nullptr
+                           ? dynamic_cast<OptionWindow*>(StageContext::UIRegistry()->OnFindUIObject(
+                                 UIType::MenuUIType, "OptionWindow"))
                            : nullptr;
         if (option == nullptr || !option->GetNode()->ActiveInHierarchy())
         {
@@ -406,7 +410,7 @@ class Session
             return false;
         }
         auto* confirm = dynamic_cast<LoadWindow*>(
-            UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, "LoadWindow"));
+            StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, "LoadWindow"));
         if (confirm == nullptr || confirm->m_LoadWindow.empty() ||
             !WaitUntil([&] { return confirm->ConfirmBound(); }))
         {
@@ -423,7 +427,7 @@ class Session
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         for (int i = 0; i < 60 * 60; ++i)
         {
-            if (GPGSManager::instance == nullptr || !GPGSManager::instance->Busy())
+            if (StageContext::Games() == nullptr || !StageContext::Games()->Busy())
             {
                 return true;
             }
@@ -446,12 +450,12 @@ class Session
         {
             return false;
         }
-        auto* window = UIFindManager::instance != nullptr
-                           ? dynamic_cast<UseItemWindow*>(UIFindManager::instance->OnFindUIObject(
+        auto* window = StageContext::UIRegistry() != nullptr
+                           ? dynamic_cast<UseItemWindow*>(StageContext::UIRegistry()->OnFindUIObject(
                                  UIType::InGameWindowUIType, UIFindManager::ItemButton))
                            : nullptr;
-        auto* shop = UIFindManager::instance != nullptr
-                         ? dynamic_cast<BuffItemShop*>(UIFindManager::instance->OnFindUIObject(
+        auto* shop = StageContext::UIRegistry() != nullptr
+                         ? dynamic_cast<BuffItemShop*>(StageContext::UIRegistry()->OnFindUIObject(
                                UIType::InGameWindowUIType, BuffItemShop::kName))
                          : nullptr;
         const auto i = static_cast<size_t>(kind);
@@ -471,7 +475,7 @@ class Session
             return false;
         }
         BuffDetail* detail = shop->m_BuffDetail;
-        lPlayerResource* gold = PlayerManager::instacne->lPlayerResource();
+        lPlayerResource* gold = StageContext::Player()->lPlayerResource();
         const int before = gold->PlayerGold();
         if (!PressNode(window->m_GotoShopButton->GetNode()) || !Press(shop->m_ItemBuyButton[i]) ||
             !Press(detail->m_ItemButton[static_cast<size_t>(pack)]) || !Press(detail->m_BuyButton))
@@ -495,11 +499,11 @@ class Session
     bool Click(const std::string& name)
     {
         UIManager* part = nullptr;
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
             for (int g = 0; g <= static_cast<int>(UIType::InGameWindowUIType) && part == nullptr; ++g)
             {
-                part = UIFindManager::instance->OnFindUIObject(static_cast<UIType>(g), name);
+                part = StageContext::UIRegistry()->OnFindUIObject(static_cast<UIType>(g), name);
             }
         }
         if (part != nullptr)
@@ -612,7 +616,7 @@ class Session
 
     bool InStage() const
     {
-        return UIFindManager::instance != nullptr && UIFindManager::instance->m_bInGameUI;
+        return StageContext::UIRegistry() != nullptr && StageContext::UIRegistry()->m_bInGameUI;
     }
 
     // The registered name of the window or menu on top.
@@ -629,12 +633,12 @@ class Session
         {
             return "InGame";
         }
-        if (UIFindManager::instance != nullptr)
+        if (StageContext::UIRegistry() != nullptr)
         {
             for (auto [group, name] :
                  {std::pair{UIType::StageUIType, "StagePanel"}, std::pair{UIType::MenuUIType, "ThemaButton"}})
             {
-                UIManager* part = UIFindManager::instance->OnFindUIObject(group, name);
+                UIManager* part = StageContext::UIRegistry()->OnFindUIObject(group, name);
                 if (part != nullptr && part->GetNode()->ActiveInHierarchy())
                 {
                     return name;
@@ -700,14 +704,14 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
         Session session(scene, options, watch);
         ++session.frames; // the start-up frame
         session.MarkStart();
-        if (GameProcess::m_lGameProcess->successManager() != nullptr)
+        if (StageContext::Process()->successManager() != nullptr)
         {
-            SuccessManager* judge = GameProcess::m_lGameProcess->successManager();
+            SuccessManager* judge = StageContext::Process()->successManager();
             judge->SuccessDelegate().Add(&watch, &ClearWatch::OnClear);
             judge->FailDelegate().Add(&watch, &ClearWatch::OnFail);
         }
         // Every stage load starts a new judgement.
-        if (ObjectLoadManager* loader = GameProcess::m_lGameProcess->objectLoadManager())
+        if (ObjectLoadManager* loader = StageContext::Process()->objectLoadManager())
         {
             loader->GameStartDelegate().Add(&watch, &ClearWatch::OnStageStart);
         }
@@ -803,15 +807,15 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
             const int n = std::max(0, watch.ballsAtClear);
             stars = n > 2 ? 3 : (n == 2 ? 2 : 1);
         }
-        auto* balls = ObjectfindManager::instance->OnGetBallObjects();
-        auto* resource = PlayerManager::instacne->lPlayerResource();
+        auto* balls = StageContext::Registry()->OnGetBallObjects();
+        auto* resource = StageContext::Player()->lPlayerResource();
         report["result"] = result;
         report["stars"] = stars;
         report["balls_left"] = balls != nullptr ? static_cast<int>(balls->size()) : 0;
         report["gold"] = resource != nullptr ? resource->PlayerGold() : 0;
         report["frames"] = session.frames;
         int whole = 0;
-        if (auto* goals = ObjectfindManager::instance->OnGetBrokeObjects())
+        if (auto* goals = StageContext::Registry()->OnGetBrokeObjects())
         {
             for (const auto& g : *goals)
             {
@@ -823,7 +827,7 @@ nlohmann::json Run(const AutomationOptions& options, std::string& error)
             }
         }
         report["targets_left"] = whole;
-        const StageStuct at = GameProcess::m_lGameProcess->StageInStage();
+        const StageStuct at = StageContext::Process()->StageInStage();
         report["stage"] =
             watch.started ? std::to_string(at.iThema) + "-" + std::to_string(at.iStageInStage) : "";
         report["screen"] = session.ScreenName();

@@ -5,9 +5,11 @@
 // field; code that runs after a good Fill takes its parts from here without checking them again.
 //
 // The managers' static fields (GameProcess::m_lGameProcess, ObjectPool::Instance, ...) stay, since
-// content and older code know them by name. This class is the one place that reads them; its
+// content and tests know them by name. This class is the one place in the game that reads them; its
 // manager accessors read them live, so a scene a test builds by hand (without a Fill) works as
-// before. New code takes its managers from here.
+// before. The header sits in the world layer, declaring what it hands out, so every layer from the
+// world up can take its managers from here; what it hands out is only as usable as the headers the
+// caller may include.
 
 #include "data/GameEnums.h"
 #include "engine/Object.h"
@@ -19,8 +21,11 @@
 class AdManagerClass;
 class AngleArrowUI;
 class BallCountUI;
+class CameraManager;
 class GameProcess;
+class GPGSManager;
 class ItemObjectPool;
+class lGameProcessData;
 class lPlayerManager;
 class Node;
 class ObjectCollsionManager;
@@ -30,6 +35,7 @@ class ObjectPool;
 class PetManager;
 class PlayerManager;
 class PowerArrowUI;
+class SolutionShow;
 class SoundManager;
 class SuccessManager;
 class TouchBallStrenth;
@@ -53,6 +59,8 @@ class StageContext
 
     // The managers, one per static field.
     static GameProcess* Process();
+    // The process seen as its data, for the layers below the game.
+    static lGameProcessData* ProcessData();
     static lPlayerManager* Player();
     static ObjectfindManager* Registry();
     static ObjectCollsionManager* Contacts();
@@ -63,6 +71,9 @@ class StageContext
     static AdManagerClass* Ads();
     static SoundManager* Sound();
     static PetManager* Pets();
+    static GPGSManager* Games();
+    static CameraManager* Camera();
+    static SolutionShow* Solution();
 
     // The stage process's scene wiring.
     static ObjectLoadManager* Loader();
