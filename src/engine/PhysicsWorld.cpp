@@ -243,7 +243,8 @@ void PhysicsWorld::Step(float dt)
             b->GetNode()->TransformVersion() == b->m_pulledVersion)
         {
             const b2Vec2& p = body->GetPosition();
-            if (p.x == b->m_pulledPosition.x && p.y == b->m_pulledPosition.y && body->GetAngle() == b->m_pulledAngle)
+            if (p.x == b->m_pulledPosition.x && p.y == b->m_pulledPosition.y &&
+                body->GetAngle() == b->m_pulledAngle)
             {
                 continue; // at rest where it was pulled last
             }

@@ -111,11 +111,11 @@ class Scene
     {
         Routine::Handle handle;
         Handle<Behaviour> owner;
-        Behaviour* ownerRaw = nullptr; // for matching by owner while destruction is pending
-        std::string_view name;         // interned: lives as long as the program
-        long long waitFrame = 0;       // frame in which the current wait began
-        unsigned waitSerial = 0;       // phase serial when the current wait began
-        double wakeTime = 0.0;         // for WaitKind::Seconds
+        Behaviour* ownerRaw = nullptr;     // for matching by owner while destruction is pending
+        std::string_view name;             // interned: lives as long as the program
+        long long waitFrame = 0;           // frame in which the current wait began
+        unsigned waitSerial = 0;           // phase serial when the current wait began
+        double wakeTime = 0.0;             // for WaitKind::Seconds
         WaitKind counted = WaitKind::None; // the wait it is counted under in m_waiting
         bool stopped = false;
         bool running = false;
