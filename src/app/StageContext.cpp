@@ -197,9 +197,9 @@ UIAtiveManager* StageContext::UIActive()
 {
     return UIAtiveManager::Instance;
 }
-AdManagerClass* StageContext::Ads()
+AdManager::AdManagerClass* StageContext::Ads()
 {
-    return AdManagerClass::instacne;
+    return AdManager::AdManagerClass::instacne;
 }
 SoundManager* StageContext::Sound()
 {
