@@ -264,9 +264,10 @@ void Node::AttachBehaviour(std::unique_ptr<Behaviour> b)
     b->m_node = this;
     b->m_engineSlot = b->SlotKind();
     // A class that derives from a registered one without registering itself gets every call.
-    const TypeInfo* type = b->GetTypeInfo();
+    const Behaviour& self = *b;
+    const TypeInfo* type = self.GetTypeInfo();
     b->m_frameHooks =
-        type->exactType != nullptr && *type->exactType == typeid(*b) ? type->frameHooks : kAllFrameHooks;
+        type->exactType != nullptr && *type->exactType == typeid(self) ? type->frameHooks : kAllFrameHooks;
     if (b->m_engineSlot != EngineSlot::None && m_slots[static_cast<int>(b->m_engineSlot)] == nullptr)
     {
         m_slots[static_cast<int>(b->m_engineSlot)] = b.get();
