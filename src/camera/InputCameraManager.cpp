@@ -130,7 +130,8 @@ void InputCameraManager::ReadPointer()
         return;
     }
     m_lReadFrame = Time::FrameCount();
-    if (IsRoutineRunning(kCameraRoutine) && m_CameraType == CameraType::CameraShowmap &&
+    const bool running = IsRoutineRunning(kCameraRoutine); // asked once a frame, by name
+    if (running && m_CameraType == CameraType::CameraShowmap &&
         Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began &&
         !UIEventSystem::IsPointerOverUI())
     {
@@ -139,7 +140,7 @@ void InputCameraManager::ReadPointer()
         OnSkipShowmap();
         return;
     }
-    const bool listening = IsRoutineRunning(kCameraRoutine) && m_bEnableInputKey && !m_bZoomChange;
+    const bool listening = running && m_bEnableInputKey && !m_bZoomChange;
     if (!listening)
     {
         m_bDoubleClick = false;
