@@ -131,9 +131,8 @@ void InputCameraManager::ReadPointer()
     }
     m_lReadFrame = Time::FrameCount();
     const bool running = IsRoutineRunning(kCameraRoutine); // asked once a frame, by name
-    if (running && m_CameraType == CameraType::CameraShowmap &&
-        Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began &&
-        !UIEventSystem::IsPointerOverUI())
+    if (running && m_CameraType == CameraType::CameraShowmap && Input::TouchCount() > 0 &&
+        Input::GetTouch(0).phase == TouchPhase::Began && !UIEventSystem::IsPointerOverUI())
     {
         // A press on the stage cuts the show-map short: the player wants to play. The view goes
         // to the whole map before anyone reads where the press landed.

@@ -608,7 +608,8 @@ void Scene::ResumeWaiting(WaitKind kind)
     for (size_t i = 0; i < n; ++i)
     {
         RoutineEntry& e = m_routines[i];
-        if (e.stopped || e.running || !e.handle || e.handle.promise().wait != kind)
+        // Counted under this wait: suspended on it, neither stopped nor running.
+        if (e.counted != kind)
         {
             continue;
         }
