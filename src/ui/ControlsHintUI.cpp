@@ -59,8 +59,8 @@ void ControlsHintUI::LateUpdate()
         pad = pad || (device == InputDevice::Pointer && Input::PadConnected());
     }
     const bool shapes = Input::ConnectedPadStyle() == PadStyle::Shapes;
-    // Rewritten only when what it shows changes.
-    const std::string state = !show ? "-" : std::to_string(phase) + (pad ? (shapes ? "s" : "l") : "k");
+    // Rewritten only when what it shows changes (phase is -1 or more).
+    const int state = !show ? 0 : (phase + 2) * 4 + (pad ? (shapes ? 1 : 2) : 3);
     if (state == m_shown)
     {
         return;
