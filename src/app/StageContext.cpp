@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "game/GameProcess.h"
+#include "game/GameUIHost.h"
 #include "game/PlayerManager.h"
 #include "game/SolutionShow.h"
 #include "game/SuccessManager.h"
@@ -18,15 +19,18 @@
 #include "ui/BallCountUI.h"
 #include "ui/BallTextUI.h"
 #include "ui/FailWindowUI.h"
+#include "ui/MapThemaManager.h"
 #include "ui/PauseWindowUI.h"
 #include "ui/PetRewardWindow.h"
 #include "ui/PopUpWindow.h"
 #include "ui/PowerArrowUI.h"
+#include "ui/StagePanelManager.h"
 #include "ui/TouchBallStrenth.h"
 #include "ui/UIAtiveManager.h"
 #include "ui/UIFindManager.h"
 #include "world/ItemObjectPool.h"
 #include "world/ObjectCollsionManager.h"
+#include "world/ObjectLoadHost.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectPool.h"
 #include "world/ObjectfindManager.h"
@@ -73,8 +77,7 @@ class StageBuffHost final : public BuffItemHost
     }
     OnVoidDelegate* PauseGameQuit() override
     {
-        auto* pause =
-            dynamic_cast<PauseWindowUI*>(StageContext::UI(UIType::InGameWindowUIType, PauseWindowUI::kName));
+        PauseWindowUI* pause = StageContext::Current().PauseWindow();
         return pause != nullptr ? &pause->GameQuit() : nullptr;
     }
     void ShowProtractorText(bool show, Vector3 world) override
@@ -153,6 +156,145 @@ class StagePetHost final : public PetHost
 };
 
 StagePetHost g_PetHost;
+
+// The game flow's way up to the UI: the result windows by name, the menu screens and the pause
+// window as the context found them.
+class StageGameUIHost final : public GameUIHost
+{
+  public:
+    void OpenWindow(std::string_view name, const char* operation) override
+    {
+        UIManager* window = StageContext::UI(UIType::InGameWindowUIType, name);
+        if (window == nullptr)
+        {
+            return;
+        }
+        if (operation != nullptr && window->HasOperation(operation))
+        {
+            window->CallOperation(operation);
+        }
+        else
+        {
+            window->Show(true);
+        }
+    }
+    void HideInGameDisplay() override
+    {
+        if (StageContext::UIRegistry() != nullptr)
+        {
+            StageContext::UIRegistry()->OnInGameUIAtive(false);
+        }
+    }
+    void ShowMenu(bool bThemaAtivce, bool bReturn1Page) override
+    {
+        const StageContext& context = StageContext::Current();
+        MapThemaManager* map = context.ThemaMap();
+        if (map != nullptr)
+        {
+            map->Show(bThemaAtivce);
+        }
+        if (UIManager* stages = context.StagePanel())
+        {
+            stages->Show(!bThemaAtivce);
+        }
+        if (bThemaAtivce)
+        {
+            if (map != nullptr)
+            {
+                map->OnRenewThemaButton();
+            }
+        }
+        else if (StagePanelManager* panel = context.StageMask())
+        {
+            panel->OnRenewStageButton(bReturn1Page);
+        }
+    }
+    PartDelegate PauseGameQuit() override
+    {
+        PauseWindowUI* pause = StageContext::Current().PauseWindow();
+        return pause != nullptr ? PartDelegate{pause, &pause->GameQuit()} : PartDelegate{};
+    }
+};
+
+StageGameUIHost g_GameUIHost;
+
+// A UI part kept once found: looked up again only when it goes (a new main scene) or the name asked
+// for changes, so the loader's steps do not search the registry and cast on every stage.
+template <class T> class UIPartRef
+{
+  public:
+    T* Get(UIType group, const std::string& name)
+    {
+        T* part = m_Part.Get();
+        if (part == nullptr || name != m_strName)
+        {
+            part = dynamic_cast<T*>(StageContext::UI(group, name));
+            m_Part = part;
+            m_strName = name;
+        }
+        return part;
+    }
+
+  private:
+    Handle<T> m_Part;
+    std::string m_strName;
+};
+
+// The stage loader's way up to the UI.
+class StageLoadHost final : public ObjectLoadHost
+{
+  public:
+    int StageCount(int ThemaIdx) override
+    {
+        StagePanelManager* panel = m_StagePanel.Get(UIType::MenuUIType, "StageMask");
+        // Only once it has been built for this theme (a stage started by --stage never opened it).
+        return panel != nullptr && panel->iThemaIdx() == ThemaIdx && panel->StageIdxLength() > 0
+                   ? panel->StageIdxLength()
+                   : -1;
+    }
+    void OnBallUIUnAtive(const std::string& angleUI, const std::string& textUI,
+                         const std::string& powerUI) override
+    {
+        if (StageContext::UIRegistry() == nullptr)
+        {
+            return;
+        }
+        if (UIManager* angle = m_Angle.Get(UIType::BallUIType, angleUI))
+        {
+            angle->Show(false);
+        }
+        if (UIManager* text = m_Text.Get(UIType::BallUIType, textUI))
+        {
+            text->Show(false);
+        }
+        if (PowerArrowUI* power = m_Power.Get(UIType::BallUIType, powerUI))
+        {
+            power->OnEndPowerStrength();
+            power->Show(false);
+        }
+    }
+    void OnInGameUIAtive(bool bAtive) override
+    {
+        if (UIFindManager* ui = StageContext::UIRegistry())
+        {
+            ui->OnInGameUIAtive(bAtive);
+        }
+    }
+
+  private:
+    UIPartRef<StagePanelManager> m_StagePanel;
+    UIPartRef<UIManager> m_Angle;
+    UIPartRef<UIManager> m_Text;
+    UIPartRef<PowerArrowUI> m_Power;
+};
+
+StageLoadHost g_LoadHost;
+// In place from the start rather than at Fill: scenes a test builds by hand load stages too.
+[[maybe_unused]] const bool g_bLoadHostInPlace = []
+{
+    ObjectLoadHost::SetCurrent(&g_LoadHost);
+    return true;
+}();
 } // namespace
 
 StageContext& StageContext::Current()
@@ -197,9 +339,9 @@ UIAtiveManager* StageContext::UIActive()
 {
     return UIAtiveManager::Instance;
 }
-AdManagerClass* StageContext::Ads()
+AdManager::AdManagerClass* StageContext::Ads()
 {
-    return AdManagerClass::instacne;
+    return AdManager::AdManagerClass::instacne;
 }
 SoundManager* StageContext::Sound()
 {
@@ -257,6 +399,26 @@ BallCountUI* StageContext::BallCount() const
     return m_BallCount.Get();
 }
 
+PauseWindowUI* StageContext::PauseWindow() const
+{
+    return m_PauseWindow.Get();
+}
+
+MapThemaManager* StageContext::ThemaMap() const
+{
+    return m_ThemaMap.Get();
+}
+
+UIManager* StageContext::StagePanel() const
+{
+    return m_StagePanel.Get();
+}
+
+StagePanelManager* StageContext::StageMask() const
+{
+    return m_StageMask.Get();
+}
+
 template <class T> void StageContext::Need(T* part, const char* field)
 {
     if (part == nullptr)
@@ -283,6 +445,7 @@ bool StageContext::Fill(std::string_view sceneName)
     m_SceneName = sceneName;
     BuffItemHost::SetCurrent(&g_BuffHost);
     PetHost::SetCurrent(&g_PetHost);
+    GameUIHost::SetCurrent(&g_GameUIHost);
     // After an advertisement the launch input comes back through the player's input.
     if (Ads() != nullptr)
     {
@@ -333,6 +496,24 @@ bool StageContext::Fill(std::string_view sceneName)
             NeedUI<TouchBallStrenth>(UIType::BallUIType, input->m_TouchCenter, "TouchBallStrenth");
         m_BallCount = NeedUI<BallCountUI>(UIType::InGameWindowUIType, input->m_BallCount, "BallCountUI");
     }
+    if (UIRegistry() != nullptr)
+    {
+        m_PauseWindow = NeedUI<PauseWindowUI>(UIType::InGameWindowUIType, std::string(PauseWindowUI::kName),
+                                              "PauseWindowUI");
+        m_ThemaMap = NeedUI<MapThemaManager>(UIType::MenuUIType, MapThemaManager::kName, "MapThemaManager");
+        m_StagePanel = NeedUI<UIManager>(UIType::StageUIType, "StagePanel", "UIManager");
+        m_StageMask = NeedUI<StagePanelManager>(UIType::MenuUIType, "StageMask", "StagePanelManager");
+    }
+    if (Process() != nullptr && UIRegistry() != nullptr)
+    {
+        // The windows the process opens by name.
+        NeedUI<UIManager>(UIType::InGameWindowUIType, Process()->m_SuccessWindowName,
+                          "GameProcess.m_SuccessWindowName");
+        NeedUI<UIManager>(UIType::InGameWindowUIType, Process()->m_ContinueWindowName,
+                          "GameProcess.m_ContinueWindowName");
+        NeedUI<UIManager>(UIType::InGameWindowUIType, Process()->m_FailWindowName,
+                          "GameProcess.m_FailWindowName");
+    }
     m_bFilled = m_Missing.empty();
     return m_bFilled;
 }
@@ -346,4 +527,8 @@ void StageContext::Clear()
     m_PowerArrow.Reset();
     m_TouchCenter.Reset();
     m_BallCount.Reset();
+    m_PauseWindow.Reset();
+    m_ThemaMap.Reset();
+    m_StagePanel.Reset();
+    m_StageMask.Reset();
 }

@@ -59,8 +59,8 @@ void ControlsHintUI::LateUpdate()
         pad = pad || (device == InputDevice::Pointer && Input::PadConnected());
     }
     const bool shapes = Input::ConnectedPadStyle() == PadStyle::Shapes;
-    // Rewritten only when what it shows changes (phase is -1 or more).
-    const int state = !show ? 0 : (phase + 2) * 4 + (pad ? (shapes ? 1 : 2) : 3);
+    // Rewritten only when what it shows changes (a number per look, no text built every frame).
+    const int state = !show ? 0 : 1 + (phase + 1) * 3 + (pad ? (shapes ? 2 : 1) : 0);
     if (state == m_shown)
     {
         return;

@@ -37,5 +37,5 @@ class ControlsHintUI : public Behaviour
 
   private:
     void Fill(const std::vector<Entry>& entries);
-    int m_shown = -1; // what the row shows (LateUpdate's key), -1 before the first
+    int m_shown = -1; // what the row shows, as LateUpdate numbers it; -1 before the first frame
 };

@@ -5,6 +5,7 @@
 #include "data/GameDelegates.h"
 #include "data/GameEnums.h"
 #include "engine/Behaviour.h"
+#include "engine/InterfaceHandle.h"
 #include "engine/Object.h"
 #include "engine/StaticInstance.h"
 #include "world/GameObjectParent.h"
@@ -20,6 +21,7 @@ class ObjectfindManager : public Behaviour
 {
     TS_BEHAVIOUR(ObjectfindManager)
   public:
+    // The registry of the scene being played; set and cleared only by m_StaticInstance.
     static inline ObjectfindManager* instance = nullptr;
 
     ObjectfindManager();
@@ -43,7 +45,7 @@ class ObjectfindManager : public Behaviour
     static ObjectType KindOfTag(const std::string& tag);
 
     std::map<ObjectType, ObjectList> m_ObjectDictionaryList;
-    lPlayerManager* m_PlayerManager = nullptr; // as handed over at a stage start; kept, not read
+    InterfaceHandle<lPlayerManager> m_PlayerManager; // as handed over at a stage start; kept, not read
     OnVoidDelegate m_BallListInput;
 
   private:
