@@ -15,6 +15,7 @@ class BallCountUI : public UIManager
 
     void OnRenewBallCount(int iCount);
 
+    // A part of this counter's own tree.
     UIImage* m_BallNumberImg = nullptr;
 
   protected:
