@@ -51,6 +51,7 @@ class PlayerLoadManager : public Behaviour, public lPlayerLoadManager
     // false when the newest save could not be written.
     bool FlushSaves() { return m_Store.Flush(); }
 
+    // The facade on this node.
     lPlayerManager* m_lPlayerManager = nullptr;
     bool m_bLoadComplete = false;
     bool m_bObjectInitComplete = false;

@@ -30,16 +30,19 @@ class GPGSManager;
 class ItemObjectPool;
 class lGameProcessData;
 class lPlayerManager;
+class MapThemaManager;
 class Node;
 class ObjectCollsionManager;
 class ObjectfindManager;
 class ObjectLoadManager;
 class ObjectPool;
+class PauseWindowUI;
 class PetManager;
 class PlayerManager;
 class PowerArrowUI;
 class SolutionShow;
 class SoundManager;
+class StagePanelManager;
 class SuccessManager;
 class TouchBallStrenth;
 class UIAtiveManager;
@@ -91,6 +94,13 @@ class StageContext
     TouchBallStrenth* TouchCenter() const;
     BallCountUI* BallCount() const;
 
+    // The pause window and the menu screens a stage returns to (the theme map "ThemaButton", the
+    // stage screen "StagePanel" and its pages "StageMask"), found once by their names.
+    PauseWindowUI* PauseWindow() const;
+    MapThemaManager* ThemaMap() const;
+    UIManager* StagePanel() const;
+    StagePanelManager* StageMask() const;
+
   private:
     template <class T> void Need(T* part, const char* field);
     template <class T> Handle<T> NeedUI(UIType group, const std::string& name, const char* field);
@@ -102,4 +112,8 @@ class StageContext
     Handle<PowerArrowUI> m_PowerArrow;
     Handle<TouchBallStrenth> m_TouchCenter;
     Handle<BallCountUI> m_BallCount;
+    Handle<PauseWindowUI> m_PauseWindow;
+    Handle<MapThemaManager> m_ThemaMap;
+    Handle<UIManager> m_StagePanel;
+    Handle<StagePanelManager> m_StageMask;
 };
