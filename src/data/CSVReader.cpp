@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <limits>
 
-
 namespace
 {
 bool IsDigit(char c)
