@@ -27,7 +27,7 @@ void SuccessManager::Start()
 {
     m_SuccessDelegate.Clear();
     m_FailDelegate.Clear();
-    if (auto* process = dynamic_cast<GameProcess*>(StageContext::Process()))
+    if (GameProcess* process = StageContext::Process())
     {
         m_SuccessDelegate.Add(process, &GameProcess::OnGameStageisClear);
         m_FailDelegate.Add(process, &GameProcess::OnGameStageisFail);
@@ -69,9 +69,9 @@ bool SuccessManager::OnGameClear()
 
 bool SuccessManager::OnJugementSuccess()
 {
-    for (Node* window : m_SuccessAndFailObject)
+    for (const Handle<Node>& handle : m_SuccessAndFailObject)
     {
-        if (window != nullptr && window->ActiveSelf())
+        if (const Node* window = handle.Get(); window != nullptr && window->ActiveSelf())
         {
             return true; // judged already
         }

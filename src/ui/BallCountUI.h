@@ -17,11 +17,14 @@ class BallCountUI : public UIManager
 
     void OnRenewBallCount(int iCount);
 
+    // A part of this counter's own tree.
     UIImage* m_BallNumberImg = nullptr;
     UIImage* m_BallIconImg = nullptr; // shows "Sprites/Ball/" + the selected ball
 
   protected:
     void OnInitUI() override;
+    // Shown as a stage starts, before its first ball is counted: the icon is right from the start.
+    void OnEnable() override { OnRenewBallIcon(); }
     void OnAdjustResolution() override { OnAdjustPositionbyResolutionRatio(); }
 
   private:

@@ -5,8 +5,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFocus.h"
 #include "services/SoundManager.h"
-#include "ui/OptionWindow.h"
-#include "ui/PauseWindowUI.h"
 #include "ui/UIManager.h"
 #include "world/StageContext.h"
 
@@ -29,9 +27,9 @@ void UIFindManager::Awake()
     UIFocus::SetFirstButtonNames(
         {"Next", "Continue", "Restart", "Close", "Later", "decline", "Thema0", "Stage1"});
     // Parts authored switched off still have to run their start-up once to register.
-    for (Node* part : m_UIManagers)
+    for (const Handle<Node>& handle : m_UIManagers)
     {
-        if (part != nullptr)
+        if (Node* part = handle.Get())
         {
             part->SetActive(true);
         }
@@ -42,7 +40,7 @@ void UIFindManager::Start()
 {
     if (StageContext::Sound() != nullptr && m_ButtonClickSound != nullptr)
     {
-        StageContext::Sound()->OnAddSoundList(m_ButtonClickSound);
+        StageContext::Sound()->OnAddSoundList(m_ButtonClickSound.Get());
     }
     if (StageContext::Sound() != nullptr)
     {
@@ -53,13 +51,13 @@ void UIFindManager::Start()
 void UIFindManager::OnChangeAudioSprite()
 {
     // The windows may not exist in every scene: nothing to show then.
-    if (auto* pause = dynamic_cast<PauseWindowUI*>(OnFindUIObject(UIType::InGameWindowUIType, "PauseWindow")))
+    for (UIManager* part : {OnFindUIObject(UIType::InGameWindowUIType, "PauseWindow"),
+                            OnFindUIObject(UIType::MenuUIType, "OptionWindow")})
     {
-        pause->OnChangeAudioSprite();
-    }
-    if (auto* option = dynamic_cast<OptionWindow*>(OnFindUIObject(UIType::MenuUIType, "OptionWindow")))
-    {
-        option->OnChangeAudioSprite();
+        if (part != nullptr)
+        {
+            part->OnChangeAudioSprite();
+        }
     }
 }
 
@@ -128,9 +126,9 @@ Node* UIFindManager::FocusScope()
         return nullptr;
     }
     Node* top = nullptr;
-    for (Node* window : instance->m_TouchInputStopUI)
+    for (const Handle<Node>& handle : instance->m_TouchInputStopUI)
     {
-        if (window != nullptr && window->ActiveInHierarchy())
+        if (Node* window = handle.Get(); window != nullptr && window->ActiveInHierarchy())
         {
             top = window;
         }
@@ -140,9 +138,9 @@ Node* UIFindManager::FocusScope()
 
 bool UIFindManager::OnPlayerIsEnalbeTouchInput() const
 {
-    for (const Node* window : m_TouchInputStopUI)
+    for (const Handle<Node>& handle : m_TouchInputStopUI)
     {
-        if (window != nullptr && window->ActiveSelf())
+        if (const Node* window = handle.Get(); window != nullptr && window->ActiveSelf())
         {
             return false;
         }
@@ -150,10 +148,15 @@ bool UIFindManager::OnPlayerIsEnalbeTouchInput() const
     return true;
 }
 
+AudioSource* UIFindManager::ButtonClickSound() const
+{
+    return m_ButtonClickSound.Get();
+}
+
 void UIFindManager::OnAddClickSound(UIButton* button) const
 {
     if (button != nullptr && m_ButtonClickSound != nullptr)
     {
-        button->OnClick().Add(m_ButtonClickSound, &AudioSource::Play);
+        button->OnClick().Add(m_ButtonClickSound.Get(), &AudioSource::Play);
     }
 }
