@@ -4,6 +4,7 @@
 // progress record. Made by the player facade once the stage loader exists: it joins the loader's
 // GameStartDelegate, so every stage load frees the items spent in the stage before.
 
+#include "engine/InterfaceHandle.h"
 #include "engine/Object.h"
 #include "game/GameUIHost.h"
 #include "world/lPlayerInventoryManager.h"
@@ -59,8 +60,8 @@ class PlayerInventoryManager : public lPlayerInventoryManager
     // The pause window registers after the progress is first read, so the hook may wait for a stage load.
     void HookPauseWindow();
 
-    // Raw: the facade owns this inventory, so it outlives it.
-    lPlayerManager* m_PlayerManager = nullptr;
+    // The facade that owns this inventory.
+    InterfaceHandle<lPlayerManager> m_PlayerManager;
     // Raw: the items are plain objects the item pool owns for the life of the main scene.
     std::vector<BuffItemInterface*> m_SpentItemList;
     std::map<BuffItemType, std::vector<BuffItemInterface*>> m_BuffItemObjects;
