@@ -19,6 +19,7 @@ class AimReadoutUI : public BallUIManager
     // in whole percent as the bar shows it.
     static std::string ReadoutText(float fAngle, float fPower);
 
+    // A part of this read-out's own tree.
     UIText* m_Text = nullptr;
 
   protected:

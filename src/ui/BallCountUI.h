@@ -17,6 +17,7 @@ class BallCountUI : public UIManager
 
     void OnRenewBallCount(int iCount);
 
+    // A part of this counter's own tree.
     UIImage* m_BallNumberImg = nullptr;
     UIImage* m_BallIconImg = nullptr; // shows "Sprites/Ball/" + the selected ball
 

@@ -15,6 +15,7 @@ class TouchBallStrenth : public UIManager
     void SetWorldPosition(Vector2 world);
     Vector2 WorldPosition() const { return m_vWorldPosition; }
 
+    // A child of this node.
     Node* m_CirclePower = nullptr;
 
   protected:

@@ -239,7 +239,11 @@ bool SdlApp::Open(const AppOptions& options)
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     m_redrawOnChange = options.redrawOnChange;
     m_sprites = std::make_unique<SpriteCache>(m_renderer);
-    m_sprites->SetPreScaling(!Accelerated());
+    if (!Accelerated())
+    {
+        SDL_Surface* target = SDL_GetWindowSurface(m_window);
+        m_sprites->SetPreScaling(true, target != nullptr ? target->format->format : 0);
+    }
     m_text = std::make_unique<TextRenderer>(m_renderer);
     if (options.fullscreen)
     {
@@ -557,7 +561,8 @@ void SdlApp::DrawSprite(const SpriteRenderer& s, float pixelsPerUnit, float camX
     if (angle == 0.0f && !flipX && !flipY && fill == 1.0f)
     {
         // Drawn at the pixel size SDL would scale it to (it truncates): a kept scaled copy.
-        if (SDL_Texture* scaled = m_sprites->PreScaled(tex, static_cast<int>(dst.w), static_cast<int>(dst.h)))
+        if (SDL_Texture* scaled =
+                m_sprites->PreScaled(tex, static_cast<int>(dst.w), static_cast<int>(dst.h), opaque))
         {
             tex = scaled;
             ++m_preScaledDrawn;
@@ -1104,7 +1109,8 @@ void SdlApp::DrawImage(const UIImage& image, const CanvasRect& unturned)
     }
     if (angle == 0.0f && fill == 1.0f)
     {
-        if (SDL_Texture* scaled = m_sprites->PreScaled(tex, static_cast<int>(dst.w), static_cast<int>(dst.h)))
+        if (SDL_Texture* scaled =
+                m_sprites->PreScaled(tex, static_cast<int>(dst.w), static_cast<int>(dst.h), false))
         {
             tex = scaled;
             ++m_preScaledDrawn;

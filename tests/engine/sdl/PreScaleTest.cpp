@@ -128,6 +128,13 @@ TEST(PreScaleTest, KeptScaledCopiesDrawTheSamePicture)
     const Case cases[] = {
         // A background larger than the screen: the renderer scales it whole, then clips.
         {"background over the edges", "Map/0", false, {0.13f, -0.07f, 0}, 0.1573f, white, {1, 1, 1, 0.5f}},
+        {"background tinted, then faded and tinted",
+         "Map/0",
+         false,
+         {-0.2f, 0.05f, 0},
+         0.1381f,
+         {0.7f, 0.9f, 1, 1},
+         {1, 0.8f, 0.8f, 0.6f}},
         {"ball inside, tinted then faded",
          "Sprites/Ball/NormalBall",
          false,
