@@ -63,6 +63,11 @@ PlayerInventoryManager::~PlayerInventoryManager()
     }
 }
 
+void PlayerInventoryManager::SetPlayerManagerInterface(lPlayerManager* manager)
+{
+    m_PlayerManager = manager;
+}
+
 // --- saving through the progress manager
 
 void PlayerInventoryManager::SaveFile() const

@@ -39,7 +39,7 @@ class PlayerInventoryManager : public lPlayerInventoryManager
     void OnBuffTextRenew() override;
     int OnBuffItemCount(BuffItemType Itemtype) override;
     bool OnEnableSpendItem(BuffItemType Itemtype) const override;
-    void SetPlayerManagerInterface(lPlayerManager* manager) override { m_PlayerManager = manager; }
+    void SetPlayerManagerInterface(lPlayerManager* manager) override;
     LauncherType SelecetLauncher() const override { return m_SelecetLauncher; }
     BallType SelectBallType() const override { return m_SelectBallType; }
     OnTextRenew& TextRenew() override { return m_OnTextRenew; }
@@ -57,7 +57,8 @@ class PlayerInventoryManager : public lPlayerInventoryManager
     void RecordStock(BuffItemType kind, bool bAdd) const;
     void Tell(BuffItemType kind);
     void GiveBackSpentItems();
-    // The pause window registers after the progress is first read, so the hook may wait for a stage load.
+    // The stage context finds the pause window after the progress is first read, so the hook waits
+    // for a stage load.
     void HookPauseWindow();
 
     // The facade that owns this inventory.
