@@ -3,6 +3,7 @@
 // scales its circle with the drag strength. Like the launcher's elements it stays on its world point.
 
 #include "engine/Math.h"
+#include "ui/CanvasPlacement.h"
 #include "ui/UIManager.h"
 
 class Node;
@@ -28,4 +29,5 @@ class TouchBallStrenth : public UIManager
 
     Vector2 m_vWorldPosition;
     bool m_bFollowWorld = false;
+    PivotMemo m_Placed;
 };
