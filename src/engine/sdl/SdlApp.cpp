@@ -225,10 +225,15 @@ bool SdlApp::Open(const AppOptions& options)
     if (m_renderer == nullptr)
     {
         // No GPU (or headless): draw in software, straight into the window's surface. Left alone,
-        // SDL may back that surface with an OpenGL texture (on Mesa that is a second software
+        // SDL backs that surface with an OpenGL texture on X11 (on Mesa that is a second software
         // renderer): each frame is uploaded, drawn again and swapped. Shared memory with the X
-        // server (or the driver's own framebuffer) hands the picture over in one copy.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // server hands the picture over in one copy. Other drivers may have no surface of their
+        // own (Wayland), so they keep SDL's choice.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver != nullptr && std::string_view(driver) == "x11")
+        {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (m_renderer == nullptr)

@@ -207,7 +207,10 @@ void SpriteCache::SetPreScaling(bool on, uint32_t targetFormat)
 
 SDL_Texture* SpriteCache::PreScaled(SDL_Texture* texture, int width, int height, bool opaque)
 {
-    if (!m_preScaling || texture == nullptr || width <= 0 || height <= 0)
+    // Under a clip (a scroll view) SDL scales only the visible part of the picture, which samples
+    // it a little differently from scaling it whole: leave those draws as they are.
+    if (!m_preScaling || texture == nullptr || width <= 0 || height <= 0 ||
+        SDL_RenderIsClipEnabled(m_renderer))
     {
         return nullptr;
     }
