@@ -14,6 +14,7 @@
 #include "services/AdManagerClass.h"
 #include "services/GPGSManager.h"
 #include "services/SoundManager.h"
+#include "ui/AimReadoutUI.h"
 #include "ui/AngleArrowUI.h"
 #include "ui/BallCountUI.h"
 #include "ui/BallTextUI.h"
@@ -25,6 +26,7 @@
 #include "ui/TouchBallStrenth.h"
 #include "ui/UIAtiveManager.h"
 #include "ui/UIFindManager.h"
+#include "ui/UseItemWindow.h"
 #include "world/ItemObjectPool.h"
 #include "world/ObjectCollsionManager.h"
 #include "world/ObjectLoadManager.h"
@@ -237,24 +239,39 @@ UIManager* StageContext::UI(UIType group, std::string_view name)
     return UIRegistry() != nullptr ? UIRegistry()->OnFindUIObject(group, name) : nullptr;
 }
 
-AngleArrowUI* StageContext::AngleArrow() const
+lTouchInputGate* StageContext::TouchGate()
+{
+    return UIRegistry();
+}
+
+lAngleArrowUI* StageContext::AngleArrow() const
 {
     return m_AngleArrow.Get();
 }
 
-PowerArrowUI* StageContext::PowerArrow() const
+lPowerArrowUI* StageContext::PowerArrow() const
 {
     return m_PowerArrow.Get();
 }
 
-TouchBallStrenth* StageContext::TouchCenter() const
+lTouchBallStrenth* StageContext::TouchCenter() const
 {
     return m_TouchCenter.Get();
 }
 
-BallCountUI* StageContext::BallCount() const
+lBallCountUI* StageContext::BallCount() const
 {
     return m_BallCount.Get();
+}
+
+lAimReadoutUI* StageContext::AimReadout() const
+{
+    return m_AimReadout.Get();
+}
+
+lUseItemWindow* StageContext::ItemWindow() const
+{
+    return m_ItemWindow.Get();
 }
 
 template <class T> void StageContext::Need(T* part, const char* field)
@@ -333,6 +350,13 @@ bool StageContext::Fill(std::string_view sceneName)
             NeedUI<TouchBallStrenth>(UIType::BallUIType, input->m_TouchCenter, "TouchBallStrenth");
         m_BallCount = NeedUI<BallCountUI>(UIType::InGameWindowUIType, input->m_BallCount, "BallCountUI");
     }
+    if (UIRegistry() != nullptr)
+    {
+        m_AimReadout =
+            NeedUI<AimReadoutUI>(UIType::BallUIType, std::string(AimReadoutUI::kName), "AimReadoutUI");
+        m_ItemWindow = NeedUI<UseItemWindow>(UIType::InGameWindowUIType,
+                                             std::string(UIFindManager::ItemButton), "UseItemWindow");
+    }
     m_bFilled = m_Missing.empty();
     return m_bFilled;
 }
@@ -346,4 +370,6 @@ void StageContext::Clear()
     m_PowerArrow.Reset();
     m_TouchCenter.Reset();
     m_BallCount.Reset();
+    m_AimReadout.Reset();
+    m_ItemWindow.Reset();
 }

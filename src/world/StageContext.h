@@ -19,14 +19,22 @@
 #include <vector>
 
 class AdManagerClass;
+class AimReadoutUI;
 class AngleArrowUI;
 class BallCountUI;
 class CameraManager;
 class GameProcess;
 class GPGSManager;
 class ItemObjectPool;
+class lAimReadoutUI;
+class lAngleArrowUI;
+class lBallCountUI;
 class lGameProcessData;
 class lPlayerManager;
+class lPowerArrowUI;
+class lTouchBallStrenth;
+class lTouchInputGate;
+class lUseItemWindow;
 class Node;
 class ObjectCollsionManager;
 class ObjectfindManager;
@@ -42,6 +50,7 @@ class TouchBallStrenth;
 class UIAtiveManager;
 class UIFindManager;
 class UIManager;
+class UseItemWindow;
 
 class StageContext
 {
@@ -81,12 +90,17 @@ class StageContext
 
     // A UI part by group and name through the registry; null when there is none.
     static UIManager* UI(UIType group, std::string_view name);
+    // The UI registry as the launch input asks it whether a touch is its own.
+    static lTouchInputGate* TouchGate();
 
-    // The launch input's UI parts, found once by the names authored on the input.
-    AngleArrowUI* AngleArrow() const;
-    PowerArrowUI* PowerArrow() const;
-    TouchBallStrenth* TouchCenter() const;
-    BallCountUI* BallCount() const;
+    // The launch layer's UI parts, found once (the input's by the names authored on it), as the
+    // launch layer sees them.
+    lAngleArrowUI* AngleArrow() const;
+    lPowerArrowUI* PowerArrow() const;
+    lTouchBallStrenth* TouchCenter() const;
+    lBallCountUI* BallCount() const;
+    lAimReadoutUI* AimReadout() const;
+    lUseItemWindow* ItemWindow() const;
 
   private:
     template <class T> void Need(T* part, const char* field);
@@ -99,4 +113,6 @@ class StageContext
     Handle<PowerArrowUI> m_PowerArrow;
     Handle<TouchBallStrenth> m_TouchCenter;
     Handle<BallCountUI> m_BallCount;
+    Handle<AimReadoutUI> m_AimReadout;
+    Handle<UseItemWindow> m_ItemWindow;
 };
