@@ -84,11 +84,27 @@ Run RunFrames(Mode mode, int frames)
 }
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     Debug::SetEcho(false);
     const int frames = 240;
     const bool display = std::getenv("DISPLAY") != nullptr;
+    // `draw_bench software|accel|offscreen` runs one of them alone, to profile it.
+    if (argc > 1)
+    {
+        const std::string only = argv[1];
+        const Mode mode = only == "accel"       ? Mode::AcceleratedWindow
+                          : only == "offscreen" ? Mode::SoftwareOffscreen
+                                                : Mode::SoftwareWindow;
+        const Run run = RunFrames(mode, frames);
+        if (!run.ok)
+        {
+            std::printf("%s: could not open\n", only.c_str());
+            return 1;
+        }
+        std::printf("%s (%s): %.1f fps\n", only.c_str(), run.renderer.c_str(), frames / run.seconds);
+        return 0;
+    }
 
     // Windows first: the offscreen run switches SDL to its dummy video driver for the process.
     Run accel;

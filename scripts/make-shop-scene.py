@@ -206,6 +206,7 @@ def in_app_window():
         "m_InAppButton": [ref(base + f"Products/{t['name']}") for t in tiles],
         "m_AdRemove": ref(base + "Products/AdRemove"),
         "m_ExitButton": ref(base + "Exit"),
+        "m_RestoreButton": ref(base + "Restore"),
         "m_ConfirmPanel": ref(base + "Confirm"),
         "m_ConfirmText": ref(base + "Confirm/Panel/Text"),
         "m_ConfirmYes": ref(base + "Confirm/Panel/ConfirmBuy"),
@@ -213,6 +214,10 @@ def in_app_window():
     }], [
         node("Title", [rect((1200, 140)), text("Diamond shop", 90, INK, 0)], position=(0, 480)),
         node("Exit", [rect((140, 140)), image("Sprites/UI/CloseButton"), {"type": "UIButton"}], position=(860, 510)),
+        # Gives back the removal of advertisements bought before (a new device, a lost progress file).
+        node("Restore", [rect((320, 100)), image("Sprites/UI/ButtonOrange"), {"type": "UIButton"}], [
+            node("Label", [rect((290, 84)), text("Restore", 46, wrap=False)]),
+        ], position=(-610, 448)),
         grid, confirm,
     ])
 

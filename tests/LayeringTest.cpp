@@ -32,9 +32,7 @@ const std::map<std::string, int> kRank = {
 
 // Folder pairs that still have upward includes ("from -> to"), and what they are for.
 const std::set<std::string> kKnownUpward = {
-    "game -> ui",    // the process opens result windows by name; the inventory pauses
-    "world -> game", // the loader and registry tell the progress manager
-    "world -> ui",   // the loader shows the in-game display
+    "game -> ui", // the process opens result windows by name; the inventory pauses
 };
 
 struct Include

@@ -23,12 +23,14 @@
 #include "ui/PetRewardWindow.h"
 #include "ui/PopUpWindow.h"
 #include "ui/PowerArrowUI.h"
+#include "ui/StagePanelManager.h"
 #include "ui/TouchBallStrenth.h"
 #include "ui/UIAtiveManager.h"
 #include "ui/UIFindManager.h"
 #include "ui/UseItemWindow.h"
 #include "world/ItemObjectPool.h"
 #include "world/ObjectCollsionManager.h"
+#include "world/ObjectLoadHost.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectPool.h"
 #include "world/ObjectfindManager.h"
@@ -155,6 +157,84 @@ class StagePetHost final : public PetHost
 };
 
 StagePetHost g_PetHost;
+
+// A UI part kept once found: looked up again only when it goes (a new main scene) or the name asked
+// for changes, so the loader's steps do not search the registry and cast on every stage.
+template <class T> class UIPartRef
+{
+  public:
+    T* Get(UIType group, const std::string& name)
+    {
+        T* part = m_Part.Get();
+        if (part == nullptr || name != m_strName)
+        {
+            part = dynamic_cast<T*>(StageContext::UI(group, name));
+            m_Part = part;
+            m_strName = name;
+        }
+        return part;
+    }
+
+  private:
+    Handle<T> m_Part;
+    std::string m_strName;
+};
+
+// The stage loader's way up to the UI.
+class StageLoadHost final : public ObjectLoadHost
+{
+  public:
+    int StageCount(int ThemaIdx) override
+    {
+        StagePanelManager* panel = m_StagePanel.Get(UIType::MenuUIType, "StageMask");
+        // Only once it has been built for this theme (a stage started by --stage never opened it).
+        return panel != nullptr && panel->iThemaIdx() == ThemaIdx && panel->StageIdxLength() > 0
+                   ? panel->StageIdxLength()
+                   : -1;
+    }
+    void OnBallUIUnAtive(const std::string& angleUI, const std::string& textUI,
+                         const std::string& powerUI) override
+    {
+        if (StageContext::UIRegistry() == nullptr)
+        {
+            return;
+        }
+        if (UIManager* angle = m_Angle.Get(UIType::BallUIType, angleUI))
+        {
+            angle->Show(false);
+        }
+        if (UIManager* text = m_Text.Get(UIType::BallUIType, textUI))
+        {
+            text->Show(false);
+        }
+        if (PowerArrowUI* power = m_Power.Get(UIType::BallUIType, powerUI))
+        {
+            power->OnEndPowerStrength();
+            power->Show(false);
+        }
+    }
+    void OnInGameUIAtive(bool bAtive) override
+    {
+        if (UIFindManager* ui = StageContext::UIRegistry())
+        {
+            ui->OnInGameUIAtive(bAtive);
+        }
+    }
+
+  private:
+    UIPartRef<StagePanelManager> m_StagePanel;
+    UIPartRef<UIManager> m_Angle;
+    UIPartRef<UIManager> m_Text;
+    UIPartRef<PowerArrowUI> m_Power;
+};
+
+StageLoadHost g_LoadHost;
+// In place from the start rather than at Fill: scenes a test builds by hand load stages too.
+[[maybe_unused]] const bool g_bLoadHostInPlace = []
+{
+    ObjectLoadHost::SetCurrent(&g_LoadHost);
+    return true;
+}();
 } // namespace
 
 StageContext& StageContext::Current()
@@ -199,9 +279,9 @@ UIAtiveManager* StageContext::UIActive()
 {
     return UIAtiveManager::Instance;
 }
-AdManagerClass* StageContext::Ads()
+AdManager::AdManagerClass* StageContext::Ads()
 {
-    return AdManagerClass::instacne;
+    return AdManager::AdManagerClass::instacne;
 }
 SoundManager* StageContext::Sound()
 {

@@ -14,39 +14,53 @@ namespace
 {
 std::string g_stageText; // see ScopedStageText
 bool SlipsDoAsMuch(int theme, int stage, const std::string& script, int targetsLeft);
-struct Trial
+// Plays a script on a stage text to its end, or for twenty seconds of patience.
+Outcome RunScript(int theme, int stage, const std::string& stageText, const std::string& script,
+                  IFrameHooks* hooks)
 {
-    bool ok = false;
-    std::string result;
-    int stars = 0;
-    int targetsLeft = 1 << 20;
-};
-
-Trial Play(int theme, int stage, const std::string& script)
-{
-    Trial t;
+    Outcome o;
     std::string error;
     auto commands = AutomationScript::Parse(script, error);
     if (!commands)
     {
-        return t;
+        return o;
     }
     AutomationOptions options;
     options.theme = theme;
     options.stage = stage;
-    options.stageText = g_stageText;
+    options.stageText = stageText;
     options.script = *commands;
     options.patienceFrames = 60 * 20;
+    options.hooks = hooks;
     nlohmann::json report = AutomationRunner::Run(options, error);
     if (!error.empty())
     {
-        return t;
+        return o;
     }
-    t.ok = true;
-    t.result = report["result"].get<std::string>();
-    t.stars = report["stars"].get<int>();
-    t.targetsLeft = report["targets_left"].get<int>();
-    return t;
+    o.ok = true;
+    o.result = report["result"].get<std::string>();
+    o.stars = report["stars"].get<int>();
+    o.targetsLeft = report["targets_left"].get<int>();
+    return o;
+}
+
+// The searches compare trials by the targets left: an empty one, or one that did not run, never
+// looks better.
+struct Trial : Outcome
+{
+    Trial() { targetsLeft = 1 << 20; }
+    explicit Trial(const Outcome& o) : Outcome(o)
+    {
+        if (!ok)
+        {
+            targetsLeft = 1 << 20;
+        }
+    }
+};
+
+Trial Play(int theme, int stage, const std::string& script)
+{
+    return Trial(RunScript(theme, stage, g_stageText, script, nullptr));
 }
 
 std::string Shot(int angle, int powerPercent)
@@ -327,32 +341,9 @@ Result Solve(int theme, int stage, int wantedStars, int maxShots, std::string& e
 Outcome PlayShot(int theme, int stage, const std::string& stageText, float angle, float power,
                  IFrameHooks* hooks)
 {
-    Outcome o;
     char line[48];
     std::snprintf(line, sizeof line, "shoot %g %.2f\n", angle, power);
-    std::string error;
-    auto commands = AutomationScript::Parse(line, error);
-    if (!commands)
-    {
-        return o;
-    }
-    AutomationOptions options;
-    options.theme = theme;
-    options.stage = stage;
-    options.stageText = stageText;
-    options.script = *commands;
-    options.patienceFrames = 60 * 20;
-    options.hooks = hooks;
-    nlohmann::json report = AutomationRunner::Run(options, error);
-    if (!error.empty())
-    {
-        return o;
-    }
-    o.ok = true;
-    o.result = report["result"].get<std::string>();
-    o.stars = report["stars"].get<int>();
-    o.targetsLeft = report["targets_left"].get<int>();
-    return o;
+    return RunScript(theme, stage, stageText, line, hooks);
 }
 ScopedStageText::ScopedStageText(std::string text)
 {

@@ -104,6 +104,10 @@ nlohmann::ordered_json PlayerSaveData::ToJson() const
     out["m_LauncherList"] = EnumArray(m_LauncherList);
     out["m_BuffList"] = EnumArray(m_BuffList);
     out["m_JsonPlayerSelectItem"] = m_JsonPlayerSelectItem.ToJson();
+    if (!m_GrantedPurchaseList.empty())
+    {
+        out["m_GrantedPurchaseList"] = m_GrantedPurchaseList;
+    }
     return out;
 }
 
@@ -184,6 +188,24 @@ std::optional<PlayerSaveData> PlayerSaveData::FromJson(const nlohmann::json& val
             return std::nullopt;
         }
         data.m_JsonPlayerSelectItem = *select;
+    }
+
+    if (auto it = value.find("m_GrantedPurchaseList"); it != value.end())
+    {
+        if (!it->is_array())
+        {
+            error = "m_GrantedPurchaseList: expected an array";
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < it->size(); ++i)
+        {
+            if (!(*it)[i].is_string())
+            {
+                error = "m_GrantedPurchaseList[" + std::to_string(i) + "]: expected a string";
+                return std::nullopt;
+            }
+            data.m_GrantedPurchaseList.push_back((*it)[i].get<std::string>());
+        }
     }
     return data;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The whole of a player's progress. Written as JSON with keys in declaration order; the file and the
 // cloud copy both depend on that order and on the key names, so neither may change.
+//
+// The one key added later, "m_GrantedPurchaseList", is written only when it holds something and last,
+// so a record without it is the same text as before and an older game reading a newer record ignores it.
 
 #include "data/GameEnums.h"
 #include "data/JsonPlayerSelectItem.h"
@@ -42,6 +45,10 @@ class PlayerSaveData
     const std::vector<BuffItemType>& BuffList() const { return m_BuffList; }
     JsonPlayerSelectItem& PlayerSelectItem() { return m_JsonPlayerSelectItem; }
     const JsonPlayerSelectItem& PlayerSelectItem() const { return m_JsonPlayerSelectItem; }
+    // Store transactions granted in this record whose receipt the store may still hold as pending:
+    // saved with the grant itself, so a grant is never made twice for one purchase.
+    std::vector<std::string>& GrantedPurchaseList() { return m_GrantedPurchaseList; }
+    const std::vector<std::string>& GrantedPurchaseList() const { return m_GrantedPurchaseList; }
 
     // Records a clear: always takes the gold; a better star count marks the stage and opens the next one
     // (or the first stage of the next theme after the last entry).
@@ -74,5 +81,6 @@ class PlayerSaveData
     std::vector<LauncherType> m_LauncherList{LauncherType::NormalLauncher};
     std::vector<BuffItemType> m_BuffList;
     JsonPlayerSelectItem m_JsonPlayerSelectItem;
+    std::vector<std::string> m_GrantedPurchaseList;
 };
 } // namespace JsonDataType

@@ -57,13 +57,22 @@ std::array<int, kNavActions> g_stickHeldFrames{};
 std::array<bool, kNavActions> g_navKeys{};
 std::array<bool, kNavActions> g_navPad{};
 std::array<bool, kNavActions> g_navStick{};
+bool g_anyNav = false;
 InputDevice g_lastDevice = InputDevice::Pointer;
+// Nothing is held or pending on the keys and the pad and nothing came since the last frame: their
+// state for the frame is all false again, so BeginFrame leaves it as it is (the usual frame).
+bool g_keysAndPadQuiet = false;
 
 constexpr float kStickNav = 0.5f; // how far the stick goes before it moves through a menu
 
 size_t Idx(auto e)
 {
     return static_cast<size_t>(e);
+}
+
+template <class T, size_t N> bool Any(const std::array<T, N>& values)
+{
+    return std::any_of(values.begin(), values.end(), [](T v) { return v != T{}; });
 }
 
 // Fires at the first frame held and then every few frames; actions that confirm fire once.
@@ -118,6 +127,14 @@ void UpdateNav()
         g_navPad[a] = padHeld[a] && Repeats(g_padHeldFrames[a], repeating);
         g_navStick[a] = stickHeld[a] && Repeats(g_stickHeldFrames[a], repeating);
     }
+    g_anyNav = Any(g_navKeys) || Any(g_navPad) || Any(g_navStick);
+}
+
+// After a full update: true when the next frame, with nothing new, comes out the same all-false state.
+bool KeysAndPadAtRest()
+{
+    return !Any(g_keys) && !Any(g_keysLastFrame) && !Any(g_keysDown) && !Any(g_keysPressed) && !Any(g_pad) &&
+           !Any(g_padDown) && !Any(g_padHeldFrames) && !Any(g_stickHeldFrames) && !g_anyNav;
 }
 
 Touch* FindTouch(int finger)
@@ -256,6 +273,10 @@ void ConsumeNav(NavAction action)
     g_navPad[a] = false;
     g_navStick[a] = false;
 }
+bool AnyNav()
+{
+    return g_anyNav;
+}
 InputDevice LastDevice()
 {
     return g_lastDevice;
@@ -312,6 +333,7 @@ bool TakeHeldPress()
 
 void SetKey(KeyCode key, bool held)
 {
+    g_keysAndPadQuiet = false;
     const size_t k = static_cast<size_t>(key);
     if (held && !g_keys[k])
     {
@@ -323,6 +345,7 @@ void SetKey(KeyCode key, bool held)
 
 void RepeatKey(KeyCode key)
 {
+    g_keysAndPadQuiet = false;
     g_repeatPending[static_cast<size_t>(key)] = true;
     g_lastDevice = InputDevice::Keyboard;
 }
@@ -344,6 +367,7 @@ void QueueWheel(int notches)
 
 void SetPadConnected(bool connected, PadStyle style)
 {
+    g_keysAndPadQuiet = false;
     g_padConnected = connected;
     g_padStyle = style;
     if (!connected)
@@ -361,6 +385,7 @@ void SetPadConnected(bool connected, PadStyle style)
 
 void SetPadButton(PadButton button, bool held)
 {
+    g_keysAndPadQuiet = false;
     const size_t b = Idx(button);
     if (held && !g_pad[b])
     {
@@ -372,6 +397,7 @@ void SetPadButton(PadButton button, bool held)
 
 void SetPadAxis(PadAxis axis, float value)
 {
+    g_keysAndPadQuiet = false;
     g_axes[Idx(axis)] = std::clamp(value, -1.0f, 1.0f);
     if (std::fabs(value) > kStickNav)
     {
@@ -381,6 +407,7 @@ void SetPadAxis(PadAxis axis, float value)
 
 void Reset()
 {
+    g_keysAndPadQuiet = false;
     g_pointerHeld = false;
     g_heldPress = false;
     g_touches.clear();
@@ -408,11 +435,13 @@ void Reset()
     g_navKeys = {};
     g_navPad = {};
     g_navStick = {};
+    g_anyNav = false;
     g_lastDevice = InputDevice::Pointer;
 }
 
 void ReleaseHeld()
 {
+    g_keysAndPadQuiet = false;
     g_keys = {};
     g_pad = {};
     g_axes = {};
@@ -429,24 +458,28 @@ void BeginFrame()
     }
     g_buttonDown = {};
     g_buttonUp = {};
-    for (size_t k = 0; k < g_keys.size(); ++k)
-    {
-        g_keysDown[k] = (g_keys[k] && !g_keysLastFrame[k]) || g_keysPending[k];
-        g_keysPressed[k] = g_keysDown[k] || g_repeatPending[k];
-        g_keysLastFrame[k] = g_keys[k];
-    }
-    g_keysPending = {};
-    g_repeatPending = {};
     g_shiftWithPress = g_shiftWithPressPending;
     g_shiftWithPressPending = false;
     g_wheel = g_wheelPending;
     g_wheelPending = 0;
-    for (size_t b = 0; b < kPadButtons; ++b)
+    if (!g_keysAndPadQuiet)
     {
-        g_padDown[b] = g_padPending[b];
+        for (size_t k = 0; k < g_keys.size(); ++k)
+        {
+            g_keysDown[k] = (g_keys[k] && !g_keysLastFrame[k]) || g_keysPending[k];
+            g_keysPressed[k] = g_keysDown[k] || g_repeatPending[k];
+            g_keysLastFrame[k] = g_keys[k];
+        }
+        g_keysPending = {};
+        g_repeatPending = {};
+        for (size_t b = 0; b < kPadButtons; ++b)
+        {
+            g_padDown[b] = g_padPending[b];
+        }
+        UpdateNav();
+        g_padPending = {};
+        g_keysAndPadQuiet = KeysAndPadAtRest();
     }
-    UpdateNav();
-    g_padPending = {};
 
     static std::vector<int> changed;
     changed.clear();

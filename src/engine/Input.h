@@ -129,6 +129,8 @@ bool GetPadButtonDown(PadButton button);
 float GetPadAxis(PadAxis axis);
 // `withStick` false leaves the left stick out (the launch input reads the stick as a rate).
 bool GetNav(NavAction action, bool withStick = true);
+// False when no action fires this frame (a quick test before asking for each).
+bool AnyNav();
 InputDevice LastDevice();
 // Someone acted on it: nobody after reads it this frame.
 void ConsumeNav(NavAction action);

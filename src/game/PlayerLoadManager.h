@@ -14,6 +14,14 @@ class PlayerLoadManager : public Behaviour, public lPlayerLoadManager
   public:
     void OnLoadComplete() override;
     void OnObjectInitComplete() override;
+    void AddLoadComplete(OnVoidDelegate& list) override
+    {
+        list.Add(this, &PlayerLoadManager::OnLoadComplete);
+    }
+    void AddObjectInitComplete(OnVoidDelegate& list) override
+    {
+        list.Add(this, &PlayerLoadManager::OnObjectInitComplete);
+    }
     void OnPlayerJsonDataSave(int iScore) override;
     void OnAlloctionBuffItem(BuffItemType _BuffItemType, bool bAddBuffItem) override;
     void OnFileSave() override;

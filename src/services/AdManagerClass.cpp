@@ -4,6 +4,8 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 
+namespace AdManager
+{
 TS_REGISTER(AdManagerClass, Behaviour,
             [](TypeBuilder<AdManagerClass>& t)
             {
@@ -12,7 +14,7 @@ TS_REGISTER(AdManagerClass, Behaviour,
             })
 
 AdManagerClass::AdManagerClass()
-    : m_IAdReelManager(std::make_unique<::AdReelManager>(*this)),
+    : m_IAdReelManager(std::make_unique<AdManager::AdReelManager>(*this)),
       m_lAdMobManager(std::make_unique<::AdMobManager>())
 {
 }
@@ -132,3 +134,4 @@ void AdManagerClass::OnTimeContinue()
         m_InputRestart();
     }
 }
+} // namespace AdManager

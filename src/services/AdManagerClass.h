@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+namespace AdManager
+{
 class AdManagerClass : public Behaviour, public IAdManagerClass
 {
     TS_BEHAVIOUR(AdManagerClass)
@@ -30,7 +32,7 @@ class AdManagerClass : public Behaviour, public IAdManagerClass
     OnVoidDelegate& AdMobSuccess() override { return OnAdMobSuccess; }
     OnVoidDelegate& AdReelSuccess() { return OnAdReelSuccess; }
     ::IAdReelManager* AdReelManager() override { return m_IAdReelManager.get(); }
-    ::AdReelManager& Reel() { return *m_IAdReelManager; }
+    AdManager::AdReelManager& Reel() { return *m_IAdReelManager; }
     ::AdMobManager& AdMob() { return *m_lAdMobManager; }
 
     // The caller's result handler for the advertisement just shown.
@@ -52,10 +54,11 @@ class AdManagerClass : public Behaviour, public IAdManagerClass
     Routine OnCheckADMobReward();
     Routine OnCheckADReelReward();
 
-    std::unique_ptr<::AdReelManager> m_IAdReelManager;
+    std::unique_ptr<AdManager::AdReelManager> m_IAdReelManager;
     std::unique_ptr<::AdMobManager> m_lAdMobManager;
     std::function<void()> m_InputRestart;
     int m_iShowCount = 0;
     bool m_bStarted = false;
     StaticInstance<AdManagerClass> m_StaticInstance{instacne, this};
 };
+} // namespace AdManager

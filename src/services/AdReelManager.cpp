@@ -3,6 +3,8 @@
 #include "engine/Time.h"
 #include "services/AdManagerClass.h"
 
+namespace AdManager
+{
 void AdReelManager::Start()
 {
     m_Sdk.Initialize(android_game_id);
@@ -39,3 +41,4 @@ void AdReelManager::HandleShowResult(LocalAds::ShowResult result)
     }
     m_Facade.OnTimeReset();
 }
+} // namespace AdManager

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace AdManager
+{
 class AdManagerClass;
 
 class AdReelManager : public IAdReelManager
@@ -36,3 +38,4 @@ class AdReelManager : public IAdReelManager
     std::function<void(bool)> m_SucceedinwatchingAd;
     bool m_bisShowingAd = false;
 };
+} // namespace AdManager

@@ -2,13 +2,14 @@
 
 #include "engine/Debug.h"
 #include "engine/Json.h"
-#include "engine/Random.h"
 #include "engine/Storage.h"
-#include "engine/Time.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <random>
 
 namespace Purchasing
 {
@@ -211,9 +212,14 @@ Product* LocalStore::WithID(const std::string& id)
 
 std::string LocalStore::NewTransactionId() const
 {
-    // Unique within the ledger: the count of receipts and the moment.
-    return "local-" + std::to_string(m_Receipts.size() + 1) + "-" +
-           std::to_string(static_cast<long long>(Time::UnscaledTime() * 1000.0));
+    // The progress record remembers granted ids, and it can outlive this ledger (a lost file, a cloud
+    // copy from another device): the wall clock and a random part keep ids from ever meeting again.
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+    char random[9];
+    std::snprintf(random, sizeof random, "%08x", static_cast<unsigned>(std::random_device{}()));
+    return "local-" + std::to_string(m_Receipts.size() + 1) + "-" + std::to_string(ms) + "-" + random;
 }
 
 void LocalStore::InitiatePurchase(Product& product)
@@ -277,12 +283,19 @@ void LocalStore::Deliver(Receipt& receipt)
     const PurchaseProcessingResult result = m_Listener->ProcessPurchase(PurchaseEventArgs{delivered});
     if (result == PurchaseProcessingResult::Complete)
     {
-        receipt.complete = true;
-        if (!Save())
-        {
-            Debug::LogError(std::string(kFileName) + ": purchase " + receipt.transaction +
-                            " granted but not marked complete; it may come again");
-        }
+        MarkComplete(receipt);
+    }
+}
+
+void LocalStore::MarkComplete(Receipt& receipt)
+{
+    receipt.complete = true;
+    if (!Save())
+    {
+        // Still pending on disk, so pending here too: the listener keeps knowing it as granted.
+        receipt.complete = false;
+        Debug::LogError(std::string(kFileName) + ": purchase " + receipt.transaction +
+                        " granted but not marked complete; it is marked at the next start");
     }
 }
 
@@ -292,11 +305,16 @@ void LocalStore::ConfirmPendingPurchase(Product& product)
     {
         if (!receipt.complete && receipt.transaction == product.transactionID)
         {
-            receipt.complete = true;
-            Save();
+            MarkComplete(receipt);
             return;
         }
     }
+}
+
+bool LocalStore::IsPending(const std::string& transaction) const
+{
+    return std::any_of(m_Receipts.begin(), m_Receipts.end(),
+                       [&](const Receipt& r) { return !r.complete && r.transaction == transaction; });
 }
 
 bool LocalStore::HasCompleted(const std::string& productId)

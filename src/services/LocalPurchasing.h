@@ -5,6 +5,8 @@
 // was cut short (a crash, a kill, a refused save) comes again at the next start, and a completed
 // one never comes twice. Its receipts live in "Purchases.json" in the data folder, written
 // atomically; a completed "ad_remove" there is what restores the removal on a new progress file.
+// A receipt is marked complete in a second write after the grant's own save, so the listener must
+// know a transaction it has granted already (the game keeps their ids in the progress record).
 //
 // A purchase asks the player first through the confirmer (the game's dialog). Callbacks come on a
 // later frame (Pump), never inside the call that caused them.
@@ -154,6 +156,8 @@ class LocalStore final : public IStoreController, public IExtensionProvider
 
     // A completed purchase of this product is on record (restoring what is owned for good).
     bool HasCompleted(const std::string& productId);
+    // The receipt of this transaction is on record and not yet complete on disk.
+    bool IsPending(const std::string& transaction) const;
     struct Receipt
     {
         std::string transaction;
@@ -167,6 +171,7 @@ class LocalStore final : public IStoreController, public IExtensionProvider
     void Load();
     bool Save() const;
     void Deliver(Receipt& receipt);
+    void MarkComplete(Receipt& receipt);
     std::string NewTransactionId() const;
 
     IStoreListener* m_Listener = nullptr;

@@ -76,7 +76,7 @@ void ContinueWindowUI::OnEnable()
 
 void ContinueWindowUI::OnRetryCurrentStageInShowAd()
 {
-    AdManagerClass* ads = StageContext::Ads();
+    AdManager::AdManagerClass* ads = StageContext::Ads();
     if (ads == nullptr || !ads->OnAdShow(Advertising::AdType::ReelRewardVideo))
     {
         OnOpenFailWindow();

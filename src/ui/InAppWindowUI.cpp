@@ -13,12 +13,15 @@
 #include "world/lPlayerManager.h"
 #include "world/lPlayerResource.h"
 
+#include <algorithm>
+
 TS_REGISTER(InAppWindowUI, UIWindowManager,
             [](TypeBuilder<InAppWindowUI>& t)
             {
                 t.Field("m_InAppButton", &InAppWindowUI::m_InAppButton)
                     .Field("m_AdRemove", &InAppWindowUI::m_AdRemove)
                     .Field("m_ExitButton", &InAppWindowUI::m_ExitButton)
+                    .Field("m_RestoreButton", &InAppWindowUI::m_RestoreButton)
                     .Field("m_ConfirmPanel", &InAppWindowUI::m_ConfirmPanel)
                     .Field("m_ConfirmText", &InAppWindowUI::m_ConfirmText)
                     .Field("m_ConfirmYes", &InAppWindowUI::m_ConfirmYes)
@@ -85,6 +88,11 @@ void InAppWindowUI::OnInitUI()
     if (m_ExitButton != nullptr)
     {
         m_ExitButton->OnClick().Add(this, &InAppWindowUI::OnExit);
+    }
+    AddClick(m_RestoreButton);
+    if (m_RestoreButton != nullptr)
+    {
+        m_RestoreButton->OnClick().Add(this, &InAppWindowUI::RestorePurchase);
     }
     AddClick(m_ConfirmYes);
     AddClick(m_ConfirmNo);
@@ -176,13 +184,30 @@ void InAppWindowUI::OnInitialized(Purchasing::IStoreController* controller,
     storeController = controller;
     extensionProvider = extensions;
     // A removal bought once is the player's for good, also on a new progress file.
-    lPlayerLoadManager* progress = Progress();
-    if (progress != nullptr && !progress->AdRemove() &&
-        Purchasing::LocalStore::Instance().HasCompleted(AdRemoveproductId))
+    if (RestoreOwned() == Restored::Yes)
     {
-        Grant([progress] { progress->PurchaseAd(); });
         Debug::LogInfo("ad_remove restored from the store's receipts");
     }
+}
+
+InAppWindowUI::Restored InAppWindowUI::RestoreOwned()
+{
+    // Only the removal is owned for good; gold packs are used up and never come back.
+    lPlayerLoadManager* progress = Progress();
+    if (progress == nullptr || progress->AdRemove() ||
+        !Purchasing::LocalStore::Instance().HasCompleted(AdRemoveproductId))
+    {
+        return Restored::Nothing;
+    }
+    if (!Grant([progress] { progress->PurchaseAd(); }))
+    {
+        return Restored::NotSaved;
+    }
+    if (m_AdRemove != nullptr)
+    {
+        m_AdRemove->SetActive(false);
+    }
+    return Restored::Yes;
 }
 
 void InAppWindowUI::OnInitializeFailed(Purchasing::InitializationFailureReason reason)
@@ -210,10 +235,24 @@ void InAppWindowUI::BuyProductID(const std::string& productId)
     }
 }
 
-bool InAppWindowUI::Grant(const std::function<void()>& change)
+bool InAppWindowUI::Grant(const std::function<void()>& change, const std::string& transaction)
 {
     lPlayerLoadManager* progress = Progress();
-    if (progress == nullptr || !progress->OnSaveAsOne(change))
+    auto grant = [&]
+    {
+        change();
+        if (transaction.empty())
+        {
+            return;
+        }
+        // The id goes into the very save that carries the grant. Ids whose receipts are complete
+        // on disk can never come again, so they are dropped here and the list stays short.
+        std::vector<std::string>& granted = progress->SaveData().GrantedPurchaseList();
+        const Purchasing::LocalStore& store = Purchasing::LocalStore::Instance();
+        std::erase_if(granted, [&](const std::string& id) { return !store.IsPending(id); });
+        granted.push_back(transaction);
+    };
+    if (progress == nullptr || !progress->OnSaveAsOne(grant))
     {
         return false;
     }
@@ -225,6 +264,17 @@ bool InAppWindowUI::Grant(const std::function<void()>& change)
     return true;
 }
 
+bool InAppWindowUI::GrantedBefore(const std::string& transaction)
+{
+    lPlayerLoadManager* progress = Progress();
+    if (transaction.empty() || progress == nullptr)
+    {
+        return false;
+    }
+    const std::vector<std::string>& granted = progress->SaveData().GrantedPurchaseList();
+    return std::find(granted.begin(), granted.end(), transaction) != granted.end();
+}
+
 Purchasing::PurchaseProcessingResult InAppWindowUI::ProcessPurchase(const Purchasing::PurchaseEventArgs& e)
 {
     const std::string& id = e.purchasedProduct.definition.id;
@@ -232,17 +282,24 @@ Purchasing::PurchaseProcessingResult InAppWindowUI::ProcessPurchase(const Purcha
     {
         return Purchasing::PurchaseProcessingResult::Complete;
     }
+    const std::string& transaction = e.purchasedProduct.transactionID;
+    if (GrantedBefore(transaction))
+    {
+        // Granted and saved, but the run ended before the store marked it complete.
+        Debug::LogInfo("purchase " + transaction + " of " + id + " was granted before; marked complete");
+        return Purchasing::PurchaseProcessingResult::Complete;
+    }
     bool granted = true;
     if (const int gold = GoldOf(id); gold > 0)
     {
         lPlayerResource* resource =
             StageContext::Player() != nullptr ? StageContext::Player()->lPlayerResource() : nullptr;
-        granted = resource != nullptr && Grant([resource, gold] { resource->OnAddGold(gold); });
+        granted = resource != nullptr && Grant([resource, gold] { resource->OnAddGold(gold); }, transaction);
     }
     else if (id == AdRemoveproductId)
     {
         lPlayerLoadManager* progress = Progress();
-        granted = progress != nullptr && Grant([progress] { progress->PurchaseAd(); });
+        granted = progress != nullptr && Grant([progress] { progress->PurchaseAd(); }, transaction);
         if (granted && m_AdRemove != nullptr)
         {
             m_AdRemove->SetActive(false);
@@ -273,7 +330,18 @@ void InAppWindowUI::RestorePurchase()
         Debug::Log("RestorePurchases FAIL. Not initialized.");
         return;
     }
-    Debug::Log("RestorePurchases FAIL. Not supported on this platform. Current = Linux");
+    switch (RestoreOwned())
+    {
+    case Restored::Yes:
+        Debug::Log("RestorePurchases: ad_remove restored");
+        break;
+    case Restored::Nothing:
+        Debug::Log("RestorePurchases: nothing to restore");
+        break;
+    case Restored::NotSaved:
+        Debug::Log("RestorePurchases FAIL. The progress could not be saved.");
+        break;
+    }
 }
 
 void InAppWindowUI::Ask(const Purchasing::Product& product, std::function<void(bool)> answer)

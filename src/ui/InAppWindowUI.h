@@ -36,6 +36,8 @@ class InAppWindowUI : public UIWindowManager,
     void InitializePurchasing();
     static bool IsInitialized();
     void BuyProductID(const std::string& productId);
+    // Gives back what is owned for good (the removal of advertisements) from the store's completed
+    // receipts, through the same saved grant as a purchase; what the record has already is left.
     void RestorePurchase();
     // The gold a pack gives, or 0 for any other id.
     static int GoldOf(const std::string& productId);
@@ -56,6 +58,7 @@ class InAppWindowUI : public UIWindowManager,
     Node* m_AdRemove = nullptr;
     bool m_WindowInit = false;
     UIButton* m_ExitButton = nullptr;
+    UIButton* m_RestoreButton = nullptr; // runs RestorePurchase
     Node* m_ConfirmPanel = nullptr;
     UIText* m_ConfirmText = nullptr;
     UIButton* m_ConfirmYes = nullptr;
@@ -74,8 +77,19 @@ class InAppWindowUI : public UIWindowManager,
     void OnYes() { OnConfirm(true); }
     void OnNo() { OnConfirm(false); }
     void OnExit() { Show(false); }
-    // The grant and its save as one change, on disk before the store is told it is complete.
-    bool Grant(const std::function<void()>& change);
+    // The grant and its save as one change, on disk before the store is told it is complete; the
+    // transaction's id is saved with it.
+    bool Grant(const std::function<void()>& change, const std::string& transaction = {});
+    // The progress record holds this transaction as granted.
+    static bool GrantedBefore(const std::string& transaction);
+
+    enum class Restored
+    {
+        Yes,
+        Nothing,
+        NotSaved,
+    };
+    Restored RestoreOwned();
 
     std::function<void(bool)> m_Answer;
 };

@@ -146,7 +146,7 @@ void SuccessWindowUI::OnGetGameClearRewardGold()
 
 void SuccessWindowUI::OnShowReelAd()
 {
-    AdManagerClass* ads = StageContext::Ads();
+    AdManager::AdManagerClass* ads = StageContext::Ads();
     if (ads == nullptr || !ads->OnAdShow(Advertising::AdType::ReelRewardVideo))
     {
         return; // no video now: the window stays as it is

@@ -6,16 +6,12 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Storage.h"
-#include "game/PlayerLoadManager.h"
-#include "game/PlayerManager.h"
-#include "ui/PowerArrowUI.h"
-#include "ui/StagePanelManager.h"
-#include "ui/UIFindManager.h"
 #include "world/CannonInterface.h"
 #include "world/IBrokenPotInBat.h"
 #include "world/IMovingfloorObject.h"
 #include "world/IMummyBat.h"
 #include "world/MapManager.h"
+#include "world/ObjectLoadHost.h"
 #include "world/ObjectPool.h"
 #include "world/ObjectfindManager.h"
 #include "world/StageContext.h"
@@ -23,6 +19,8 @@
 #include "world/lPlayerBallManager.h"
 #include "world/lPlayerInputManager.h"
 #include "world/lPlayerInventoryManager.h"
+#include "world/lPlayerLoadManager.h"
+#include "world/lPlayerManager.h"
 #include "world/lSuccessManager.h"
 
 TS_REGISTER(ObjectLoadManager, Behaviour,
@@ -51,8 +49,8 @@ Vector3 MuzzleOf(GameObjectParent* launcher)
 
 lPlayerManager* ObjectLoadManager::Player() const
 {
-    return m_PlayerManager.Get() != nullptr ? static_cast<lPlayerManager*>(m_PlayerManager.Get())
-                                            : StageContext::Player();
+    lPlayerManager* player = m_PlayerManager.Get();
+    return player != nullptr ? player : StageContext::Player();
 }
 
 std::string ObjectLoadManager::StageResourceName(int ThemaIdx, int iStageIdx) const
@@ -101,10 +99,9 @@ void ObjectLoadManager::OnSetLoadCompleteDelegate()
 {
     m_LoadCompleteDelegate = OnVoidDelegate{};
     lPlayerManager* player = Player();
-    if (auto* load =
-            player != nullptr ? dynamic_cast<PlayerLoadManager*>(player->lPlayerLoadManager()) : nullptr)
+    if (lPlayerLoadManager* load = player != nullptr ? player->lPlayerLoadManager() : nullptr)
     {
-        m_LoadCompleteDelegate.Add(load, &PlayerLoadManager::OnLoadComplete);
+        load->AddLoadComplete(m_LoadCompleteDelegate);
     }
 }
 
@@ -145,17 +142,8 @@ bool ObjectLoadManager::OnLoadStageObject(std::string_view Json, std::string_vie
 bool ObjectLoadManager::OnLoadStageObject(int ThemaIdx, int iStageIdx)
 {
     // The stage screen knows how many stages the open theme offers; without one, the theme's folder does.
-    int stageCount = -1;
-    if (StageContext::UIRegistry() != nullptr)
-    {
-        auto* panel = dynamic_cast<StagePanelManager*>(
-            StageContext::UIRegistry()->OnFindUIObject(UIType::MenuUIType, "StageMask"));
-        // Only once it has been built for this theme (a stage started by --stage never opened it).
-        if (panel != nullptr && panel->iThemaIdx() == ThemaIdx && panel->StageIdxLength() > 0)
-        {
-            stageCount = panel->StageIdxLength();
-        }
-    }
+    int stageCount =
+        ObjectLoadHost::Current() != nullptr ? ObjectLoadHost::Current()->StageCount(ThemaIdx) : -1;
     if (stageCount < 0)
     {
         stageCount = static_cast<int>(
@@ -271,9 +259,9 @@ void ObjectLoadManager::OnLoadMap()
     m_HasParentObject.clear();
 
     PlayerLoad();
-    if (StageContext::UIRegistry() != nullptr)
+    if (ObjectLoadHost::Current() != nullptr)
     {
-        StageContext::UIRegistry()->OnInGameUIAtive(true);
+        ObjectLoadHost::Current()->OnInGameUIAtive(true);
     }
 }
 
@@ -357,20 +345,9 @@ void ObjectLoadManager::OnDeleteObject()
 
 void ObjectLoadManager::OnPlayerUIUnAtive()
 {
-    if (UIFindManager* ui = StageContext::UIRegistry())
+    if (ObjectLoadHost::Current() != nullptr)
     {
-        for (const std::string* name : {&m_BallAngleUI, &m_BallTextUI})
-        {
-            if (UIManager* part = ui->OnFindUIObject(UIType::BallUIType, *name))
-            {
-                part->Show(false);
-            }
-        }
-        if (auto* power = dynamic_cast<PowerArrowUI*>(ui->OnFindUIObject(UIType::BallUIType, m_BallPowerUI)))
-        {
-            power->OnEndPowerStrength();
-            power->Show(false);
-        }
+        ObjectLoadHost::Current()->OnBallUIUnAtive(m_BallAngleUI, m_BallTextUI, m_BallPowerUI);
     }
     lPlayerManager* player = Player();
     if (player != nullptr && player->lPlayerInputManager() != nullptr)

@@ -10,6 +10,7 @@
 #include "data/GameDelegates.h"
 #include "data/MapData.h"
 #include "engine/Behaviour.h"
+#include "engine/InterfaceHandle.h"
 #include "engine/Object.h"
 
 #include <memory>
@@ -19,7 +20,6 @@
 
 class GameObjectParent;
 class Node;
-class PlayerManager;
 class lPlayerManager;
 
 class ObjectLoadManager : public Behaviour
@@ -77,7 +77,7 @@ class ObjectLoadManager : public Behaviour
     std::vector<Handle<GameObjectParent>> m_MovingObject;
     std::vector<Handle<GameObjectParent>> m_OnCheckParentObjects;
     OnVoidDelegate m_GameStartDelegate;
-    Handle<PlayerManager> m_PlayerManager; // set in the scene
+    InterfaceHandle<lPlayerManager> m_PlayerManager; // the facade, set in the scene
     OnVoidDelegate OnTrailBuffEnd;
     std::string m_BallPowerUI = "PowerArrow";
     std::string m_BallTextUI = "BallText";

@@ -2,9 +2,9 @@
 
 #include "data/StaticData.h"
 #include "engine/Node.h"
-#include "game/PlayerLoadManager.h"
 #include "world/ObjectPool.h"
 #include "world/StageContext.h"
+#include "world/lPlayerLoadManager.h"
 #include "world/lPlayerManager.h"
 
 #include <algorithm>
@@ -165,9 +165,8 @@ void ObjectfindManager::OnSetPlayerManager(lPlayerManager* playermanager)
     {
         return;
     }
-    // The concrete manager is a behaviour, so the callback is dropped if it goes away.
-    if (auto* load = dynamic_cast<PlayerLoadManager*>(playermanager->lPlayerLoadManager()))
+    if (lPlayerLoadManager* load = playermanager->lPlayerLoadManager())
     {
-        m_BallListInput.Add(load, &PlayerLoadManager::OnObjectInitComplete);
+        load->AddObjectInitComplete(m_BallListInput);
     }
 }

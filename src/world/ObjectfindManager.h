@@ -5,6 +5,7 @@
 #include "data/GameDelegates.h"
 #include "data/GameEnums.h"
 #include "engine/Behaviour.h"
+#include "engine/InterfaceHandle.h"
 #include "engine/Object.h"
 #include "engine/StaticInstance.h"
 #include "world/GameObjectParent.h"
@@ -43,7 +44,7 @@ class ObjectfindManager : public Behaviour
     static ObjectType KindOfTag(const std::string& tag);
 
     std::map<ObjectType, ObjectList> m_ObjectDictionaryList;
-    lPlayerManager* m_PlayerManager = nullptr; // as handed over at a stage start; kept, not read
+    InterfaceHandle<lPlayerManager> m_PlayerManager; // as handed over at a stage start; kept, not read
     OnVoidDelegate m_BallListInput;
 
   private:

@@ -18,7 +18,10 @@
 #include <string_view>
 #include <vector>
 
+namespace AdManager
+{
 class AdManagerClass;
+}
 class AimReadoutUI;
 class AngleArrowUI;
 class BallCountUI;
@@ -77,7 +80,7 @@ class StageContext
     static ItemObjectPool* ItemPool();
     static UIFindManager* UIRegistry();
     static UIAtiveManager* UIActive();
-    static AdManagerClass* Ads();
+    static AdManager::AdManagerClass* Ads();
     static SoundManager* Sound();
     static PetManager* Pets();
     static GPGSManager* Games();

@@ -24,6 +24,10 @@ class lPlayerLoadManager
     virtual void OnLoadComplete() = 0;
     // The stage is ready (the registry's BallListInput, and again when a tutorial closes).
     virtual void OnObjectInitComplete() = 0;
+    // Add OnLoadComplete, or OnObjectInitComplete, to a callback list (the loader's hand-over, the
+    // registry's BallListInput) as a target the list drops when this manager goes.
+    virtual void AddLoadComplete(OnVoidDelegate& list) = 0;
+    virtual void AddObjectInitComplete(OnVoidDelegate& list) = 0;
     // Records the stage being played as cleared with iScore stars, then saves.
     virtual void OnPlayerJsonDataSave(int iScore) = 0;
     // One unit more of the kind in the record's stock, or one less; then saves.

@@ -154,6 +154,10 @@ TEST(PlayerSaveData, JsonRoundTripKeepsEveryField)
     data.PlayerSelectItem().SetSelectBallType(BallType::FireBall);
     data.PlayerSelectItem().SetSelectLauncherType(LauncherType::Wind_UpLauncher);
     data.ThemaList()[1].StageDataList().emplace_back(true);
+    data.GrantedPurchaseList() = {"local-3-1766563200000-0a1b2c3d"};
+    // The later key goes last, so everything before it reads as an older record does.
+    const std::string compact = data.ToJsonText(false);
+    EXPECT_TRUE(compact.ends_with("},\"m_GrantedPurchaseList\":[\"local-3-1766563200000-0a1b2c3d\"]}"));
 
     for (bool indented : {true, false})
     {
@@ -205,6 +209,8 @@ TEST(PlayerSaveData, RecordsOfTheWrongShapeAreRefusedWithTheKeyNamed)
         {"/m_JsonPlayerSelectItem/m_SelectBallType", 99,
          "m_JsonPlayerSelectItem.m_SelectBallType: unknown value"},
         {"/m_JsonPlayerSelectItem", nullptr, "m_JsonPlayerSelectItem: expected an object"},
+        {"/m_GrantedPurchaseList", "local-1", "m_GrantedPurchaseList: expected an array"},
+        {"/m_GrantedPurchaseList", {"local-1", 2}, "m_GrantedPurchaseList[1]: expected a string"},
         {"/JsonThemaDataList", "x", "JsonThemaDataList: expected an array"},
         {"/JsonThemaDataList/0", 3, "JsonThemaDataList[0]: expected an object"},
         {"/JsonThemaDataList/0/JsonStageDataList/7/bClear", "yes",

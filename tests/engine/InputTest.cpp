@@ -104,6 +104,64 @@ TEST(Input, KeyTapsRepeatsWheelAndPadNavigation)
     EXPECT_FALSE(Input::PadConnected());
 }
 
+// Frames with nothing held skip the key and pad update: whatever comes after a quiet spell is read
+// as if every frame had been updated.
+TEST(Input, KeysAndPadWakeFromQuietFrames)
+{
+    Scene scene;
+    auto quiet = [&]
+    {
+        for (int i = 0; i < 3; ++i)
+        {
+            scene.StepFrame();
+            EXPECT_FALSE(Input::AnyNav());
+            EXPECT_FALSE(Input::GetKeyDown(KeyCode::Return));
+            EXPECT_FALSE(Input::GetPadButtonDown(PadButton::South));
+        }
+    };
+    quiet();
+    // A tap between two frames, then a key held over several frames: down once, held until let go.
+    Input::SetKey(KeyCode::Return, true);
+    Input::SetKey(KeyCode::Return, false);
+    scene.StepFrame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+    EXPECT_TRUE(Input::AnyNav());
+    quiet();
+    Input::SetKey(KeyCode::Escape, true);
+    scene.StepFrame();
+    EXPECT_TRUE(Input::GetNav(NavAction::Back));
+    Input::ConsumeNav(NavAction::Back);
+    EXPECT_FALSE(Input::GetNav(NavAction::Back));
+    scene.StepFrame();
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    Input::SetKey(KeyCode::Escape, false);
+    scene.StepFrame();
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    quiet();
+    // A repeat alone, the pad's button and the stick after rest.
+    Input::RepeatKey(KeyCode::LeftArrow);
+    scene.StepFrame();
+    EXPECT_TRUE(Input::GetNav(NavAction::Left));
+    quiet();
+    Input::SetPadButton(PadButton::South, true);
+    scene.StepFrame();
+    EXPECT_TRUE(Input::GetPadButtonDown(PadButton::South));
+    EXPECT_TRUE(Input::GetNav(NavAction::Accept));
+    Input::SetPadButton(PadButton::South, false);
+    quiet();
+    Input::SetPadAxis(PadAxis::LeftX, -0.9f);
+    int fired = 0;
+    for (int i = 0; i < Input::kNavRepeatAfter + Input::kNavRepeatEvery; ++i)
+    {
+        scene.StepFrame();
+        fired += Input::GetNav(NavAction::Left) ? 1 : 0;
+    }
+    EXPECT_EQ(fired, 2); // held, the stick keeps repeating
+    Input::SetPadAxis(PadAxis::LeftX, 0.0f);
+    quiet();
+}
+
 // While a solution is shown the pointer's own events are held off; a press is noted for skipping.
 TEST(Input, AHeldPointerDropsTheMouseAndDeviceTouchesButKeepsTheGamesOwnTouches)
 {

@@ -115,3 +115,15 @@ TEST(StageMeasure, TheSolverFindsTheKeptShotOfTheFirstStage)
     ASSERT_TRUE(file.has_value());
     EXPECT_NE(file->find(solved.script), std::string::npos) << "found " << solved.script;
 }
+
+// A stage no single shot clears: the search keeps the first shot that leaves the fewest targets and
+// goes on from there (it found nothing once its first comparison never saw a shot as better).
+TEST(StageMeasure, TheSolverBuildsATwoShotClearShotByShot)
+{
+    Resources::SetRoot({});
+    std::string error;
+    const StageSolver::Result solved = StageSolver::Solve(0, 3, 1, 2, error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_TRUE(solved.cleared) << solved.script;
+    EXPECT_EQ(std::count(solved.script.begin(), solved.script.end(), '\n'), 2) << solved.script;
+}

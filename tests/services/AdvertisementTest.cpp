@@ -19,6 +19,7 @@
 #include "ui/SuccessWindowUI.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerLoadManager.h"
 #include "world/lPlayerManager.h"
 #include "world/lPlayerResource.h"
@@ -42,7 +43,7 @@ class AdvertisementTest : public ::testing::Test
     }
     void TearDown() override { Time::SetTimeScale(1.0f); }
 
-    AdManagerClass& Ads() const { return *AdManagerClass::instacne; }
+    AdManager::AdManagerClass& Ads() const { return *StageContext::Ads(); }
     AdShowcaseWindow& Showcase() const
     {
         return *dynamic_cast<AdShowcaseWindow*>(

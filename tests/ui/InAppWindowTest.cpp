@@ -11,9 +11,11 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 #include "game/GameBoot.h"
+#include "game/PlayerLoadManager.h"
 #include "services/LocalPurchasing.h"
 #include "ui/InAppWindowUI.h"
 #include "ui/UIFindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerLoadManager.h"
 #include "world/lPlayerManager.h"
 #include "world/lPlayerResource.h"
@@ -22,6 +24,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +76,7 @@ class InAppWindowTest : public ::testing::Test
     }
 
     std::unique_ptr<Scene> scene;
+    std::string why;
 };
 
 TEST_F(InAppWindowTest, APackIsGrantedOnceSavedAndNeverAgainHoweverOftenTheWindowOpens)
@@ -141,30 +146,139 @@ TEST_F(InAppWindowTest, AdRemoveHidesItsButtonAtOnceAndComesBackOnANewProgressFi
     EXPECT_FALSE(Window().m_AdRemove->ActiveSelf());
 }
 
-// A child confirms a purchase and is killed before the store delivers it: the next start grants it.
-TEST_F(InAppWindowTest, APurchaseKilledBeforeItsGrantIsGrantedAtTheNextStart)
+// The window's restore button gives back what is owned for good, once, and never a used-up pack.
+// Here the progress was replaced by a cloud copy made before the purchases.
+TEST_F(InAppWindowTest, RestoreGivesBackTheRemovalOnceAndNoGold)
+{
+    lPlayerLoadManager* progress = StageContext::Player()->lPlayerLoadManager();
+    const std::string before = progress->OnGetPlayerJsondata();
+    Open();
+    Buy("AdRemove", true);
+    Buy("Diamond300", true);
+    ASSERT_TRUE(AdRemove());
+    ASSERT_TRUE(progress->OnLoadPlayerData(before));
+    ASSERT_FALSE(AdRemove());
+    ASSERT_EQ(Gold(), 0);
+
+    UIButton* restore = Window().m_RestoreButton;
+    ASSERT_NE(restore, nullptr);
+    restore->Click();
+    scene->StepFrame();
+    EXPECT_TRUE(AdRemove());
+    EXPECT_EQ(Gold(), 0) << "a pack is used up, not restored";
+    EXPECT_TRUE(Debug::HasLine("RestorePurchases: ad_remove restored"));
+    EXPECT_FALSE(Window().m_AdRemove->ActiveSelf());
+
+    const int saves = dynamic_cast<PlayerLoadManager*>(progress)->SaveCount();
+    restore->Click();
+    scene->StepFrame();
+    EXPECT_TRUE(Debug::HasLine("RestorePurchases: nothing to restore"));
+    EXPECT_EQ(dynamic_cast<PlayerLoadManager*>(progress)->SaveCount(), saves) << "nothing written twice";
+
+    Boot();
+    EXPECT_TRUE(AdRemove()) << "the restore was saved";
+    EXPECT_FALSE(Debug::HasLine("ad_remove restored from the store's receipts"));
+    EXPECT_EQ(Gold(), 0);
+
+    InAppWindowUI::storeController = nullptr;
+    Window().RestorePurchase();
+    EXPECT_TRUE(Debug::HasLine("RestorePurchases FAIL. Not initialized."));
+}
+
+// A child buys a pack and is killed at one moment of the grant; each later start grants it exactly
+// once. The grant's save carries the transaction's id, and the receipt is marked complete in the
+// store's own file after it, so every moment between the two files is covered.
+TEST_F(InAppWindowTest, APurchaseKilledAnywhereInItsGrantIsGrantedExactlyOnce)
+{
+    enum class KillAt
+    {
+        BeforeTheGrantsSave, // the receipt is kept, nothing granted
+        BetweenSaveAndMark,  // the gold and the id are on disk, the receipt still pending
+        AfterTheMark,        // all done
+    };
+    struct Case
+    {
+        KillAt at;
+        const char* name;
+    };
+    const Case cases[] = {{KillAt::BeforeTheGrantsSave, "before the grant's save"},
+                          {KillAt::BetweenSaveAndMark, "between the save and the mark"},
+                          {KillAt::AfterTheMark, "after the mark"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // A fresh data folder each time; the parent holds no scene that could save over the child's files.
+        scene.reset();
+        for (const char* file : {"PlayerData.json", "PlayerData.json.bak", Purchasing::LocalStore::kFileName})
+        {
+            std::filesystem::remove(Storage::DataDir() / file);
+        }
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            Boot();
+            Open();
+            Window().BuyProductID(InAppWindowUI::productId1);
+            if (!Window().Asking())
+            {
+                ::_exit(3);
+            }
+            Window().OnConfirm(true); // the receipt is written; the grant waits for the next frame
+            Purchasing::LocalStore& store = Purchasing::LocalStore::Instance();
+            if (c.at == KillAt::BetweenSaveAndMark)
+            {
+                // What the store's delivery does, short of marking the receipt complete.
+                Purchasing::Product bought = *store.WithID(InAppWindowUI::productId1);
+                bought.transactionID = store.Receipts().back().transaction;
+                if (Window().ProcessPurchase(Purchasing::PurchaseEventArgs{bought}) !=
+                    Purchasing::PurchaseProcessingResult::Complete)
+                {
+                    ::_exit(4);
+                }
+            }
+            else if (c.at == KillAt::AfterTheMark)
+            {
+                scene->StepFrames(2);
+            }
+            ::raise(SIGKILL);
+            ::_exit(5);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped with " << WEXITSTATUS(status);
+        ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+        const std::optional<std::string> ledger =
+            Storage::ReadFile(Storage::DataDir() / Purchasing::LocalStore::kFileName, 1u << 20, why);
+        ASSERT_TRUE(ledger.has_value()) << why;
+        const nlohmann::json receipts = nlohmann::json::parse(*ledger);
+        ASSERT_EQ(receipts.size(), 1u);
+        EXPECT_EQ(receipts[0]["complete"], c.at == KillAt::AfterTheMark) << "the kill missed its moment";
+
+        Boot();
+        EXPECT_EQ(Gold(), 300);
+        EXPECT_EQ(Debug::HasLineContaining("was granted before; marked complete"),
+                  c.at == KillAt::BetweenSaveAndMark);
+        EXPECT_TRUE(Purchasing::LocalStore::Instance().Receipts()[0].complete);
+        Boot();
+        EXPECT_EQ(Gold(), 300) << "once";
+    }
+}
+
+// The granted ids ride in the progress record only while their receipts may still come: a long run
+// of purchases keeps the list short.
+TEST_F(InAppWindowTest, TheProgressKeepsOnlyTheIdsOfPurchasesStillPending)
 {
     Open();
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
+    for (int i = 0; i < 3; ++i)
     {
-        Window().BuyProductID(InAppWindowUI::productId1);
-        // The receipt is written when the player says yes; the grant waits for the next frame.
-        const bool asked = Window().Asking();
-        Window().OnConfirm(true);
-        ::raise(asked ? SIGKILL : SIGTERM);
-        ::_exit(3);
+        Buy("Diamond300", true);
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_EQ(WTERMSIG(status), SIGKILL) << "the child was not asked";
-    scene->StepFrames(3);
-    EXPECT_EQ(Gold(), 0) << "this run never bought it";
-    Boot();
-    EXPECT_EQ(Gold(), 300);
-    Boot();
-    EXPECT_EQ(Gold(), 300) << "once";
+    EXPECT_EQ(Gold(), 900);
+    const std::vector<std::string>& granted =
+        StageContext::Player()->lPlayerLoadManager()->SaveData().GrantedPurchaseList();
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ(granted[0], Purchasing::LocalStore::Instance().Receipts().back().transaction);
 }
 } // namespace

@@ -25,6 +25,7 @@
 #include "ui/SucessWindowAni.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerLoadManager.h"
 #include "world/lPlayerResource.h"
 
@@ -182,9 +183,9 @@ TEST_F(ResultWindowTest, ARefusedVideoChangesNothingAndAWatchedOnePaysDoubleOnce
     const int before = Gold();
     BreakEveryBarrel();
     WaitForTheButtons();
-    const int asked = AdManagerClass::instacne->ShowCount();
+    const int asked = StageContext::Ads()->ShowCount();
     window->m_SuccessWindowButton[3]->Click();
-    EXPECT_EQ(AdManagerClass::instacne->ShowCount(), asked + 1);
+    EXPECT_EQ(StageContext::Ads()->ShowCount(), asked + 1);
     EXPECT_TRUE(window->IsShown());
     EXPECT_EQ(Gold(), before);
 

@@ -7,8 +7,12 @@
 #include "data/MapData.h"
 #include "data/TempFolder.h"
 #include "engine/Template.h"
+#include "engine/ui/UIImage.h"
 #include "launch/ConnonManager.h"
 #include "obstacles/MovingfloorObject.h"
+#include "ui/AngleArrowUI.h"
+#include "ui/BallTextUI.h"
+#include "ui/PowerArrowUI.h"
 #include "ui/StagePanelManager.h"
 
 #include <cmath>
@@ -344,6 +348,55 @@ TEST_F(ObjectLoadManagerTest, TheNumberedFormRefusesStagesBeyondTheTheme)
     EXPECT_FALSE(Loader().OnLoadStageObject(0, 57));
     EXPECT_TRUE(Debug::HasLine("ObjectLoadManager: stage Data/Stage0/StageData0-57 refused: missing"));
     EXPECT_EQ(StageObjects(Registry()), before);
+}
+
+TEST_F(ObjectLoadManagerTest, ClearingAStageHidesTheBallPartsOfTheSceneBeingPlayed)
+{
+    struct Parts
+    {
+        Node* angle;
+        Node* text;
+        PowerArrowUI* bar;
+    };
+    auto makeParts = [&]
+    {
+        Scene& scene = *world->scene;
+        Parts p{scene.CreateNode("AngleArrow"), scene.CreateNode("BallText"), nullptr};
+        p.angle->AddComponent<AngleArrowUI>();
+        p.text->AddComponent<BallTextUI>();
+        Node* bar = scene.CreateNode("PowerArrow");
+        bar->AddComponent<UIImage>()->m_bFilled = true;
+        p.bar = bar->AddComponent<PowerArrowUI>();
+        scene.StepFrame(); // they register (and hide)
+        for (Node* n : {p.angle, p.text, bar})
+        {
+            n->SetActive(true);
+        }
+        p.bar->SetfBarStrenght(0.5f);
+        return p;
+    };
+    auto expectHidden = [](const Parts& p)
+    {
+        EXPECT_FALSE(p.angle->ActiveSelf());
+        EXPECT_FALSE(p.text->ActiveSelf());
+        EXPECT_FALSE(p.bar->GetNode()->ActiveSelf());
+        EXPECT_FLOAT_EQ(p.bar->fBarStrenght(), 0.0f);
+    };
+
+    ASSERT_TRUE(Loader().OnLoadStageObject(0, 0));
+    EXPECT_TRUE(world->ui->m_bInGameUI);
+    Parts first = makeParts();
+    Loader().OnDeleteObject();
+    expectHidden(first);
+
+    // A new main scene brings new parts under the same names: those are the ones hidden.
+    world.reset();
+    world.emplace();
+    world->LoadTheme(0);
+    ASSERT_TRUE(Loader().OnLoadStageObject(0, 1));
+    Parts second = makeParts();
+    Loader().OnDeleteObject();
+    expectHidden(second);
 }
 
 TEST_F(ObjectLoadManagerTest, AContinueAddsExactlyOneBallAtTheMuzzle)

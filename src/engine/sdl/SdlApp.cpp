@@ -224,7 +224,11 @@ bool SdlApp::Open(const AppOptions& options)
     }
     if (m_renderer == nullptr)
     {
-        // No GPU (or headless): draw in software. Offscreen draws into the window's surface.
+        // No GPU (or headless): draw in software, straight into the window's surface. Left alone,
+        // SDL may back that surface with an OpenGL texture (on Mesa that is a second software
+        // renderer): each frame is uploaded, drawn again and swapped. Shared memory with the X
+        // server (or the driver's own framebuffer) hands the picture over in one copy.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (m_renderer == nullptr)

@@ -263,6 +263,11 @@ void Process(Scene&)
         Clear(); // the pointer is in use again
         return;
     }
+    const bool keyPlayer = Input::LastDevice() != InputDevice::Pointer;
+    if (!Input::AnyNav() && !keyPlayer && g_focus.Get() == nullptr)
+    {
+        return; // the usual frame of a pointer player: no key to act on, no focus to check
+    }
     if (PressBack())
     {
         return;
@@ -276,7 +281,6 @@ void Process(Scene&)
     const bool right = GetNav(NavAction::Right);
     const bool accept = GetNav(NavAction::Accept);
     const bool moved = up || down || left || right;
-    const bool keyPlayer = Input::LastDevice() != InputDevice::Pointer;
     UIButton* focus = g_focus.Get();
     const long long quiet = Time::FrameCount() - std::max(g_claimFrame, g_droppedFrame);
     const bool autoFocus = keyPlayer && quiet > kAutoFocusFrames;
