@@ -204,7 +204,7 @@ def shop_window():
         items.append(button(f"ShopItem{i}", (340, 340), (x, 40), "Sprites/UI/ItemButton", [
             image("Icon", (230, 230), (0, 14), f"Sprites/UI/{ICONS[i]}"),
             # What the player owns, under the buff's name.
-            text("Count", (200, 96), (0, -322), "0", 60, "#7a4a20"),
+            text("Count", (200, 96), (0, -350), "0", 60, "#7a4a20"),
         ]))
         items.append(text(f"Name{i}", (400, 80), (x, -185), "", 46))
     detail = detail_panel(base + "/Detail")

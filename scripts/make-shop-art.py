@@ -3,8 +3,9 @@
 (content/Product/), the shop's panels, tabs, slot frames and marks (content/Sprites/Shop/), and the
 pets' stage sprites, effects and window illustrations with their mosaics (content/Sprites/Pet/).
 
-The launcher and ball pictures are built from the stage sprites that scripts/make-sprites.py writes,
-so a skin looks the same in the shop and in play; each launcher gets an emblem of its own on top.
+Every launcher and ball skin is drawn here at its size in play (content/Sprites/Cannon/ and
+content/Sprites/Ball/, anchored where the launcher template and the ball's collider expect them), and
+the shop's pictures are made from those very sprites, so a skin looks the same in the shop and in play.
 The mosaics are the illustrations rasterised small with rsvg-convert (librsvg2-bin) and drawn back
 as squares, so they always match. Standard library only otherwise; running it again writes the
 same files.
@@ -60,42 +61,255 @@ def inner(path, prefix):
     return defs, body
 
 
-# ---------------------------------------------------------------- launcher emblems (drawn on the base, 160 x 110)
-def emblem(name):
-    e = {
-        "NormalLauncher": f'<circle cx="80" cy="66" r="13" fill="#fff3c4" stroke="{INK}" stroke-width="4"/>',
-        "PlungerLanucher": f'<path d="M58 78 q22 -30 44 0 z" fill="#c62828" stroke="{INK}" stroke-width="4"/>'
-                           f'<rect x="76" y="40" width="8" height="30" fill="#8d6e63" stroke="{INK}" stroke-width="3"/>',
-        "InJuryLauncher": f'<rect x="72" y="48" width="16" height="40" fill="#e53935"/><rect x="60" y="60" width="40" height="16" fill="#e53935"/>',
-        "Wind_UpLauncher": f'<g fill="#8d6e63" stroke="{INK}" stroke-width="4"><rect x="76" y="52" width="8" height="26"/>'
-                           f'<ellipse cx="64" cy="50" rx="14" ry="9"/><ellipse cx="96" cy="50" rx="14" ry="9"/></g>',
-        "TrojanHorseLauncher": f'<path d="M62 84 L66 58 Q70 42 88 44 L100 52 L94 58 L84 56 L82 84 Z" fill="#8a6238" stroke="{INK}" stroke-width="4"/>'
-                               f'<circle cx="88" cy="52" r="3" fill="{INK}"/>',
-        "PipeLauncher": f'<g fill="#a5d6a7" stroke="{INK}" stroke-width="4"><rect x="56" y="56" width="48" height="22" rx="4"/>'
-                        f'<rect x="50" y="52" width="12" height="30" rx="3"/><rect x="98" y="52" width="12" height="30" rx="3"/></g>',
-        "AirForceLauncher": f'<path d="M80 44 L88 64 L116 72 L88 76 L80 92 L72 76 L44 72 L72 64 Z" fill="#e3f2fd" stroke="{INK}" stroke-width="4"/>',
-        "RobotLauncher": f'<rect x="58" y="50" width="44" height="32" rx="6" fill="#cfd8dc" stroke="{INK}" stroke-width="4"/>'
-                         f'<circle cx="70" cy="64" r="5" fill="#ff7043"/><circle cx="90" cy="64" r="5" fill="#ff7043"/>'
-                         f'<line x1="80" y1="50" x2="80" y2="38" stroke="{INK}" stroke-width="4"/><circle cx="80" cy="36" r="5" fill="#ff7043"/>',
-        "TankLauncher": f'<rect x="28" y="78" width="104" height="18" rx="9" fill="#4e342e" stroke="{INK}" stroke-width="4"/>'
-                        + "".join(f'<circle cx="{x}" cy="87" r="5" fill="#a1887f"/>' for x in range(40, 128, 16)),
-        "MasterLauncher": '<polygon points="' + " ".join(
-            f"{80 + (18 if i % 2 == 0 else 8) * math.cos(-math.pi / 2 + i * math.pi / 5):.1f},"
-            f"{64 + (18 if i % 2 == 0 else 8) * math.sin(-math.pi / 2 + i * math.pi / 5):.1f}" for i in range(10))
-                          + f'" fill="#ffd54f" stroke="{INK}" stroke-width="4"/>',
-        "KingLauncher": f'<path d="M56 80 L56 50 L68 62 L80 44 L92 62 L104 50 L104 80 Z" fill="#ffe082" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
-                        f'<circle cx="80" cy="70" r="5" fill="#e53935"/>',
-    }
-    return e[name]
+# ---------------------------------------------------------------- launchers in play (base 160 x 110, barrel 70 x 150)
+# Each launcher is drawn here once, at its size on the stage, and the shop's picture is made from the
+# same two sprites. The launcher template puts the barrel's pivot 0.3 above the base's centre, which
+# is (80, 25) on the base, and (35, 130) on the barrel; the muzzle, where the ball leaves, is the top
+# middle of the barrel (35, 0). The base is drawn over the barrel's foot.
+SW = 5
+DOME = "M12 100 L30 40 Q80 10 130 40 L148 100 Z"
+
+LAUNCHER_COLOURS = {  # light, dark, trim
+    "NormalLauncher": ("#8fbf5a", "#5a8a2e", "#d9a066"),
+    "PlungerLanucher": ("#e57373", "#b23b3b", "#f5d76e"),
+    "InJuryLauncher": ("#f4f4f4", "#c9c9c9", "#e53935"),
+    "Wind_UpLauncher": ("#ffd54f", "#c79a00", "#8d6e63"),
+    "TrojanHorseLauncher": ("#c49a6c", "#8a6238", "#f0d9b5"),
+    "PipeLauncher": ("#66bb6a", "#2e7d32", "#a5d6a7"),
+    "AirForceLauncher": ("#90a4ae", "#546e7a", "#4fc3f7"),
+    "RobotLauncher": ("#b0bec5", "#607d8b", "#ff7043"),
+    "TankLauncher": ("#9ccc65", "#556b2f", "#6d4c41"),
+    "MasterLauncher": ("#9575cd", "#5e35b1", "#ffd54f"),
+    "KingLauncher": ("#ffca28", "#c68400", "#e53935"),
+}
+
+
+def star_points(cx, cy, r_out, r_in, n=5, turn=0.0):
+    return " ".join(
+        f"{cx + (r_out if k % 2 == 0 else r_in) * math.cos(-math.pi / 2 + turn + k * math.pi / n):.1f},"
+        f"{cy + (r_out if k % 2 == 0 else r_in) * math.sin(-math.pi / 2 + turn + k * math.pi / n):.1f}"
+        for k in range(2 * n))
+
+
+def dome(fill="url(#b)"):
+    return f'<path d="{DOME}" fill="{fill}" stroke="{INK}" stroke-width="{SW}" stroke-linejoin="round"/>\n'
+
+
+def skirt(trim, rivets=True):
+    out = f'<rect x="8" y="92" width="144" height="14" rx="6" fill="{trim}" stroke="{INK}" stroke-width="{SW}"/>\n'
+    if rivets:
+        out += "".join(f'<circle cx="{x}" cy="99" r="5" fill="{INK}"/>' for x in (40, 80, 120)) + "\n"
+    return out
+
+
+def shine():
+    # The dome's highlight, the same light from the upper left as the balls'.
+    return '<path d="M40 44 Q62 28 84 26" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.4"/>\n'
+
+
+def launcher_base(name):
+    light, dark, trim = LAUNCHER_COLOURS[name]
+    if name == "NormalLauncher":
+        return dome() + shine() + skirt(trim) + f'<circle cx="80" cy="66" r="13" fill="#fff3c4" stroke="{INK}" stroke-width="4"/>\n'
+    if name == "PlungerLanucher":
+        # A plunger stamped on a red dome, its rubber cup at the foot.
+        return (dome() + shine() + skirt(trim)
+                + f'<rect x="76" y="44" width="8" height="30" rx="3" fill="#8d6e63" stroke="{INK}" stroke-width="3"/>'
+                  f'<path d="M58 84 q22 -28 44 0 z" fill="{trim}" stroke="{INK}" stroke-width="4"/>\n')
+    if name == "InJuryLauncher":
+        return (dome() + shine() + skirt(trim)
+                + f'<circle cx="80" cy="66" r="22" fill="#ffffff" stroke="{INK}" stroke-width="4"/>'
+                  f'<rect x="74" y="50" width="12" height="32" fill="{trim}"/><rect x="64" y="60" width="32" height="12" fill="{trim}"/>\n')
+    if name == "Wind_UpLauncher":
+        # A toy: a big key on its side and bright dots.
+        return (f'<g fill="#8d6e63" stroke="{INK}" stroke-width="4"><rect x="0" y="60" width="22" height="8" rx="3"/>'
+                f'<ellipse cx="6" cy="48" rx="6" ry="12"/><ellipse cx="6" cy="80" rx="6" ry="12"/></g>\n'
+                + dome() + shine() + skirt(trim)
+                + "".join(f'<circle cx="{x}" cy="{y}" r="7" fill="{c}" stroke="{INK}" stroke-width="3"/>'
+                          for x, y, c in ((56, 70, "#e53935"), (80, 56, "#42a5f5"), (104, 70, "#66bb6a"))) + "\n")
+    if name == "TrojanHorseLauncher":
+        # A wooden horse on wheels: planks, a head at the back, two wheels.
+        planks = "".join(f'<line x1="{x}" y1="30" x2="{x}" y2="96" stroke="{INK}" stroke-width="2" opacity="0.35"/>'
+                         for x in (46, 64, 82, 100, 118))
+        head = (f'<path d="M22 70 L14 30 Q14 8 36 8 L52 16 L46 26 L36 24 L38 62 Z" fill="url(#b)" stroke="{INK}" '
+                f'stroke-width="4" stroke-linejoin="round"/><circle cx="32" cy="18" r="3" fill="{INK}"/>'
+                f'<path d="M18 14 q-8 10 -4 26" fill="none" stroke="{trim}" stroke-width="5" stroke-linecap="round"/>\n')
+        wheels = "".join(f'<circle cx="{x}" cy="98" r="11" fill="{trim}" stroke="{INK}" stroke-width="4"/>'
+                         f'<circle cx="{x}" cy="98" r="3" fill="{INK}"/>' for x in (36, 124))
+        return (f'<path d="M12 92 L30 40 Q80 10 130 40 L148 92 Z" fill="url(#b)" stroke="{INK}" stroke-width="{SW}" stroke-linejoin="round"/>\n'
+                + planks + shine() + head
+                + f'<rect x="14" y="84" width="132" height="12" rx="5" fill="{dark}" stroke="{INK}" stroke-width="4"/>\n' + wheels + "\n")
+    if name == "PipeLauncher":
+        # Plumbing: a pipe bend on either side, bolted.
+        return (dome() + shine() + skirt(trim, rivets=False)
+                + f'<g fill="{trim}" stroke="{INK}" stroke-width="4"><rect x="30" y="58" width="100" height="20" rx="4"/>'
+                  f'<rect x="24" y="52" width="14" height="32" rx="3"/><rect x="122" y="52" width="14" height="32" rx="3"/></g>'
+                + "".join(f'<circle cx="{x}" cy="99" r="4" fill="{INK}"/>' for x in (24, 48, 72, 96, 120, 136)) + "\n")
+    if name == "AirForceLauncher":
+        # Swept wings on a grey dome, and the roundel.
+        wings = "".join(f'<path d="{d}" fill="{light}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+                        for d in ("M50 58 L4 82 L6 92 L54 80 Z", "M110 58 L156 82 L154 92 L106 80 Z"))
+        return (dome() + shine() + skirt(trim) + wings + "\n"
+                + f'<circle cx="80" cy="66" r="20" fill="#ffffff" stroke="{INK}" stroke-width="4"/>'
+                  f'<circle cx="80" cy="66" r="12" fill="{trim}"/>'
+                  f'<polygon points="{star_points(80, 67, 10, 4)}" fill="#ffffff"/>\n')
+    if name == "RobotLauncher":
+        # A robot's head: two lamp eyes, a grille and ears.
+        return (f'<g fill="{dark}" stroke="{INK}" stroke-width="4"><rect x="2" y="52" width="16" height="28" rx="4"/>'
+                f'<rect x="142" y="52" width="16" height="28" rx="4"/></g>\n'
+                + f'<rect x="16" y="34" width="128" height="64" rx="16" fill="url(#b)" stroke="{INK}" stroke-width="{SW}"/>\n'
+                + skirt(dark)
+                + f'<circle cx="52" cy="58" r="10" fill="{trim}" stroke="{INK}" stroke-width="4"/>'
+                  f'<circle cx="108" cy="58" r="10" fill="{trim}" stroke="{INK}" stroke-width="4"/>'
+                  f'<circle cx="49" cy="55" r="3" fill="#ffffff"/><circle cx="105" cy="55" r="3" fill="#ffffff"/>'
+                + "".join(f'<rect x="{x}" y="74" width="8" height="14" rx="2" fill="{INK}" opacity="0.7"/>' for x in (60, 72, 84, 96))
+                + "\n")
+    if name == "TankLauncher":
+        # A turret on a track.
+        wheels = "".join(f'<circle cx="{x}" cy="94" r="7" fill="#a1887f" stroke="{INK}" stroke-width="3"/>' for x in range(28, 140, 21))
+        return (f'<path d="M36 78 L46 38 Q80 18 114 38 L124 78 Z" fill="url(#b)" stroke="{INK}" stroke-width="{SW}" stroke-linejoin="round"/>\n'
+                + f'<path d="M48 44 Q64 32 80 30" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.4"/>'
+                + f'<rect x="26" y="70" width="108" height="12" rx="4" fill="{dark}" stroke="{INK}" stroke-width="4"/>\n'
+                + f'<rect x="6" y="80" width="148" height="28" rx="14" fill="{trim}" stroke="{INK}" stroke-width="{SW}"/>\n' + wheels
+                + f'<polygon points="{star_points(80, 56, 11, 4.5)}" fill="#fff3c4" stroke="{INK}" stroke-width="2"/>\n')
+    if name == "MasterLauncher":
+        stars = "".join(f'<polygon points="{star_points(x, y, r, r * 0.42)}" fill="{trim}" stroke="{INK}" stroke-width="2"/>'
+                        for x, y, r in ((44, 72, 7), (116, 72, 7), (62, 46, 5), (100, 46, 5)))
+        return (dome() + shine() + skirt(trim)
+                + f'<polygon points="{star_points(80, 66, 19, 8)}" fill="{trim}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+                + stars + "\n")
+    if name == "KingLauncher":
+        jewels = "".join(f'<circle cx="{x}" cy="99" r="5" fill="{c}" stroke="{INK}" stroke-width="2"/>'
+                         for x, c in ((28, "#42a5f5"), (54, trim), (80, "#66bb6a"), (106, trim), (132, "#42a5f5")))
+        return (dome() + shine() + skirt("#fff3c4", rivets=False) + jewels
+                + f'<path d="M56 80 L56 50 L68 62 L80 44 L92 62 L104 50 L104 80 Z" fill="#ffe082" stroke="{INK}" '
+                  f'stroke-width="4" stroke-linejoin="round"/><circle cx="80" cy="70" r="5" fill="{trim}"/>\n')
+    raise KeyError(name)
+
+
+def launcher_barrel(name):
+    light, dark, trim = LAUNCHER_COLOURS[name]
+    tube = f'<rect x="12" y="20" width="46" height="126" rx="10" fill="url(#t)" stroke="{INK}" stroke-width="{SW}"/>\n'
+    cap = f'<rect x="6" y="6" width="58" height="26" rx="8" fill="{trim}" stroke="{INK}" stroke-width="{SW}"/>\n'
+    gleam = '<rect x="20" y="50" width="8" height="80" rx="4" fill="#ffffff" opacity="0.35"/>\n'
+    if name == "PlungerLanucher":
+        # A wooden handle with the red rubber cup as the mouth.
+        return (f'<rect x="24" y="30" width="22" height="116" rx="6" fill="#a1764b" stroke="{INK}" stroke-width="{SW}"/>\n'
+                f'<rect x="29" y="50" width="5" height="80" rx="2" fill="#ffffff" opacity="0.3"/>\n'
+                f'<path d="M4 6 L66 6 L54 40 L16 40 Z" fill="url(#t)" stroke="{INK}" stroke-width="{SW}" stroke-linejoin="round"/>\n'
+                f'<rect x="2" y="3" width="66" height="9" rx="4" fill="{dark}" stroke="{INK}" stroke-width="3"/>\n')
+    if name == "InJuryLauncher":
+        # A syringe: clear tube, marks, a red tip.
+        marks = "".join(f'<line x1="40" y1="{y}" x2="{52 if k % 2 == 0 else 47}" y2="{y}" stroke="{INK}" stroke-width="3"/>'
+                        for k, y in enumerate(range(44, 130, 12)))
+        return (f'<rect x="12" y="20" width="46" height="126" rx="8" fill="#e3f2fd" stroke="{INK}" stroke-width="{SW}"/>\n'
+                f'<rect x="16" y="70" width="38" height="72" rx="5" fill="{trim}" opacity="0.55"/>\n' + marks
+                + '<rect x="20" y="30" width="7" height="100" rx="3" fill="#ffffff" opacity="0.7"/>\n' + cap)
+    if name == "Wind_UpLauncher":
+        stripes = "".join(f'<path d="M12 {y} L58 {y - 18} L58 {y - 6} L12 {y + 12} Z" fill="#ffffff" opacity="0.45"/>'
+                          for y in range(44, 146, 28))
+        return tube + stripes + gleam + cap
+    if name == "TrojanHorseLauncher":
+        boards = "".join(f'<line x1="{x}" y1="22" x2="{x}" y2="144" stroke="{INK}" stroke-width="2" opacity="0.4"/>' for x in (27, 43))
+        bands = "".join(f'<rect x="9" y="{y}" width="52" height="9" rx="3" fill="#6d4c41" stroke="{INK}" stroke-width="3"/>'
+                        for y in (58, 104))
+        return tube + boards + bands + cap
+    if name == "PipeLauncher":
+        bolts = "".join(f'<circle cx="{x}" cy="19" r="3" fill="{INK}"/>' for x in (14, 35, 56))
+        return (tube + gleam + f'<rect x="8" y="76" width="54" height="16" rx="4" fill="{trim}" stroke="{INK}" stroke-width="4"/>\n'
+                + f'<rect x="2" y="4" width="66" height="30" rx="6" fill="{trim}" stroke="{INK}" stroke-width="{SW}"/>\n' + bolts + "\n")
+    if name == "AirForceLauncher":
+        # A rocket body with fins low down and a striped nose ring.
+        return (f'<path d="M12 104 L0 138 L14 140 Z M58 104 L70 138 L56 140 Z" fill="{trim}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>\n'
+                + tube + gleam
+                + f'<rect x="12" y="62" width="46" height="10" fill="{trim}" stroke="{INK}" stroke-width="3"/>\n'
+                + f'<rect x="6" y="6" width="58" height="26" rx="8" fill="#eceff1" stroke="{INK}" stroke-width="{SW}"/>'
+                  f'<rect x="12" y="14" width="46" height="8" fill="{trim}"/>\n')
+    if name == "RobotLauncher":
+        joints = "".join(f'<rect x="8" y="{y}" width="54" height="12" rx="3" fill="{dark}" stroke="{INK}" stroke-width="3"/>'
+                         f'<circle cx="16" cy="{y + 6}" r="2.5" fill="#eceff1"/><circle cx="54" cy="{y + 6}" r="2.5" fill="#eceff1"/>'
+                         for y in (56, 94))
+        return tube + gleam + joints + cap
+    if name == "TankLauncher":
+        # A long gun with a muzzle brake.
+        return (f'<rect x="18" y="26" width="34" height="120" rx="8" fill="url(#t)" stroke="{INK}" stroke-width="{SW}"/>\n'
+                '<rect x="24" y="50" width="6" height="80" rx="3" fill="#ffffff" opacity="0.35"/>\n'
+                f'<rect x="8" y="4" width="54" height="30" rx="5" fill="{dark}" stroke="{INK}" stroke-width="{SW}"/>'
+                f'<rect x="12" y="14" width="46" height="7" fill="{INK}" opacity="0.75"/>\n')
+    if name == "MasterLauncher":
+        bands = "".join(f'<rect x="10" y="{y}" width="50" height="8" rx="3" fill="{trim}" stroke="{INK}" stroke-width="3"/>'
+                        for y in (60, 100))
+        return (tube + gleam + bands
+                + f'<polygon points="{star_points(35, 82, 8, 3.4)}" fill="{trim}" stroke="{INK}" stroke-width="2"/>' + cap)
+    if name == "KingLauncher":
+        # Gold with a jewelled band, and an ermine collar at the mouth.
+        ermine = "".join(f'<path d="M{x} 14 l3 6 l-3 -2 l-3 2 z" fill="{INK}"/>' for x in (18, 30, 42, 54))
+        return (tube + gleam
+                + f'<rect x="10" y="76" width="50" height="14" rx="4" fill="#fff3c4" stroke="{INK}" stroke-width="3"/>'
+                + "".join(f'<circle cx="{x}" cy="83" r="4" fill="{c}"/>' for x, c in ((22, trim), (35, "#42a5f5"), (48, trim)))
+                + f'<rect x="6" y="6" width="58" height="26" rx="8" fill="#ffffff" stroke="{INK}" stroke-width="{SW}"/>' + ermine + "\n")
+    return tube + cap + gleam
+
+
+def stage_launchers():
+    for name, (light, dark, _) in LAUNCHER_COLOURS.items():
+        write(f"Sprites/Cannon/{name}_base", 160, 110, launcher_base(name), svgkit.vgrad("b", light, dark))
+        write(f"Sprites/Cannon/{name}_barrel", 70, 150, launcher_barrel(name), svgkit.vgrad("t", light, dark))
+
+
+# ---------------------------------------------------------------- balls in play (64 x 64)
+# The collider's radius is 0.3: the dark outline ends at 0.285 and the white ring around it at 0.32, so
+# the ball touches things where it looks to. The shop's picture is this sprite, larger.
+def ball(name, inner, outer, extra=""):
+    # A white ring outside the dark outline: the ball stands out on the pale jungle sky, the park's
+    # greens and the amber desert dusk alike, whatever the skin's own colours.
+    c, r = 32, 28
+    body = (f'<circle cx="{c}" cy="{c}" r="29.5" fill="none" stroke="#ffffff" stroke-width="5"/>\n'
+            f'<circle cx="{c}" cy="{c}" r="{r - 2}" fill="url(#g)" stroke="{INK}" stroke-width="{SW}"/>\n{extra}'
+            f'<ellipse cx="23" cy="20" rx="8" ry="5" fill="#ffffff" opacity="0.55"/>\n')
+    write(f"Sprites/Ball/{name}", 64, 64, body, svgkit.rgrad("g", inner, outer))
+
+
+def spikes(n, color, r0=28, r1=34):
+    out = ""
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        a1, a2 = a - 0.18, a + 0.18
+        pts = [(32 + r0 * math.cos(a1), 32 + r0 * math.sin(a1)), (32 + r1 * math.cos(a), 32 + r1 * math.sin(a)),
+               (32 + r0 * math.cos(a2), 32 + r0 * math.sin(a2))]
+        out += '<polygon points="' + " ".join(f"{x:.1f},{y:.1f}" for x, y in pts) + f'" fill="{color}" stroke="{INK}" stroke-width="3"/>\n'
+    return out
+
+
+EYES = f'<circle cx="25" cy="29" r="4" fill="{INK}"/><circle cx="39" cy="29" r="4" fill="{INK}"/>\n'
+
+
+def stage_balls():
+    ball("NormalBall", "#ff9a6b", "#d9432b")
+    ball("MineBall", "#8a8f99", "#3c4048", spikes(8, "#d4d8de") + '<circle cx="32" cy="32" r="6" fill="#e8412c"/>\n')
+    ball("ChickBall", "#fff3a0", "#f5c518", EYES + f'<polygon points="28,36 36,36 32,43" fill="#f08a24" stroke="{INK}" stroke-width="2"/>\n')
+    ball("HanbalongBall", "#ffffff", "#f4c6d6", '<circle cx="32" cy="36" r="9" fill="#9bd67a" stroke="#3b2414" stroke-width="2"/>\n')
+    ball("TurtleBall", "#a6dc6a", "#4f8f2f", "".join(
+        f'<polygon points="{32+10*math.cos(a):.1f},{32+10*math.sin(a):.1f} {32+20*math.cos(a+0.5):.1f},{32+20*math.sin(a+0.5):.1f} {32+20*math.cos(a-0.5):.1f},{32+20*math.sin(a-0.5):.1f}" fill="#2f6b22" opacity="0.6"/>\n'
+        for a in [i * math.pi / 3 for i in range(6)]))
+    ball("BlowfishBall", "#bfe9ff", "#4aa6d9", spikes(12, "#f2e3b3", 27, 32) + EYES)
+    ball("SkeletonBall", "#fbf7ea", "#cfc6a8", f'<circle cx="25" cy="30" r="5" fill="{INK}"/><circle cx="39" cy="30" r="5" fill="{INK}"/>'
+         f'<rect x="26" y="40" width="12" height="5" fill="{INK}"/>\n')
+    ball("GlobeBall", "#7cc8ff", "#1f6fb8", '<path d="M14 26 q8 -8 16 -2 q4 8 -4 12 q-8 2 -12 -10z" fill="#5cb85c"/>'
+         '<path d="M38 36 q10 -4 12 6 q-4 8 -12 6 q-4 -6 0 -12z" fill="#5cb85c"/>\n')
+    ball("WhiskerBall", "#ffc98a", "#e58a2e", EYES + f'<g stroke="{INK}" stroke-width="2"><line x1="8" y1="38" x2="24" y2="37"/>'
+         f'<line x1="8" y1="44" x2="24" y2="40"/><line x1="56" y1="38" x2="40" y2="37"/><line x1="56" y1="44" x2="40" y2="40"/></g>\n')
+    ball("MexicanBall", "#ffe08a", "#e0a42a", '<rect x="6" y="24" width="52" height="6" fill="#2f9e44"/><rect x="6" y="34" width="52" height="6" fill="#d6336c"/>\n')
+    ball("FireBall", "#fff0a0", "#ff5a1f", '<path d="M32 12 q10 12 4 20 q8 -2 6 -10 q8 12 -2 22 q-8 6 -16 0 q-8 -8 0 -18 q0 6 6 8 q-6 -10 2 -22z" fill="#ffb02e" opacity="0.9"/>\n')
 
 
 def launcher_picture(name):
     bdefs, base = inner(f"Sprites/Cannon/{name}_base", "b_")
     tdefs, barrel = inner(f"Sprites/Cannon/{name}_barrel", "t_")
-    # The barrel leans 45 degrees up to the right from its foot on the base, as it aims in play.
-    body = (f'<ellipse cx="120" cy="214" rx="92" ry="14" fill="#000000" opacity="0.18"/>\n'
-            f'<g transform="translate(112 140) rotate(45) translate(-35 -150)">{barrel}</g>\n'
-            f'<g transform="translate(40 104)">{base}{emblem(name)}</g>\n')
+    # The launcher as it stands in play, its barrel turned about its pivot to 45 degrees.
+    body = (f'<ellipse cx="112" cy="216" rx="92" ry="14" fill="#000000" opacity="0.18"/>\n'
+            f'<g transform="translate(112 133) rotate(45) translate(-35 -130)">{barrel}</g>\n'
+            f'<g transform="translate(32 108)">{base}</g>\n')
     write(f"Product/{name}", 240, 240, body, bdefs + tdefs)
 
 
@@ -337,6 +551,8 @@ def shop_ui():
 
 
 def main():
+    stage_launchers()
+    stage_balls()
     for name in LAUNCHERS:
         launcher_picture(name)
     for name in BALLS:

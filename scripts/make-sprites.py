@@ -22,71 +22,6 @@ def write(path, w, h, body, defs=""):
 SIZES = []
 
 
-# ---------------------------------------------------------------- balls (64 x 64, radius 0.32)
-def ball(name, inner, outer, extra=""):
-    # A white ring outside the dark outline: the ball stands out on the pale jungle sky, the park's
-    # greens and the amber desert dusk alike, whatever the skin's own colours.
-    c, r = 32, 28
-    body = (f'<circle cx="{c}" cy="{c}" r="29.5" fill="none" stroke="#ffffff" stroke-width="5"/>\n'
-            f'<circle cx="{c}" cy="{c}" r="{r - 2}" fill="url(#g)" stroke="{INK}" stroke-width="{SW}"/>\n{extra}'
-            f'<ellipse cx="23" cy="20" rx="8" ry="5" fill="#ffffff" opacity="0.55"/>\n')
-    write(f"Sprites/Ball/{name}", 64, 64, body, rgrad("g", inner, outer))
-
-
-def spikes(n, color, r0=28, r1=34):
-    out = ""
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        a1, a2 = a - 0.18, a + 0.18
-        pts = [(32 + r0 * math.cos(a1), 32 + r0 * math.sin(a1)), (32 + r1 * math.cos(a), 32 + r1 * math.sin(a)),
-               (32 + r0 * math.cos(a2), 32 + r0 * math.sin(a2))]
-        out += '<polygon points="' + " ".join(f"{x:.1f},{y:.1f}" for x, y in pts) + f'" fill="{color}" stroke="{INK}" stroke-width="3"/>\n'
-    return out
-
-
-eyes = f'<circle cx="25" cy="29" r="4" fill="{INK}"/><circle cx="39" cy="29" r="4" fill="{INK}"/>\n'
-ball("NormalBall", "#ff9a6b", "#d9432b")
-ball("MineBall", "#8a8f99", "#3c4048", spikes(8, "#d4d8de") + '<circle cx="32" cy="32" r="6" fill="#e8412c"/>\n')
-ball("ChickBall", "#fff3a0", "#f5c518", eyes + f'<polygon points="28,36 36,36 32,43" fill="#f08a24" stroke="{INK}" stroke-width="2"/>\n')
-ball("HanbalongBall", "#ffffff", "#f4c6d6", '<circle cx="32" cy="36" r="9" fill="#9bd67a" stroke="#3b2414" stroke-width="2"/>\n')
-ball("TurtleBall", "#a6dc6a", "#4f8f2f", "".join(
-    f'<polygon points="{32+10*math.cos(a):.1f},{32+10*math.sin(a):.1f} {32+20*math.cos(a+0.5):.1f},{32+20*math.sin(a+0.5):.1f} {32+20*math.cos(a-0.5):.1f},{32+20*math.sin(a-0.5):.1f}" fill="#2f6b22" opacity="0.6"/>\n'
-    for a in [i * math.pi / 3 for i in range(6)]))
-ball("BlowfishBall", "#bfe9ff", "#4aa6d9", spikes(12, "#f2e3b3", 27, 32) + eyes)
-ball("SkeletonBall", "#fbf7ea", "#cfc6a8", f'<circle cx="25" cy="30" r="5" fill="{INK}"/><circle cx="39" cy="30" r="5" fill="{INK}"/>'
-     f'<rect x="26" y="40" width="12" height="5" fill="{INK}"/>\n')
-ball("GlobeBall", "#7cc8ff", "#1f6fb8", '<path d="M14 26 q8 -8 16 -2 q4 8 -4 12 q-8 2 -12 -10z" fill="#5cb85c"/>'
-     '<path d="M38 36 q10 -4 12 6 q-4 8 -12 6 q-4 -6 0 -12z" fill="#5cb85c"/>\n')
-ball("WhiskerBall", "#ffc98a", "#e58a2e", eyes + f'<g stroke="{INK}" stroke-width="2"><line x1="8" y1="38" x2="24" y2="37"/>'
-     f'<line x1="8" y1="44" x2="24" y2="40"/><line x1="56" y1="38" x2="40" y2="37"/><line x1="56" y1="44" x2="40" y2="40"/></g>\n')
-ball("MexicanBall", "#ffe08a", "#e0a42a", '<rect x="6" y="24" width="52" height="6" fill="#2f9e44"/><rect x="6" y="34" width="52" height="6" fill="#d6336c"/>\n')
-ball("FireBall", "#fff0a0", "#ff5a1f", '<path d="M32 12 q10 12 4 20 q8 -2 6 -10 q8 12 -2 22 q-8 6 -16 0 q-8 -8 0 -18 q0 6 6 8 q-6 -10 2 -22z" fill="#ffb02e" opacity="0.9"/>\n')
-
-# ---------------------------------------------------------------- launchers (base 160 x 110, barrel 70 x 150)
-LAUNCHERS = {
-    "NormalLauncher": ("#8fbf5a", "#5a8a2e", "#d9a066"),
-    "PlungerLanucher": ("#e57373", "#b23b3b", "#f5d76e"),
-    "InJuryLauncher": ("#f4f4f4", "#c9c9c9", "#e53935"),
-    "Wind_UpLauncher": ("#ffd54f", "#c79a00", "#8d6e63"),
-    "TrojanHorseLauncher": ("#c49a6c", "#8a6238", "#f0d9b5"),
-    "PipeLauncher": ("#66bb6a", "#2e7d32", "#a5d6a7"),
-    "AirForceLauncher": ("#90a4ae", "#546e7a", "#4fc3f7"),
-    "RobotLauncher": ("#b0bec5", "#607d8b", "#ff7043"),
-    "TankLauncher": ("#9ccc65", "#556b2f", "#6d4c41"),
-    "MasterLauncher": ("#9575cd", "#5e35b1", "#ffd54f"),
-    "KingLauncher": ("#ffca28", "#c68400", "#e53935"),
-}
-for name, (light, dark, trim) in LAUNCHERS.items():
-    base = (f'<path d="M12 100 L30 40 Q80 10 130 40 L148 100 Z" fill="url(#b)" stroke="{INK}" stroke-width="{SW}" stroke-linejoin="round"/>\n'
-            f'<rect x="8" y="92" width="144" height="14" rx="6" fill="{trim}" stroke="{INK}" stroke-width="{SW}"/>\n'
-            f'<circle cx="40" cy="99" r="5" fill="{INK}"/><circle cx="80" cy="99" r="5" fill="{INK}"/><circle cx="120" cy="99" r="5" fill="{INK}"/>\n')
-    write(f"Sprites/Cannon/{name}_base", 160, 110, base, vgrad("b", light, dark))
-    barrel = (f'<rect x="12" y="20" width="46" height="126" rx="10" fill="url(#t)" stroke="{INK}" stroke-width="{SW}"/>\n'
-              f'<rect x="6" y="6" width="58" height="26" rx="8" fill="{trim}" stroke="{INK}" stroke-width="{SW}"/>\n'
-              f'<rect x="20" y="50" width="8" height="80" rx="4" fill="#ffffff" opacity="0.35"/>\n')
-    write(f"Sprites/Cannon/{name}_barrel", 70, 150, barrel, vgrad("t", light, dark))
-
-
 # ---------------------------------------------------------------- stage pieces per theme
 def floor(path, w, h, top, bottom, cap):
     body = (f'<rect x="3" y="3" width="{w-6}" height="{h-6}" rx="14" fill="url(#f)" stroke="{INK}" stroke-width="{SW}"/>\n'
@@ -341,6 +276,9 @@ tomb()
 with open("docs/sprites.md", "w") as f:
     f.write("# Sprites\n\nSVG at 100 pixels per world unit, written by `scripts/make-sprites.py`. Dark brown outlines "
             "(#3b2414, 5 px), flat fills with a soft gradient. Theme 0 is a jungle (greens, earthy browns, soft sky), "
-            "theme 1 a park, theme 2 a desert tomb at dusk.\n\n| sprite | pixels | world units |\n|---|---|---|\n")
+            "theme 1 a park, theme 2 a desert tomb at dusk.\n\nThe player's skins are drawn by `scripts/make-shop-art.py` with "
+            "their shop pictures: each ball (`Sprites/Ball/`) is 64 x 64 (0.64 x 0.64, the collider's radius 0.3 "
+            "inside its white ring), each launcher (`Sprites/Cannon/`) a base of 160 x 110 and a barrel of "
+            "70 x 150 whose top middle is the muzzle.\n\n| sprite | pixels | world units |\n|---|---|---|\n")
     for path, w, h in SIZES:
         f.write(f"| {path} | {w} x {h} | {w/100:g} x {h/100:g} |\n")

@@ -142,8 +142,9 @@ class Behaviour : public Object
     bool m_startQueued = false;
     bool m_destroyCalled = false;
     bool m_enabledState = false; // OnEnable ran and OnDisable has not
+    bool m_inFrame = false;      // started, active and enabled (in the update list when it has hooks)
     int m_activeIndex = -1;      // slot in the scene's update list
     int m_routineCount = 0;
     EngineSlot m_engineSlot = EngineSlot::None; // SlotKind(), noted when attached
-    unsigned m_frameHooks = 0;                  // FrameHooks it overrides, noted when it joins the frame
+    unsigned m_frameHooks = 0;                  // FrameHooks it overrides, noted when attached
 };

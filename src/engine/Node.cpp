@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 
 #include <cassert>
+#include <typeinfo>
 
 Node::Node(Scene* scene, std::string name) : m_scene(scene), m_name(std::move(name)) {}
 
@@ -262,6 +263,11 @@ void Node::AttachBehaviour(std::unique_ptr<Behaviour> b)
 {
     b->m_node = this;
     b->m_engineSlot = b->SlotKind();
+    // A class that derives from a registered one without registering itself gets every call.
+    const Behaviour& self = *b;
+    const TypeInfo* type = self.GetTypeInfo();
+    b->m_frameHooks =
+        type->exactType != nullptr && *type->exactType == typeid(self) ? type->frameHooks : kAllFrameHooks;
     if (b->m_engineSlot != EngineSlot::None && m_slots[static_cast<int>(b->m_engineSlot)] == nullptr)
     {
         m_slots[static_cast<int>(b->m_engineSlot)] = b.get();

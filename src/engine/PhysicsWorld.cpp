@@ -199,12 +199,20 @@ void PhysicsWorld::Step(float dt)
         std::erase(m_bodies, nullptr);
         m_bodiesDirty = false;
     }
+    // The checks that skip a body whose pose cannot have changed are made here, without a call:
+    // most bodies of a stage lie still most of the time.
     for (Rigidbody2D* b : m_bodies)
     {
-        if (b != nullptr && b->m_body != nullptr)
+        if (b == nullptr || b->m_body == nullptr)
         {
-            b->PushPose(dt);
+            continue;
         }
+        if (b->m_poseKnown && b->GetNode()->TransformVersion() == b->m_pushedVersion &&
+            b->m_body->GetType() != b2_kinematicBody)
+        {
+            continue;
+        }
+        b->PushPose(dt);
     }
     m_inStep = true;
     if (s_measureStep)
@@ -222,10 +230,26 @@ void PhysicsWorld::Step(float dt)
     for (size_t i = 0; i < n; ++i)
     {
         Rigidbody2D* b = m_bodies[i];
-        if (b != nullptr && b->m_body != nullptr && b->m_body->IsEnabled())
+        if (b == nullptr || b->m_body == nullptr)
         {
-            b->PullPose();
+            continue;
         }
+        const b2Body* body = b->m_body;
+        if (!body->IsEnabled() || body->GetType() == b2_staticBody)
+        {
+            continue;
+        }
+        if (body->GetType() == b2_dynamicBody && b->m_pulled &&
+            b->GetNode()->TransformVersion() == b->m_pulledVersion)
+        {
+            const b2Vec2& p = body->GetPosition();
+            if (p.x == b->m_pulledPosition.x && p.y == b->m_pulledPosition.y &&
+                body->GetAngle() == b->m_pulledAngle)
+            {
+                continue; // at rest where it was pulled last
+            }
+        }
+        b->PullPose();
     }
     Dispatch();
 }

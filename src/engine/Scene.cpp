@@ -357,17 +357,20 @@ void Scene::OnBehaviourDeactivated(Behaviour& b, bool nodeDeactivated)
 
 void Scene::AddToUpdateList(Behaviour& b)
 {
-    if (b.m_activeIndex >= 0)
+    if (b.m_inFrame)
     {
+        return;
+    }
+    b.m_inFrame = true;
+    if ((b.m_frameHooks & kPerFrameHooks) == 0)
+    {
+        // Most behaviours have no per-frame call: kept out of the list, nothing walks over them.
+        ++m_quietCount;
         return;
     }
     const size_t slot = m_updateList.size();
     b.m_activeIndex = static_cast<int>(slot);
     m_updateList.push_back(&b);
-    // A class that derives from a registered one without registering itself gets every call.
-    const TypeInfo* type = b.GetTypeInfo();
-    b.m_frameHooks =
-        type->exactType != nullptr && *type->exactType == typeid(b) ? type->frameHooks : kAllFrameHooks;
     // A new entry goes last in the update list, so it goes last in each hook list it belongs to:
     // the lists stay in update-list order without walking the whole list again.
     for (int hook = 0; hook < 3; ++hook)
@@ -411,8 +414,14 @@ void Scene::RunHook(int hook, void (Behaviour::*call)())
 
 void Scene::RemoveFromUpdateList(Behaviour& b)
 {
+    if (!b.m_inFrame)
+    {
+        return;
+    }
+    b.m_inFrame = false;
     if (b.m_activeIndex < 0)
     {
+        --m_quietCount;
         return;
     }
     m_updateList[static_cast<size_t>(b.m_activeIndex)] = nullptr;
@@ -422,8 +431,8 @@ void Scene::RemoveFromUpdateList(Behaviour& b)
 
 size_t Scene::ActiveBehaviourCount() const
 {
-    return static_cast<size_t>(
-        std::count_if(m_updateList.begin(), m_updateList.end(), [](Behaviour* b) { return b != nullptr; }));
+    return m_quietCount + static_cast<size_t>(std::count_if(m_updateList.begin(), m_updateList.end(),
+                                                            [](Behaviour* b) { return b != nullptr; }));
 }
 
 void Scene::ForgetStart(const Behaviour* b)
@@ -453,7 +462,10 @@ void Scene::RunStarts()
                 continue; // deactivated before its first frame: queued again when activated
             }
             b->m_started = true;
-            b->Start();
+            if ((b->m_frameHooks & kHookStart) != 0)
+            {
+                b->Start();
+            }
             if (b->m_enabledState && !b->IsDestroyed())
             {
                 AddToUpdateList(*b);
@@ -487,9 +499,23 @@ void Scene::StartRoutine(Behaviour& owner, std::string_view name, Routine routin
     ResumeEntry(m_routines.size() - 1);
 }
 
+void Scene::CountWait(RoutineEntry& e, WaitKind kind)
+{
+    if (e.counted != WaitKind::None)
+    {
+        --m_waiting[static_cast<int>(e.counted)];
+    }
+    e.counted = kind;
+    if (kind != WaitKind::None)
+    {
+        ++m_waiting[static_cast<int>(kind)];
+    }
+}
+
 void Scene::ResumeEntry(size_t index)
 {
     Routine::Handle h = m_routines[index].handle;
+    CountWait(m_routines[index], WaitKind::None);
     m_routines[index].running = true;
     h.resume();
     RoutineEntry& e = m_routines[index]; // the vector may have grown during the step
@@ -498,6 +524,7 @@ void Scene::ResumeEntry(size_t index)
     {
         h.destroy();
         e.handle = {};
+        m_routinesDirty = true;
         if (!e.stopped)
         {
             e.stopped = true;
@@ -510,6 +537,7 @@ void Scene::ResumeEntry(size_t index)
     }
     e.waitFrame = Time::s_frameCount;
     e.waitSerial = m_phaseSerial;
+    CountWait(e, h.promise().wait);
     if (h.promise().wait == WaitKind::Seconds)
     {
         e.wakeTime = Time::s_time + h.promise().waitSeconds;
@@ -529,6 +557,8 @@ void Scene::StopRoutines(const Behaviour& owner, std::string_view name, bool all
             continue;
         }
         e.stopped = true;
+        m_routinesDirty = true;
+        CountWait(e, WaitKind::None);
         const_cast<Behaviour&>(owner).m_routineCount--;
         if (!e.running && e.handle)
         {
@@ -540,6 +570,10 @@ void Scene::StopRoutines(const Behaviour& owner, std::string_view name, bool all
 
 bool Scene::IsRoutineRunning(const Behaviour& owner, std::string_view name) const
 {
+    if (owner.m_routineCount == 0)
+    {
+        return false;
+    }
     for (const auto& e : m_routines)
     {
         if (!e.stopped && e.ownerRaw == &owner && e.owner.Id() == owner.GetId() && e.name == name)
@@ -559,6 +593,10 @@ size_t Scene::RoutineCount() const
 void Scene::ResumeWaiting(WaitKind kind)
 {
     const unsigned serial = ++m_phaseSerial;
+    if (m_waiting[static_cast<int>(kind)] == 0)
+    {
+        return;
+    }
     const size_t n = m_routines.size();
     for (size_t i = 0; i < n; ++i)
     {
@@ -591,6 +629,8 @@ void Scene::ResumeWaiting(WaitKind kind)
         {
             // Owner is being destroyed: the routine ends without another step.
             e.stopped = true;
+            m_routinesDirty = true;
+            CountWait(e, WaitKind::None);
             e.handle.destroy();
             e.handle = {};
             continue;
@@ -621,6 +661,7 @@ void Scene::CancelInvokes(const Behaviour& owner, std::string_view operation, bo
         if (e.owner.Id() == owner.GetId() && (all || (op != nullptr && e.operation == op)))
         {
             e.cancelled = true;
+            m_invokesDirty = true;
         }
     }
 }
@@ -653,6 +694,7 @@ void Scene::RunDueInvokes()
             continue;
         }
         e.cancelled = true;
+        m_invokesDirty = true;
         Behaviour* owner = e.owner.Get();
         const Operation* op = e.operation;
         if (owner != nullptr)
@@ -763,8 +805,16 @@ void Scene::Frame(float realDelta, bool draw)
 
 void Scene::Compact()
 {
-    std::erase_if(m_routines, [](const RoutineEntry& e) { return e.stopped && !e.running && !e.handle; });
-    std::erase_if(m_invokes, [](const InvokeEntry& e) { return e.cancelled; });
+    if (m_routinesDirty)
+    {
+        std::erase_if(m_routines, [](const RoutineEntry& e) { return e.stopped && !e.running && !e.handle; });
+        m_routinesDirty = false;
+    }
+    if (m_invokesDirty)
+    {
+        std::erase_if(m_invokes, [](const InvokeEntry& e) { return e.cancelled; });
+        m_invokesDirty = false;
+    }
     if (m_updateListDirty)
     {
         // The hook lists are short: they drop their emptied slots and follow the renumbering

@@ -111,11 +111,12 @@ class Scene
     {
         Routine::Handle handle;
         Handle<Behaviour> owner;
-        Behaviour* ownerRaw = nullptr; // for matching by owner while destruction is pending
-        std::string_view name;         // interned: lives as long as the program
-        long long waitFrame = 0;       // frame in which the current wait began
-        unsigned waitSerial = 0;       // phase serial when the current wait began
-        double wakeTime = 0.0;         // for WaitKind::Seconds
+        Behaviour* ownerRaw = nullptr;     // for matching by owner while destruction is pending
+        std::string_view name;             // interned: lives as long as the program
+        long long waitFrame = 0;           // frame in which the current wait began
+        unsigned waitSerial = 0;           // phase serial when the current wait began
+        double wakeTime = 0.0;             // for WaitKind::Seconds
+        WaitKind counted = WaitKind::None; // the wait it is counted under in m_waiting
         bool stopped = false;
         bool running = false;
     };
@@ -141,6 +142,7 @@ class Scene
     bool IsRoutineRunning(const Behaviour& owner, std::string_view name) const;
     void ResumeEntry(size_t index);
     void SuspendBookkeeping(RoutineEntry& e);
+    void CountWait(RoutineEntry& e, WaitKind kind);
     void ResumeWaiting(WaitKind kind);
     void AddInvoke(Behaviour& owner, std::string_view operation, const Operation* op, float seconds);
     void CancelInvokes(const Behaviour& owner, std::string_view operation, bool all);
@@ -179,6 +181,8 @@ class Scene
     std::vector<Behaviour*> m_startQueue;
     std::vector<Behaviour*> m_startScratch;
     std::vector<RoutineEntry> m_routines;
+    // Suspended routines by what they wait for: a phase nobody waits for skips the walk.
+    size_t m_waiting[static_cast<int>(WaitKind::EndOfFrame) + 1] = {};
     std::vector<InvokeEntry> m_invokes;
     std::vector<Node*> m_destroyQueue;
     std::vector<Behaviour*> m_destroyBehaviours;
@@ -190,5 +194,8 @@ class Scene
     double m_accumulator = 0.0;
     unsigned m_phaseSerial = 1;
     bool m_updateListDirty = false;
+    bool m_routinesDirty = false; // a routine ended: Compact drops it
+    bool m_invokesDirty = false;  // a delayed call ran or was cancelled
     bool m_tearingDown = false;
+    size_t m_quietCount = 0; // in the frame without per-frame calls, so not in the update list
 };

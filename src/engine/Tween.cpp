@@ -250,6 +250,10 @@ void TweenManager::Advance(float scaledDelta)
 
 void TweenManager::Compact()
 {
+    if (m_states.empty())
+    {
+        return;
+    }
     std::erase_if(m_states, [](const State& s) { return s.dead; });
 }
 

@@ -38,13 +38,15 @@ struct FieldInfo
 
 using Operation = std::function<void(Behaviour&)>;
 
-// Which of the per-frame calls a class overrides; the frame only calls those.
+// Which of the per-frame calls (and Start) a class overrides; the frame only calls those.
 enum FrameHooks : unsigned
 {
     kHookFixedUpdate = 1u << 0,
     kHookUpdate = 1u << 1,
     kHookLateUpdate = 1u << 2,
-    kAllFrameHooks = kHookFixedUpdate | kHookUpdate | kHookLateUpdate,
+    kHookStart = 1u << 3,
+    kPerFrameHooks = kHookFixedUpdate | kHookUpdate | kHookLateUpdate,
+    kAllFrameHooks = kPerFrameHooks | kHookStart,
 };
 
 class TypeInfo
@@ -147,11 +149,12 @@ template <class MemberPointer> constexpr bool Overrides()
 {
     return !std::is_same_v<MemberPointer, void (Behaviour::*)()>;
 }
-template <class T> bool NoteFrameHooks(TypeInfo& info, bool fixedUpdate, bool update, bool lateUpdate)
+template <class T>
+bool NoteFrameHooks(TypeInfo& info, bool fixedUpdate, bool update, bool lateUpdate, bool start)
 {
     info.exactType = &typeid(T);
     info.frameHooks = (fixedUpdate ? kHookFixedUpdate : 0u) | (update ? kHookUpdate : 0u) |
-                      (lateUpdate ? kHookLateUpdate : 0u);
+                      (lateUpdate ? kHookLateUpdate : 0u) | (start ? kHookStart : 0u);
     return true;
 }
 } // namespace TypeRegistryDetail
@@ -173,7 +176,8 @@ template <class T> bool NoteFrameHooks(TypeInfo& info, bool fixedUpdate, bool up
         [[maybe_unused]] static const bool hooks = TypeRegistryDetail::NoteFrameHooks<Class>(                \
             info, TypeRegistryDetail::Overrides<decltype(&Class::FixedUpdate)>(),                            \
             TypeRegistryDetail::Overrides<decltype(&Class::Update)>(),                                       \
-            TypeRegistryDetail::Overrides<decltype(&Class::LateUpdate)>());                                  \
+            TypeRegistryDetail::Overrides<decltype(&Class::LateUpdate)>(),                                   \
+            TypeRegistryDetail::Overrides<decltype(&Class::Start)>());                                       \
         return info;                                                                                         \
     }                                                                                                        \
     namespace                                                                                                \

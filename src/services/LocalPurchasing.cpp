@@ -195,6 +195,10 @@ void LocalStore::Forget(IStoreListener* listener)
 
 void LocalStore::Pump()
 {
+    if (m_Queue.empty())
+    {
+        return; // every frame, mostly with nothing to do
+    }
     std::vector<std::function<void()>> queue;
     queue.swap(m_Queue);
     for (auto& call : queue)

@@ -87,6 +87,7 @@ void ServicesClient::Request(std::string method, std::string path, nlohmann::jso
     {
         job.reply.error = "no games server is set (ServicesUrl)";
         m_answered.push_back(std::move(job));
+        m_hasAnswers.store(true, std::memory_order_release);
         return;
     }
     m_queue.push_back(std::move(job));
@@ -95,10 +96,16 @@ void ServicesClient::Request(std::string method, std::string path, nlohmann::jso
 
 void ServicesClient::Deliver()
 {
+    // Called every frame: without an answer waiting it takes no lock.
+    if (!m_hasAnswers.load(std::memory_order_acquire))
+    {
+        return;
+    }
     std::vector<Job> answered;
     {
         std::lock_guard lock(m_mutex);
         answered.swap(m_answered);
+        m_hasAnswers.store(false, std::memory_order_relaxed);
     }
     for (Job& job : answered)
     {
@@ -135,6 +142,7 @@ void ServicesClient::Work()
         std::lock_guard lock(m_mutex);
         --m_inFlight;
         m_answered.push_back(std::move(job));
+        m_hasAnswers.store(true, std::memory_order_release);
     }
 }
 

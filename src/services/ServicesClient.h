@@ -3,6 +3,7 @@
 // their answers wait until the main thread asks for them (Deliver, once a frame), so a dead or slow
 // server never holds up a frame. Without a server address every request fails at the next Deliver.
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -73,6 +74,7 @@ class ServicesClient
     std::condition_variable m_wake;
     std::deque<Job> m_queue;
     std::vector<Job> m_answered;
+    std::atomic<bool> m_hasAnswers{false}; // m_answered is not empty: Deliver takes the lock
     int m_inFlight = 0;
     bool m_stop = false;
     std::thread m_worker;

@@ -1,6 +1,8 @@
 #pragma once
-// The balls waiting behind the one in the launcher, shown as a number picture.
+// The balls waiting behind the one in the launcher, shown as a number picture beside a picture of
+// the ball the player chose.
 
+#include "data/GameEnums.h"
 #include "launch/lLaunchUI.h"
 #include "ui/UIManager.h"
 
@@ -18,8 +20,16 @@ class BallCountUI : public UIManager, public lBallCountUI
     Node* gameobject() const override { return GetNode(); }
 
     UIImage* m_BallNumberImg = nullptr;
+    UIImage* m_BallIconImg = nullptr; // shows "Sprites/Ball/" + the selected ball
 
   protected:
-    void OnInitUI() override { NameAfterNode(UIType::InGameWindowUIType); }
+    void OnInitUI() override;
     void OnAdjustResolution() override { OnAdjustPositionbyResolutionRatio(); }
+
+  private:
+    void OnRenewBallIcon();
+
+    std::string m_strBallIcon;
+    BallType m_IconBall = BallType::NormalBall;
+    bool m_bIconSet = false;
 };

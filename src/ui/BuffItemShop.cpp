@@ -171,4 +171,10 @@ void BuffItemShop::OnAtiveUI(bool bAtive)
     {
         pause->Show(!bAtive);
     }
+    // The gold counter comes down where the stage badge stands.
+    if (UIManager* badge =
+            StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, strStageBadge))
+    {
+        badge->Show(!bAtive);
+    }
 }

@@ -33,6 +33,7 @@ class BuffItemShop : public UIManager
     std::string m_strInfinite = "∞";
     std::string strPlayerJewelry = "PlayerJewelry";
     std::string strPauseButton = "PauseButton";
+    std::string strStageBadge = "ThemaStageText";
 
   protected:
     void OnInitUI() override;

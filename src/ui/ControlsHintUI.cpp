@@ -59,8 +59,8 @@ void ControlsHintUI::LateUpdate()
         pad = pad || (device == InputDevice::Pointer && Input::PadConnected());
     }
     const bool shapes = Input::ConnectedPadStyle() == PadStyle::Shapes;
-    // Rewritten only when what it shows changes.
-    const std::string state = !show ? "-" : std::to_string(phase) + (pad ? (shapes ? "s" : "l") : "k");
+    // Rewritten only when what it shows changes (a number per look, no text built every frame).
+    const int state = !show ? 0 : 1 + (phase + 1) * 3 + (pad ? (shapes ? 2 : 1) : 0);
     if (state == m_shown)
     {
         return;

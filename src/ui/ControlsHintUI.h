@@ -37,5 +37,5 @@ class ControlsHintUI : public Behaviour
 
   private:
     void Fill(const std::vector<Entry>& entries);
-    std::string m_shown = "?";
+    int m_shown = -1; // what the row shows, as LateUpdate numbers it; -1 before the first frame
 };

@@ -24,5 +24,5 @@ class ObjectLoadHost
     virtual void OnInGameUIAtive(bool bAtive) = 0;
 
   private:
-    static inline ObjectLoadHost* s_Current = nullptr;
+    static inline ObjectLoadHost* s_Current = nullptr; // not owned; hosts live as long as the program
 };

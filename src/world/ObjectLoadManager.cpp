@@ -360,7 +360,8 @@ void ObjectLoadManager::OnMapObjectInit()
 {
     ObjectInterface* map =
         StageContext::Registry() != nullptr ? StageContext::Registry()->OnFindMapObject() : nullptr;
-    if (auto* background = dynamic_cast<MapManager*>(map))
+    auto* background = dynamic_cast<MapManager*>(map);
+    if (background != nullptr)
     {
         background->OnInitMap("Map/" + std::to_string(m_MapData->iStageLevel));
     }
@@ -378,7 +379,7 @@ void ObjectLoadManager::OnMapObjectInit()
         camera->SetOrthographicSize(tall ? kTallCameraSize : m_CameraSize);
         camera->GetNode()->SetPosition({0.0f, tall ? kTallCameraY : 0.0f, -10.0f});
         // The background fills the view whichever view the stage asks for.
-        if (auto* background = dynamic_cast<MapManager*>(map))
+        if (background != nullptr)
         {
             const float k = camera->OrthographicSize() / m_CameraSize;
             background->GetNode()->SetLocalScale({k, k, 1.0f});

@@ -21,6 +21,7 @@ class ObjectfindManager : public Behaviour
 {
     TS_BEHAVIOUR(ObjectfindManager)
   public:
+    // The registry of the scene being played; set and cleared only by m_StaticInstance.
     static inline ObjectfindManager* instance = nullptr;
 
     ObjectfindManager();

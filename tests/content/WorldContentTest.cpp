@@ -66,7 +66,14 @@ TEST_F(WorldContentTest, EveryBallSkinHasItsBall)
         // The shop's weight, on the plain ball's 5.
         EXPECT_FLOAT_EQ(body->Mass(), 5.0f * kMass.at(name)) << "mass from Data/Item/BallItem";
         EXPECT_TRUE(body->m_bContinuous);
-        EXPECT_NE(ball->GetComponent<CircleCollider2D>(), nullptr);
+        auto* collider = ball->GetComponent<CircleCollider2D>();
+        ASSERT_NE(collider, nullptr);
+        // The drawing is the body: its 64-pixel sprite (0.64 across, 100 pixels a unit) is the collider
+        // and the white ring around it.
+        const auto size = Resources::SpritePixelSize(ball->GetComponent<SpriteRenderer>()->Sprite());
+        ASSERT_TRUE(size.has_value());
+        EXPECT_EQ(*size, std::make_pair(64.0f, 64.0f));
+        EXPECT_FLOAT_EQ(collider->Radius(), 0.3f);
         ExpectSpritesExist(ball);
     }
 }
@@ -95,6 +102,22 @@ TEST_F(WorldContentTest, EveryLauncherSkinHasItsLauncherWithAMuzzle)
         // The shop's power 1000 is the plain launcher's push of 4000.
         EXPECT_FLOAT_EQ(cannon->fForce(), 4.0f * power.at(name)) << "force from Data/Item/LaunchItem";
         ExpectSpritesExist(launcher);
+
+        // Each skin's art sits where the launch is: the barrel's top middle is the muzzle the ball
+        // leaves from, its pivot lies inside the barrel, and the base is the size the stages were
+        // laid out with.
+        const auto base = Resources::SpritePixelSize(launcher->GetComponent<SpriteRenderer>()->Sprite());
+        ASSERT_TRUE(base.has_value());
+        EXPECT_EQ(*base, std::make_pair(160.0f, 110.0f));
+        Node* barrel = cannon->RotAxis()->FindDeep("Sprite");
+        ASSERT_NE(barrel, nullptr);
+        const auto tube = Resources::SpritePixelSize(barrel->GetComponent<SpriteRenderer>()->Sprite());
+        ASSERT_TRUE(tube.has_value());
+        const Vector3 muzzle = cannon->ShotTransform()->LocalPosition();
+        EXPECT_NEAR(barrel->LocalPosition().x, 0.0f, 1e-4f);
+        EXPECT_NEAR(muzzle.x, 0.0f, 1e-4f);
+        EXPECT_NEAR(barrel->LocalPosition().y + tube->second / 200.0f, muzzle.y, 1e-4f);
+        EXPECT_LT(barrel->LocalPosition().y - tube->second / 200.0f, 0.0f);
     }
 }
 

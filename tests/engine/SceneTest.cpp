@@ -532,4 +532,83 @@ TEST_F(SceneTest, BehaviourFreedBeforeItsStartIsLeftOutOfTheStarts)
               (std::vector<std::string>{"r.Awake", "r.OnEnable", "spawned.OnDisable", "spawned.OnDestroy",
                                         "r.Awake", "r.OnEnable", "late.Start"}));
 }
+// A routine that waits on something else each step: next frame, end of frame, a physics step.
+Routine Wanderer(Recorder* self)
+{
+    while (true)
+    {
+        ++self->ticks;
+        co_await NextFrame{};
+        ++self->ticks;
+        co_await WaitForEndOfFrame{};
+        ++self->ticks;
+        co_await WaitForFixedUpdate{};
+    }
+}
+
+// The frame skips a phase nobody waits for: routines stopped while waiting, stopped with their
+// node, or moving from one wait to another must leave the others of that phase running.
+TEST_F(SceneTest, RoutinesOfAPhaseRunOnWhenOthersOfItStopOrMoveOn)
+{
+    Node* n = scene.CreateNode("a");
+    auto* kept = n->AddComponent<Recorder>();
+    auto* stopped = n->AddComponent<Recorder>();
+    Node* doomed = scene.CreateNode("doomed");
+    auto* gone = doomed->AddComponent<Recorder>();
+    auto* wanderer = n->AddComponent<Recorder>();
+    kept->StartRoutine("e", kept->Ticker(WaitKind::EndOfFrame));
+    stopped->StartRoutine("e", stopped->Ticker(WaitKind::EndOfFrame));
+    gone->StartRoutine("e", gone->Ticker(WaitKind::EndOfFrame));
+    wanderer->StartRoutine("w", Wanderer(wanderer));
+    stopped->StopRoutine("e");
+    scene.Destroy(doomed);
+    scene.StepFrames(3);
+    EXPECT_EQ(kept->ticks, 4);
+    EXPECT_EQ(stopped->ticks, 1);
+    // Five physics steps in six frames (none in the first): the wanderer's next frame and end of
+    // frame come in frames 1, 3 and 5, its physics steps in frames 2, 4 and 6.
+    scene.StepFrames(3);
+    EXPECT_EQ(kept->ticks, 7);
+    EXPECT_EQ(wanderer->ticks, 10);
+
+    // With every end-of-frame routine gone, a new one still gets its phase.
+    kept->StopRoutine("e");
+    scene.StepFrame();
+    stopped->StartRoutine("again", stopped->Ticker(WaitKind::EndOfFrame));
+    scene.StepFrames(2);
+    EXPECT_EQ(stopped->ticks, 4);
+    EXPECT_EQ(kept->ticks, 7);
+}
+
+// Only lifecycle calls a class has are skipped: one derived from a registered class without
+// registering itself gets them all, its Start and Update included.
+class UnregisteredChild : public Switcher
+{
+  public:
+    void Start() override { g_events.push_back("child.Start"); }
+    void Update() override { g_events.push_back("child.Update"); }
+};
+
+// No per-frame call at all: it is in the frame without being walked.
+class Quiet : public Behaviour
+{
+    TS_BEHAVIOUR(Quiet)
+};
+TS_REGISTER(Quiet, Behaviour, [](TypeBuilder<Quiet>&) {})
+
+TEST_F(SceneTest, StartAndUpdateReachClassesThatDidNotRegister)
+{
+    Node* n = scene.CreateNode("a");
+    n->AddComponent<UnregisteredChild>();
+    n->AddComponent<Recorder>();
+    auto* quiet = n->AddComponent<Quiet>();
+    scene.StepFrames(2);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake", "r.OnEnable", "child.Start", "r.Start",
+                                                  "child.Update", "child.Update"}));
+    EXPECT_EQ(scene.ActiveBehaviourCount(), 3u);
+    quiet->SetEnabled(false);
+    EXPECT_EQ(scene.ActiveBehaviourCount(), 2u);
+    quiet->SetEnabled(true);
+    EXPECT_EQ(scene.ActiveBehaviourCount(), 3u);
+}
 } // namespace

@@ -101,7 +101,9 @@ TEST_F(BuffShopTest, TheDrawerOpensItWhenNoneIsOwnedAndWhileItShowsTheStageWaits
     Node* pause = UI(UIType::InGameWindowUIType, "PauseButton")->GetNode();
     Node* gold = UI(UIType::MenuUIType, "PlayerJewelry")->GetNode();
     Node* goldHome = gold->Parent();
+    Node* badge = UI(UIType::InGameWindowUIType, "ThemaStageText")->GetNode();
     ASSERT_TRUE(pause->ActiveSelf());
+    ASSERT_TRUE(badge->ActiveSelf());
 
     Drawer().OnSpendItem(B::HomingMissile);
     scene.StepFrame();
@@ -110,6 +112,7 @@ TEST_F(BuffShopTest, TheDrawerOpensItWhenNoneIsOwnedAndWhileItShowsTheStageWaits
     EXPECT_FALSE(pause->ActiveSelf());
     EXPECT_NE(gold->Parent(), goldHome);
     EXPECT_TRUE(gold->ActiveInHierarchy()) << "the gold shows above the shop";
+    EXPECT_FALSE(badge->ActiveSelf()) << "the gold stands where the stage badge was";
     EXPECT_FALSE(LaunchInput().IsReadingInput());
     EXPECT_FALSE(UIFindManager::instance->OnPlayerIsEnalbeTouchInput());
     EXPECT_EQ(Shop().m_ShopItemCount[3]->Text(), "0");
@@ -125,6 +128,7 @@ TEST_F(BuffShopTest, TheDrawerOpensItWhenNoneIsOwnedAndWhileItShowsTheStageWaits
     Click(Shop().m_ExitButton);
     EXPECT_FALSE(Shop().IsShown());
     EXPECT_TRUE(pause->ActiveSelf());
+    EXPECT_TRUE(badge->ActiveSelf());
     EXPECT_EQ(gold->Parent(), goldHome);
     scene.StepFrames(20);
     EXPECT_TRUE(LaunchInput().IsReadingInput()) << "the launch input is re-armed";

@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -18,6 +19,7 @@
 #include "game/PlayerManager.h"
 #include "launch/BallMoveManager.h"
 #include "launch/ConnonManager.h"
+#include "ui/BallCountUI.h"
 #include "ui/ItemButtonManager.h"
 #include "ui/ItemPanel.h"
 #include "ui/ItemShopWindow.h"
@@ -25,6 +27,7 @@
 #include "ui/TabButton.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerInputManager.h"
 #include "world/lPlayerInventoryManager.h"
 #include "world/lPlayerLoadManager.h"
@@ -199,6 +202,38 @@ TEST_F(ItemShopTest, BuyingABallSelectsItWithoutUnveilingAndThePictureSelectsAnO
     Press(Slot(ShopType::BallType, static_cast<int>(BallType::FireBall))->m_ProductSpriteButton);
     EXPECT_EQ(Inventory().SelectBallType(), BallType::NormalBall);
     EXPECT_EQ(Gold().PlayerGold(), 0);
+}
+
+// The skins bought are the ones drawn in the next stage: the launcher's base and barrel, every ball
+// of the stage, and the ball beside the counter.
+TEST_F(ItemShopTest, TheBoughtLauncherAndBallAreTheOnesDrawnInTheStage)
+{
+    Gold().SetPlayerGold(2300);
+    OpenShop();
+    Press(Slot(ShopType::LanuchType, static_cast<int>(LauncherType::TankLauncher))->m_ItemBuyButton);
+    Tab("BallTab");
+    Press(Slot(ShopType::BallType, static_cast<int>(BallType::MineBall))->m_ItemBuyButton);
+    ASSERT_EQ(Gold().PlayerGold(), 0);
+    std::string error;
+    ASSERT_TRUE(GameBoot::StartStage(0, 0, error)) << error;
+    scene->StepFrames(15);
+
+    ObjectList* cannons = StageContext::Registry()->OnGetCannonObjects();
+    ASSERT_TRUE(cannons != nullptr && cannons->size() == 1);
+    Node* launcher = (*cannons)[0].Get()->GetNode();
+    EXPECT_EQ(launcher->GetComponent<SpriteRenderer>()->Sprite(), "Sprites/Cannon/TankLauncher_base");
+    EXPECT_EQ(launcher->FindDeep("Barrel")->FindDeep("Sprite")->GetComponent<SpriteRenderer>()->Sprite(),
+              "Sprites/Cannon/TankLauncher_barrel");
+    ObjectList* balls = StageContext::Registry()->OnGetBallObjects();
+    ASSERT_TRUE(balls != nullptr && !balls->empty());
+    for (const auto& ball : *balls)
+    {
+        EXPECT_EQ(ball.Get()->GetNode()->GetComponent<SpriteRenderer>()->Sprite(), "Sprites/Ball/MineBall");
+    }
+    auto* counter = dynamic_cast<BallCountUI*>(Part(UIType::InGameWindowUIType, "BallCount"));
+    ASSERT_NE(counter, nullptr);
+    ASSERT_NE(counter->m_BallIconImg, nullptr);
+    EXPECT_EQ(counter->m_BallIconImg->Sprite(), "Sprites/Ball/MineBall");
 }
 
 // The same shot with the plain launcher and with the strongest one bought: the kept winning shot of

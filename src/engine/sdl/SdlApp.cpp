@@ -239,6 +239,7 @@ bool SdlApp::Open(const AppOptions& options)
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     m_redrawOnChange = options.redrawOnChange;
     m_sprites = std::make_unique<SpriteCache>(m_renderer);
+    m_sprites->SetPreScaling(!Accelerated());
     m_text = std::make_unique<TextRenderer>(m_renderer);
     if (options.fullscreen)
     {
@@ -548,6 +549,22 @@ void SdlApp::DrawSprite(const SpriteRenderer& s, float pixelsPerUnit, float camX
     {
         return;
     }
+    const float fill = s.FillAmount();
+    SDL_FRect dst{cx - pw * 0.5f, cy - ph * 0.5f, pw * fill, ph};
+    const bool flipX = s.FlipX() != (scale.x < 0.0f);
+    const bool flipY = s.FlipY() != (scale.y < 0.0f);
+    const float angle = -node->EulerAngles().z;
+    if (angle == 0.0f && !flipX && !flipY && fill == 1.0f)
+    {
+        // Drawn at the pixel size SDL would scale it to (it truncates): a kept scaled copy.
+        if (SDL_Texture* scaled = m_sprites->PreScaled(tex, static_cast<int>(dst.w), static_cast<int>(dst.h)))
+        {
+            tex = scaled;
+            ++m_preScaledDrawn;
+            dst.w = std::trunc(dst.w);
+            dst.h = std::trunc(dst.h);
+        }
+    }
     int tw = 0;
     int th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
@@ -565,21 +582,18 @@ void SdlApp::DrawSprite(const SpriteRenderer& s, float pixelsPerUnit, float camX
     }
 
     // Filled images draw their left part only.
-    const float fill = s.FillAmount();
     SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::round(static_cast<float>(tw) * fill))), th};
-    SDL_FRect dst{cx - pw * 0.5f, cy - ph * 0.5f, pw * fill, ph};
     SDL_FPoint center{pw * 0.5f, ph * 0.5f};
     int flip = SDL_FLIP_NONE;
-    if (s.FlipX() != (scale.x < 0.0f))
+    if (flipX)
     {
         flip |= SDL_FLIP_HORIZONTAL;
     }
-    if (s.FlipY() != (scale.y < 0.0f))
+    if (flipY)
     {
         flip |= SDL_FLIP_VERTICAL;
     }
-    SDL_RenderCopyExF(m_renderer, tex, &src, &dst, -node->EulerAngles().z, &center,
-                      static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(m_renderer, tex, &src, &dst, angle, &center, static_cast<SDL_RendererFlip>(flip));
     ++m_drawn;
 }
 
@@ -632,6 +646,7 @@ void SdlApp::Draw(Scene& scene)
                            static_cast<Uint8>(bg.b * 255), 255);
     SDL_RenderClear(m_renderer);
     m_drawn = 0;
+    m_preScaledDrawn = 0;
     if (cam != nullptr)
     {
         const float ppu = static_cast<float>(Screen::Height()) / (2.0f * cam->OrthographicSize());
@@ -1086,6 +1101,16 @@ void SdlApp::DrawImage(const UIImage& image, const CanvasRect& unturned)
     if (tex == nullptr)
     {
         return;
+    }
+    if (angle == 0.0f && fill == 1.0f)
+    {
+        if (SDL_Texture* scaled = m_sprites->PreScaled(tex, static_cast<int>(dst.w), static_cast<int>(dst.h)))
+        {
+            tex = scaled;
+            ++m_preScaledDrawn;
+            dst.w = std::trunc(dst.w);
+            dst.h = std::trunc(dst.h);
+        }
     }
     SetTint(tex, c);
     int tw = 0;

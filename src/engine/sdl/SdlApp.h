@@ -59,6 +59,9 @@ class SdlApp : public IFrameHooks
     std::string RendererName() const;
     bool Accelerated() const;
     int DrawnSprites() const { return m_drawn; }
+    // Of the last picture's sprites and images, those copied from a kept scaled copy (software
+    // renderer only, see SpriteCache::PreScaled).
+    int PreScaledDraws() const { return m_preScaledDrawn; }
 
     // A picture is drawn only when what it would show differs from the last one (sprites, camera,
     // UI, text, screen size) or a window event asked for it; otherwise the window keeps its picture
@@ -115,6 +118,7 @@ class SdlApp : public IFrameHooks
     bool m_fullscreen = false;
     bool m_audioOpen = false;
     int m_drawn = 0;
+    int m_preScaledDrawn = 0;
     uint64_t m_readUpTo = 0;
     float m_pixelScale = 1.0f; // drawable pixels per window coordinate (high DPI)
     float m_savedTimeScale = 1.0f;

@@ -28,8 +28,21 @@ SpriteCache::~SpriteCache()
     Clear();
 }
 
+void SpriteCache::ClearPreScaled()
+{
+    for (auto& [source, scaled] : m_preScaled)
+    {
+        if (scaled.texture != nullptr)
+        {
+            SDL_DestroyTexture(scaled.texture);
+        }
+    }
+    m_preScaled.clear();
+}
+
 void SpriteCache::Clear()
 {
+    ClearPreScaled();
     for (auto& [name, sizes] : m_sized)
     {
         for (auto& [size, sized] : sizes)
@@ -183,6 +196,96 @@ SDL_Texture* SpriteCache::Texture(const std::string& sprite, int pixelWidth, int
         *opaque = it->second.opaque;
     }
     return it->second.texture;
+}
+
+void SpriteCache::SetPreScaling(bool on)
+{
+    if (!on)
+    {
+        ClearPreScaled();
+    }
+    m_preScaling = on;
+}
+
+SDL_Texture* SpriteCache::PreScaled(SDL_Texture* texture, int width, int height)
+{
+    if (!m_preScaling || texture == nullptr || width <= 0 || height <= 0)
+    {
+        return nullptr;
+    }
+    Uint32 format = 0;
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(texture, &format, nullptr, &tw, &th);
+    if (tw == width && th == height)
+    {
+        return nullptr;
+    }
+    PreScale& entry = m_preScaled[texture];
+    if (entry.width != width || entry.height != height)
+    {
+        if (entry.texture != nullptr)
+        {
+            SDL_DestroyTexture(entry.texture);
+        }
+        entry = {width, height, false, nullptr};
+    }
+    if (entry.texture != nullptr)
+    {
+        // Drawn in the source's blend mode unless the caller says otherwise.
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        SDL_BlendMode scaledBlend = SDL_BLENDMODE_NONE;
+        SDL_GetTextureBlendMode(texture, &blend);
+        SDL_GetTextureBlendMode(entry.texture, &scaledBlend);
+        if (blend != scaledBlend)
+        {
+            SDL_RenderFlush(m_renderer); // queued draws read the mode when they run
+            SDL_SetTextureBlendMode(entry.texture, blend);
+        }
+        return entry.texture;
+    }
+    if (!entry.askedBefore)
+    {
+        entry.askedBefore = true;
+        return nullptr;
+    }
+    // Scale it as a draw does: the renderer stretches the whole picture untinted and unblended
+    // into a picture of the drawn size, and only then tints and blends that onto the screen.
+    SDL_Texture* scaled = SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (scaled == nullptr)
+    {
+        return nullptr;
+    }
+    SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &scaleMode);
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &blend);
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
+    SDL_SetRenderTarget(m_renderer, scaled); // runs what is queued first
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const bool ok =
+        SDL_RenderCopy(m_renderer, texture, nullptr, nullptr) == 0 && SDL_RenderFlush(m_renderer) == 0;
+    SDL_SetRenderTarget(m_renderer, target);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    if (!ok)
+    {
+        SDL_DestroyTexture(scaled);
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(scaled, scaleMode);
+    SDL_SetTextureBlendMode(scaled, blend);
+    entry.texture = scaled;
+    return scaled;
 }
 
 void SpriteCache::SetVariant(std::string suffix)

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 struct SDL_Renderer;
@@ -25,6 +26,13 @@ class SpriteCache
     // drawn untinted can be copied instead of blended.
     SDL_Texture* Texture(const std::string& sprite, int pixelWidth, int pixelHeight, bool* opaque = nullptr);
     void Clear();
+    // For a software renderer, which scales a picture anew each time it is drawn (a screen-sized
+    // background costs more than the rest of the frame): `texture` scaled once to exactly `width`
+    // x `height`, the way the renderer would, to be copied without scaling. Null until it was
+    // asked for at that size twice running (a zoom makes no copies), when there is nothing to
+    // scale, or when turned off. The caller sets tint and blend mode on what it draws.
+    SDL_Texture* PreScaled(SDL_Texture* texture, int width, int height);
+    void SetPreScaling(bool on);
     // Sprites with a variant of this suffix ("Thorn-marked" for "Thorn") draw the variant instead;
     // empty draws the plain art. Changing it drops every texture.
     void SetVariant(std::string suffix);
@@ -46,8 +54,18 @@ class SpriteCache
         SDL_Texture* fixed = nullptr; // PNG
     };
     Info& Load(const std::string& sprite);
+    void ClearPreScaled();
 
     SDL_Renderer* m_renderer;
+    bool m_preScaling = false;
+    struct PreScale
+    {
+        int width = 0;
+        int height = 0;
+        bool askedBefore = false;
+        SDL_Texture* texture = nullptr;
+    };
+    std::unordered_map<SDL_Texture*, PreScale> m_preScaled;
     std::string m_variant;
     std::map<std::string, Info> m_info;
     struct Sized
