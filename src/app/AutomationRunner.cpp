@@ -199,11 +199,15 @@ class Session
         }
     }
 
-    UIManager* Window(const char* name) const
+    UIManager* Window(const char* name) const { return StageContext::UI(UIType::InGameWindowUIType, name); }
+    // A registered part as its class; null when there is none, or it is another.
+    template <class T> static T* Part(UIType group, std::string_view name)
     {
-        return StageContext::UIRegistry() != nullptr
-                   ? StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, name)
-                   : nullptr;
+        return dynamic_cast<T*>(StageContext::UI(group, name));
+    }
+    static UseItemWindow* Drawer()
+    {
+        return Part<UseItemWindow>(UIType::InGameWindowUIType, UIFindManager::ItemButton);
     }
     bool Shown(const char* name) const
     {
@@ -354,10 +358,7 @@ class Session
         {
             return false;
         }
-        auto* window = StageContext::UIRegistry() != nullptr
-                           ? dynamic_cast<UseItemWindow*>(StageContext::UIRegistry()->OnFindUIObject(
-                                 UIType::InGameWindowUIType, UIFindManager::ItemButton))
-                           : nullptr;
+        UseItemWindow* window = Drawer();
         const auto i = static_cast<size_t>(kind);
         if (window == nullptr || window->m_OpenInventoryButton == nullptr ||
             i >= window->m_ItemSpendButton.size() || window->m_ItemSpendButton[i] == nullptr)
@@ -388,10 +389,7 @@ class Session
     // load the confirmation's Load button.
     bool Cloud(bool save)
     {
-        auto* option = StageContext::UIRegistry() != nullptr
-                           ? dynamic_cast<OptionWindow*>(StageContext::UIRegistry()->OnFindUIObject(
-                                 UIType::MenuUIType, "OptionWindow"))
-                           : nullptr;
+        auto* option = Part<OptionWindow>(UIType::MenuUIType, "OptionWindow");
         if (option == nullptr || !option->GetNode()->ActiveInHierarchy())
         {
             Debug::LogWarning("automation: the option menu does not show here; no cloud button to press");
@@ -409,8 +407,7 @@ class Session
         {
             return false;
         }
-        auto* confirm = dynamic_cast<LoadWindow*>(
-            StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, "LoadWindow"));
+        auto* confirm = Part<LoadWindow>(UIType::InGameWindowUIType, "LoadWindow");
         if (confirm == nullptr || confirm->m_LoadWindow.empty() ||
             !WaitUntil([&] { return confirm->ConfirmBound(); }))
         {
@@ -450,14 +447,8 @@ class Session
         {
             return false;
         }
-        auto* window = StageContext::UIRegistry() != nullptr
-                           ? dynamic_cast<UseItemWindow*>(StageContext::UIRegistry()->OnFindUIObject(
-                                 UIType::InGameWindowUIType, UIFindManager::ItemButton))
-                           : nullptr;
-        auto* shop = StageContext::UIRegistry() != nullptr
-                         ? dynamic_cast<BuffItemShop*>(StageContext::UIRegistry()->OnFindUIObject(
-                               UIType::InGameWindowUIType, BuffItemShop::kName))
-                         : nullptr;
+        UseItemWindow* window = Drawer();
+        auto* shop = Part<BuffItemShop>(UIType::InGameWindowUIType, BuffItemShop::kName);
         const auto i = static_cast<size_t>(kind);
         if (window == nullptr || window->m_GotoShopButton == nullptr || shop == nullptr ||
             shop->m_BuffDetail == nullptr || i >= shop->m_ItemBuyButton.size() ||

@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "game/GameProcess.h"
+#include "game/GameUIHost.h"
 #include "game/PlayerManager.h"
 #include "game/SolutionShow.h"
 #include "game/SuccessManager.h"
@@ -19,6 +20,7 @@
 #include "ui/BallCountUI.h"
 #include "ui/BallTextUI.h"
 #include "ui/FailWindowUI.h"
+#include "ui/MapThemaManager.h"
 #include "ui/PauseWindowUI.h"
 #include "ui/PetRewardWindow.h"
 #include "ui/PopUpWindow.h"
@@ -77,8 +79,7 @@ class StageBuffHost final : public BuffItemHost
     }
     OnVoidDelegate* PauseGameQuit() override
     {
-        auto* pause =
-            dynamic_cast<PauseWindowUI*>(StageContext::UI(UIType::InGameWindowUIType, PauseWindowUI::kName));
+        PauseWindowUI* pause = StageContext::Current().PauseWindow();
         return pause != nullptr ? &pause->GameQuit() : nullptr;
     }
     void ShowProtractorText(bool show, Vector3 world) override
@@ -157,6 +158,67 @@ class StagePetHost final : public PetHost
 };
 
 StagePetHost g_PetHost;
+
+// The game flow's way up to the UI: the result windows by name, the menu screens and the pause
+// window as the context found them.
+class StageGameUIHost final : public GameUIHost
+{
+  public:
+    void OpenWindow(std::string_view name, const char* operation) override
+    {
+        UIManager* window = StageContext::UI(UIType::InGameWindowUIType, name);
+        if (window == nullptr)
+        {
+            return;
+        }
+        if (operation != nullptr && window->HasOperation(operation))
+        {
+            window->CallOperation(operation);
+        }
+        else
+        {
+            window->Show(true);
+        }
+    }
+    void HideInGameDisplay() override
+    {
+        if (StageContext::UIRegistry() != nullptr)
+        {
+            StageContext::UIRegistry()->OnInGameUIAtive(false);
+        }
+    }
+    void ShowMenu(bool bThemaAtivce, bool bReturn1Page) override
+    {
+        const StageContext& context = StageContext::Current();
+        MapThemaManager* map = context.ThemaMap();
+        if (map != nullptr)
+        {
+            map->Show(bThemaAtivce);
+        }
+        if (UIManager* stages = context.StagePanel())
+        {
+            stages->Show(!bThemaAtivce);
+        }
+        if (bThemaAtivce)
+        {
+            if (map != nullptr)
+            {
+                map->OnRenewThemaButton();
+            }
+        }
+        else if (StagePanelManager* panel = context.StageMask())
+        {
+            panel->OnRenewStageButton(bReturn1Page);
+        }
+    }
+    PartDelegate PauseGameQuit() override
+    {
+        PauseWindowUI* pause = StageContext::Current().PauseWindow();
+        return pause != nullptr ? PartDelegate{pause, &pause->GameQuit()} : PartDelegate{};
+    }
+};
+
+StageGameUIHost g_GameUIHost;
 
 // A UI part kept once found: looked up again only when it goes (a new main scene) or the name asked
 // for changes, so the loader's steps do not search the registry and cast on every stage.
@@ -354,6 +416,26 @@ lUseItemWindow* StageContext::ItemWindow() const
     return m_ItemWindow.Get();
 }
 
+PauseWindowUI* StageContext::PauseWindow() const
+{
+    return m_PauseWindow.Get();
+}
+
+MapThemaManager* StageContext::ThemaMap() const
+{
+    return m_ThemaMap.Get();
+}
+
+UIManager* StageContext::StagePanel() const
+{
+    return m_StagePanel.Get();
+}
+
+StagePanelManager* StageContext::StageMask() const
+{
+    return m_StageMask.Get();
+}
+
 template <class T> void StageContext::Need(T* part, const char* field)
 {
     if (part == nullptr)
@@ -380,6 +462,7 @@ bool StageContext::Fill(std::string_view sceneName)
     m_SceneName = sceneName;
     BuffItemHost::SetCurrent(&g_BuffHost);
     PetHost::SetCurrent(&g_PetHost);
+    GameUIHost::SetCurrent(&g_GameUIHost);
     // After an advertisement the launch input comes back through the player's input.
     if (Ads() != nullptr)
     {
@@ -436,6 +519,21 @@ bool StageContext::Fill(std::string_view sceneName)
             NeedUI<AimReadoutUI>(UIType::BallUIType, std::string(AimReadoutUI::kName), "AimReadoutUI");
         m_ItemWindow = NeedUI<UseItemWindow>(UIType::InGameWindowUIType,
                                              std::string(UIFindManager::ItemButton), "UseItemWindow");
+        m_PauseWindow = NeedUI<PauseWindowUI>(UIType::InGameWindowUIType, std::string(PauseWindowUI::kName),
+                                              "PauseWindowUI");
+        m_ThemaMap = NeedUI<MapThemaManager>(UIType::MenuUIType, MapThemaManager::kName, "MapThemaManager");
+        m_StagePanel = NeedUI<UIManager>(UIType::StageUIType, "StagePanel", "UIManager");
+        m_StageMask = NeedUI<StagePanelManager>(UIType::MenuUIType, "StageMask", "StagePanelManager");
+    }
+    if (Process() != nullptr && UIRegistry() != nullptr)
+    {
+        // The windows the process opens by name.
+        NeedUI<UIManager>(UIType::InGameWindowUIType, Process()->m_SuccessWindowName,
+                          "GameProcess.m_SuccessWindowName");
+        NeedUI<UIManager>(UIType::InGameWindowUIType, Process()->m_ContinueWindowName,
+                          "GameProcess.m_ContinueWindowName");
+        NeedUI<UIManager>(UIType::InGameWindowUIType, Process()->m_FailWindowName,
+                          "GameProcess.m_FailWindowName");
     }
     m_bFilled = m_Missing.empty();
     return m_bFilled;
@@ -452,4 +550,8 @@ void StageContext::Clear()
     m_BallCount.Reset();
     m_AimReadout.Reset();
     m_ItemWindow.Reset();
+    m_PauseWindow.Reset();
+    m_ThemaMap.Reset();
+    m_StagePanel.Reset();
+    m_StageMask.Reset();
 }

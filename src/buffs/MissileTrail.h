@@ -30,6 +30,7 @@ class MissileTrail : public Behaviour
     void OnDisable() override;
 
   private:
+    // On the puffs, in this item's own tree.
     std::vector<SpriteRenderer*> m_Renderers;
     int m_iNext = 0;
     int m_iLaid = 0;

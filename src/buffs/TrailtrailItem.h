@@ -22,6 +22,7 @@ class TrailtrailItem : public Behaviour
     // Each dot of the pool; filled before the first frame (empty when the node has too few children).
     const std::vector<Node*>& Dots() const { return Orbit_trajectory; }
 
+    // Children of this node.
     std::vector<Node*> Orbit_trajectory;
     int idx = 0;
     bool m_bEnableStartRoutine = true;

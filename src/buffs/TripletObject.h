@@ -25,6 +25,7 @@ class TripletObject : public Behaviour
     void OnSplit(Vector2 position, Vector2 velocity);
     bool Waiting() const { return IsRoutineRunning(kRoutine); }
 
+    // Parts of this item's own tree.
     std::vector<Rigidbody2D*> m_BallRigidbody;
     std::vector<MultiMissiles*> m_MultiMissiles;
     // Indexed by BallType: the copies wear the player's ball.

@@ -18,6 +18,7 @@ class CameraManager : public Behaviour, public lCameraManager
   public:
     static CameraManager* instance;
 
+    // The camera's parts on this node.
     lCameraMoveManager* m_lCameraMoveManager = nullptr;
     lCameraZoomManager* m_lCameraZoomManager = nullptr;
     InputCameraManager* m_lInputCameraManager = nullptr;

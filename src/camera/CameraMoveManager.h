@@ -23,6 +23,7 @@ class CameraMoveManager : public Behaviour, public lCameraMoveManager
 
     bool m_bArriveLeft = false;
     float m_fSpeed = 10.0f;
+    // On this node.
     lCameraManager* m_lCameraManager = nullptr;
 
   protected:

@@ -22,6 +22,7 @@ class CameraZoomManager : public Behaviour, public lCameraZoomManager
 
     float m_fMaxorthographicSize = 7.2f;
     float m_fMinorthographicSize = 7.2f;
+    // On this node.
     lCameraManager* m_lCameraManager = nullptr;
     float m_fCameraZoomSpeed = 1.0f;
 

@@ -130,16 +130,16 @@ void InputCameraManager::ReadPointer()
         return;
     }
     m_lReadFrame = Time::FrameCount();
-    if (IsRoutineRunning(kCameraRoutine) && m_CameraType == CameraType::CameraShowmap &&
-        Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began &&
-        !UIEventSystem::IsPointerOverUI())
+    const bool running = IsRoutineRunning(kCameraRoutine); // asked once a frame, by name
+    if (running && m_CameraType == CameraType::CameraShowmap && Input::TouchCount() > 0 &&
+        Input::GetTouch(0).phase == TouchPhase::Began && !UIEventSystem::IsPointerOverUI())
     {
         // A press on the stage cuts the show-map short: the player wants to play. The view goes
         // to the whole map before anyone reads where the press landed.
         OnSkipShowmap();
         return;
     }
-    const bool listening = IsRoutineRunning(kCameraRoutine) && m_bEnableInputKey && !m_bZoomChange;
+    const bool listening = running && m_bEnableInputKey && !m_bZoomChange;
     if (!listening)
     {
         m_bDoubleClick = false;

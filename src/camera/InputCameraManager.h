@@ -47,6 +47,7 @@ class InputCameraManager : public Behaviour, public lInputCameraManager
     bool PanFinished() const { return m_bEnableInputKey; }
     bool ZoomRunning() const { return m_bZoomChange; }
 
+    // On this node.
     lCameraManager* m_lCameraManager = nullptr;
     bool m_bEnableInputKey = false;
     CameraType m_CameraType = CameraType::CameraShowmap;
@@ -69,6 +70,7 @@ class InputCameraManager : public Behaviour, public lInputCameraManager
     void OnRestoreFraming();
     bool FingerHeld() const;
 
+    // On this node.
     CameraMoveManager* m_Move = nullptr;
     CameraZoomManager* m_Zoom = nullptr;
     long long m_lReadFrame = -1;

@@ -43,9 +43,9 @@ void ResolutionManager::Awake()
     {
         vResolutionSize = ReferenceFor(*type);
     }
-    for (Canvas* canvas : m_CanvasScaler)
+    for (const Handle<Canvas>& handle : m_CanvasScaler)
     {
-        if (canvas != nullptr)
+        if (Canvas* canvas = handle.Get())
         {
             canvas->SetReferenceResolution(vResolutionSize);
         }

@@ -6,6 +6,7 @@
 #include "data/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 #include <optional>
 #include <vector>
@@ -21,7 +22,8 @@ class ResolutionManager : public Behaviour
     // The reference resolution of a class.
     static Vector2 ReferenceFor(ResolutionRatioType type);
 
-    std::vector<Canvas*> m_CanvasScaler;
+    // The scene's canvases, elsewhere in the scene: handles.
+    std::vector<Handle<Canvas>> m_CanvasScaler;
     Vector2 vResolutionSize{2560.0f, 1440.0f};
 
   protected:

@@ -103,6 +103,11 @@ class Node : public Object
             }
             // The first one is being destroyed: a later one may stand in.
         }
+        return ScanComponent<T>();
+    }
+    // Out of line, so the slot lookups above stay a few instructions where they are inlined.
+    template <class T> [[gnu::noinline]] T* ScanComponent() const
+    {
         for (const auto& b : m_behaviours)
         {
             if (auto* t = dynamic_cast<T*>(b.get()); t != nullptr && !b->IsDestroyed())

@@ -4,6 +4,7 @@
 // so a routine, delayed call, tween or callback target holding an id finds nothing instead of
 // a freed object.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -82,6 +83,9 @@ template <class T> class Handle
     ObjectId Id() const { return m_id; }
     void Reset() { m_id = {}; }
     bool operator==(const Handle&) const = default;
+    // Against null a handle compares by its target, like the pointer it replaces: one whose target
+    // is gone equals null.
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
   private:
     ObjectId m_id;

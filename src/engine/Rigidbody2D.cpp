@@ -329,13 +329,12 @@ void Rigidbody2D::PullPose()
     {
         return;
     }
-    Vector3 p = node->Position();
+    // Both read before either is set: moving the node leaves its world rotation as it was, and the
+    // node's world values are then worked out once, not after each set.
+    const Vector3 p = node->Position();
+    const Vector3 r = node->EulerAngles();
     node->SetPosition({bp.x, bp.y, p.z});
-    Vector3 r = node->EulerAngles();
-    const float angle = radians * Mathf::Rad2Deg;
-    node->SetEulerAngles({r.x, r.y, angle});
-    m_lastPosition = {bp.x, bp.y};
-    m_lastAngle = angle;
+    node->SetEulerAngles({r.x, r.y, radians * Mathf::Rad2Deg});
     // What the node reads back may differ by rounding through its parents: compare against that.
     const Vector3 np = node->Position();
     m_lastPosition = {np.x, np.y};

@@ -332,6 +332,13 @@ void Scene::OnBehaviourActivated(Behaviour& b)
     {
         AddToUpdateList(b);
     }
+    else if ((b.m_frameHooks & kAllFrameHooks) == 0)
+    {
+        // Nothing to start and no per-frame call: it starts now instead of waiting in the queue
+        // (a stage has about 1,500 of them, all activated at load).
+        b.m_started = true;
+        AddToUpdateList(b);
+    }
     else if (!b.m_startQueued)
     {
         b.m_startQueued = true;
@@ -576,7 +583,7 @@ bool Scene::IsRoutineRunning(const Behaviour& owner, std::string_view name) cons
     }
     for (const auto& e : m_routines)
     {
-        if (!e.stopped && e.ownerRaw == &owner && e.owner.Id() == owner.GetId() && e.name == name)
+        if (e.ownerRaw == &owner && !e.stopped && e.owner.Id() == owner.GetId() && e.name == name)
         {
             return true;
         }
@@ -601,7 +608,8 @@ void Scene::ResumeWaiting(WaitKind kind)
     for (size_t i = 0; i < n; ++i)
     {
         RoutineEntry& e = m_routines[i];
-        if (e.stopped || e.running || !e.handle || e.handle.promise().wait != kind)
+        // Counted under this wait: suspended on it, neither stopped nor running.
+        if (e.counted != kind)
         {
             continue;
         }

@@ -68,16 +68,16 @@ void TrackHover(bool on)
 
 void Process(Scene& scene)
 {
+    const bool touching = Input::TouchCount() > 0;
+    if (!touching && !g_pressed && !g_hoverTracking)
+    {
+        return; // hover over world objects only matters to whoever asked for it
+    }
     PhysicsWorld* world = scene.Physics2D();
     Camera* cam = Camera::Main();
     if (world == nullptr || cam == nullptr || world->BodyCount() == 0)
     {
         return;
-    }
-    const bool touching = Input::TouchCount() > 0;
-    if (!touching && !g_pressed && !g_hoverTracking)
-    {
-        return; // hover over world objects only matters to whoever asked for it
     }
     const Touch& t = Input::GetTouch(0);
     const Vector2 screen = touching ? t.position : Input::MousePosition();

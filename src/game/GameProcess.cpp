@@ -3,14 +3,11 @@
 #include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
+#include "game/GameUIHost.h"
 #include "game/PlayerManager.h"
 #include "game/SolutionShow.h"
 #include "game/SuccessManager.h"
 #include "game/TutorialManager.h"
-#include "ui/MapThemaManager.h"
-#include "ui/StagePanelManager.h"
-#include "ui/UIFindManager.h"
-#include "ui/UIManager.h"
 #include "world/ObjectLoadManager.h"
 #include "world/StageContext.h"
 #include "world/lPlayerInputManager.h"
@@ -33,27 +30,12 @@ void GameProcess::Awake()
 
 namespace
 {
-UIManager* Window(const std::string& name)
+// The result windows open by name through the UI host, their own opening operation first.
+void Open(const std::string& name, const char* operation)
 {
-    return StageContext::UIRegistry() != nullptr
-               ? StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, name)
-               : nullptr;
-}
-
-// Shows a window through its own opening operation when it has one.
-void Open(UIManager* window, const char* operation)
-{
-    if (window == nullptr)
+    if (GameUIHost* host = GameUIHost::Current())
     {
-        return;
-    }
-    if (operation != nullptr && window->HasOperation(operation))
-    {
-        window->CallOperation(operation);
-    }
-    else
-    {
-        window->Show(true);
+        host->OpenWindow(name, operation);
     }
 }
 } // namespace
@@ -70,7 +52,7 @@ void GameProcess::OnGameStageisClear()
         show->OnStageCleared();
     }
     m_bEnableReTryGame = true;
-    Open(Window(m_SuccessWindowName), "OnSucceessWindowOpen");
+    Open(m_SuccessWindowName, "OnSucceessWindowOpen");
 }
 
 void GameProcess::OnGameStageisFail()
@@ -86,10 +68,10 @@ void GameProcess::OnGameStageisFail()
     }
     if (m_bEnableReTryGame)
     {
-        Open(Window(m_ContinueWindowName), nullptr);
+        Open(m_ContinueWindowName, nullptr);
         return;
     }
-    Open(Window(m_FailWindowName), nullptr);
+    Open(m_FailWindowName, nullptr);
     m_bEnableReTryGame = true;
 }
 
@@ -99,9 +81,10 @@ void GameProcess::OnMenuReturn(bool bThemaAtivce, bool bReturn1Page)
     {
         m_GameQuit.Invoke();
     }
-    if (StageContext::UIRegistry() != nullptr)
+    GameUIHost* host = GameUIHost::Current();
+    if (host != nullptr)
     {
-        StageContext::UIRegistry()->OnInGameUIAtive(false);
+        host->HideInGameDisplay();
     }
     if (Node* menu = m_GameStartMenu.Get())
     {
@@ -121,32 +104,9 @@ void GameProcess::OnMenuReturn(bool bThemaAtivce, bool bReturn1Page)
         cam->SetOrthographicSize(7.2f);
         cam->GetNode()->SetPosition({0.0f, 0.0f, -10.0f});
     }
-    UIFindManager* ui = StageContext::UIRegistry();
-    if (ui == nullptr)
+    if (host != nullptr)
     {
-        return;
-    }
-    UIManager* map = ui->OnFindUIObject(UIType::MenuUIType, "ThemaButton");
-    UIManager* stages = ui->OnFindUIObject(UIType::StageUIType, "StagePanel");
-    if (map != nullptr)
-    {
-        map->Show(bThemaAtivce);
-    }
-    if (stages != nullptr)
-    {
-        stages->Show(!bThemaAtivce);
-    }
-    if (bThemaAtivce)
-    {
-        if (auto* themes = dynamic_cast<MapThemaManager*>(map))
-        {
-            themes->OnRenewThemaButton();
-        }
-    }
-    else if (auto* panel =
-                 dynamic_cast<StagePanelManager*>(ui->OnFindUIObject(UIType::MenuUIType, "StageMask")))
-    {
-        panel->OnRenewStageButton(bReturn1Page);
+        host->ShowMenu(bThemaAtivce, bReturn1Page);
     }
 }
 

@@ -21,6 +21,7 @@ class Loading : public Behaviour
 
     float fTime = 0.0f;
     Vector2 m_vResolutionSize;
+    // A part of this screen's own tree.
     Canvas* m_CanvasScaler = nullptr;
     std::string m_strSceneName = "Scenes/01. MainScreen";
     // The bar that fills while the start-up screen shows (optional).

@@ -2,8 +2,6 @@
 
 #include "engine/Debug.h"
 #include "game/GameProcess.h"
-#include "ui/PauseWindowUI.h"
-#include "ui/UIFindManager.h"
 #include "world/BuffItemInterface.h"
 #include "world/ItemObjectPool.h"
 #include "world/ObjectLoadManager.h"
@@ -59,9 +57,9 @@ PlayerInventoryManager::~PlayerInventoryManager()
     {
         loader->GameStartDelegate().Remove(this, &PlayerInventoryManager::OnReSetSpendItem);
     }
-    if (PauseWindowUI* pause = m_PauseWindow.Get())
+    if (OnVoidDelegate* quit = m_PauseQuit.Get())
     {
-        pause->GameQuit().Remove(this, &PlayerInventoryManager::OnEmptySpendItemList);
+        quit->Remove(this, &PlayerInventoryManager::OnEmptySpendItemList);
     }
 }
 
@@ -176,18 +174,15 @@ void PlayerInventoryManager::OnAlloctionPlayerInventoryData(std::vector<Launcher
 
 void PlayerInventoryManager::HookPauseWindow()
 {
-    if (m_PauseWindow)
+    if (m_PauseQuit.Get() != nullptr || GameUIHost::Current() == nullptr)
     {
         return; // one target is enough however often a record is taken over
     }
-    UIManager* found =
-        StageContext::UIRegistry() != nullptr
-            ? StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, PauseWindowUI::kName)
-            : nullptr;
-    if (auto* pause = dynamic_cast<PauseWindowUI*>(found))
+    const PartDelegate quit = GameUIHost::Current()->PauseGameQuit();
+    if (OnVoidDelegate* list = quit.Get())
     {
-        pause->GameQuit().Add(this, &PlayerInventoryManager::OnEmptySpendItemList);
-        m_PauseWindow = pause;
+        list->Add(this, &PlayerInventoryManager::OnEmptySpendItemList);
+        m_PauseQuit = quit;
     }
 }
 

@@ -5,12 +5,12 @@
 // GameStartDelegate, so every stage load frees the items spent in the stage before.
 
 #include "engine/Object.h"
+#include "game/GameUIHost.h"
 #include "world/lPlayerInventoryManager.h"
 
 #include <map>
 
 class ObjectLoadManager;
-class PauseWindowUI;
 
 class PlayerInventoryManager : public lPlayerInventoryManager
 {
@@ -59,10 +59,13 @@ class PlayerInventoryManager : public lPlayerInventoryManager
     // The pause window registers after the progress is first read, so the hook may wait for a stage load.
     void HookPauseWindow();
 
-    lPlayerManager* m_PlayerManager = nullptr; // the facade that owns this inventory
+    // Raw: the facade owns this inventory, so it outlives it.
+    lPlayerManager* m_PlayerManager = nullptr;
+    // Raw: the items are plain objects the item pool owns for the life of the main scene.
     std::vector<BuffItemInterface*> m_SpentItemList;
     std::map<BuffItemType, std::vector<BuffItemInterface*>> m_BuffItemObjects;
-    // Until a record is taken over these point at the new player's lists below.
+    // Raw: the progress manager's record, on the facade's own node; until a record is taken over
+    // they point at the new player's lists below.
     std::vector<LauncherType>* m_HasLaunchers = &m_OwnLaunchers;
     std::vector<BallType>* m_BallTypes = &m_OwnBalls;
     LauncherType m_SelecetLauncher = LauncherType::NormalLauncher;
@@ -73,5 +76,5 @@ class PlayerInventoryManager : public lPlayerInventoryManager
     std::vector<BallType> m_OwnBalls{BallType::NormalBall};
     // Scene parts we added ourselves to; they may go first when the scene is torn down.
     Handle<ObjectLoadManager> m_Loader;
-    Handle<PauseWindowUI> m_PauseWindow;
+    PartDelegate m_PauseQuit;
 };

@@ -50,6 +50,7 @@ class PlayerLoadManager : public Behaviour, public lPlayerLoadManager
     // Waits until every save handed to the writer is on disk (a purchase is told complete only then).
     void FlushSaves() { m_Store.Flush(); }
 
+    // The facade on this node.
     lPlayerManager* m_lPlayerManager = nullptr;
     bool m_bLoadComplete = false;
     bool m_bObjectInitComplete = false;

@@ -19,6 +19,7 @@ class PlayerResource : public lPlayerResource
     Delegate<int>& ScoreReport() { return m_ScoreReport; }
 
     OnVoidDelegate m_ChangeDelegate;
+    // The facade that owns this.
     lPlayerManager* m_PlayerManagerInterface = nullptr;
     int m_iGold = 0;
     int m_iScore = 0;

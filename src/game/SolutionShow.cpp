@@ -8,10 +8,9 @@
 #include "engine/Time.h"
 #include "game/AutomationScript.h"
 #include "game/GameProcess.h"
+#include "game/GameUIHost.h"
 #include "game/PlayerManager.h"
 #include "launch/PlayerInputManager.h"
-#include "ui/PauseWindowUI.h"
-#include "ui/UIFindManager.h"
 #include "world/ObjectLoadManager.h"
 #include "world/StageContext.h"
 
@@ -23,13 +22,6 @@ TS_REGISTER(SolutionShow, Behaviour,
 
 namespace
 {
-PlayerInputManager* LaunchInput()
-{
-    return StageContext::Player() != nullptr
-               ? dynamic_cast<PlayerInputManager*>(StageContext::Player()->lPlayerInputManager())
-               : nullptr;
-}
-
 bool Same(StageStuct a, StageStuct b)
 {
     return a.iThema == b.iThema && a.iStageInStage == b.iStageInStage;
@@ -115,16 +107,11 @@ void SolutionShow::RestartStage()
         return;
     }
     // What the pause window's restart cleans up (the banner, the items), without its advertisement.
-    if (StageContext::UIRegistry() != nullptr)
+    OnVoidDelegate* quit =
+        GameUIHost::Current() != nullptr ? GameUIHost::Current()->PauseGameQuit().Get() : nullptr;
+    if (quit != nullptr && quit->HasTargets())
     {
-        if (auto* pause = dynamic_cast<PauseWindowUI*>(
-                StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, PauseWindowUI::kName)))
-        {
-            if (pause->GameQuit().HasTargets())
-            {
-                pause->GameQuit().Invoke();
-            }
-        }
+        quit->Invoke();
     }
     Time::SetTimeScale(1.0f);
     const StageStuct stage = process->StageInStage();
@@ -145,6 +132,10 @@ bool SolutionShow::Begin()
     }
     Debug::LogInfo("showing the solution of stage " + std::to_string(stage.iThema) + "-" +
                    std::to_string(stage.iStageInStage));
+    // The launch input is the facade's own part; taken once, as the show drives it every frame.
+    m_Input = StageContext::Player() != nullptr
+                  ? dynamic_cast<PlayerInputManager*>(StageContext::Player()->lPlayerInputManager())
+                  : nullptr;
     RestartStage();
     m_bRunning = true;
     m_bEnding = false;
@@ -245,7 +236,7 @@ void SolutionShow::LateUpdate()
 // the release guard, let go; press again, pull back for the power, let go.
 void SolutionShow::Drive()
 {
-    PlayerInputManager* in = LaunchInput();
+    PlayerInputManager* in = m_Input.Get();
     if (in == nullptr || m_iShot >= m_Shots.size())
     {
         return;

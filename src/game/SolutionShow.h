@@ -17,6 +17,7 @@
 #include <vector>
 
 class Node;
+class PlayerInputManager;
 
 class SolutionShow : public Behaviour
 {
@@ -82,6 +83,7 @@ class SolutionShow : public Behaviour
     size_t m_iShot = 0;
     Step m_Step = Step::WaitReady;
     float m_fAimDelta = 0.0f;
+    Handle<PlayerInputManager> m_Input;
 
     StaticInstance<SolutionShow> m_StaticInstance{Instance, this};
 };

@@ -69,9 +69,9 @@ bool SuccessManager::OnGameClear()
 
 bool SuccessManager::OnJugementSuccess()
 {
-    for (Node* window : m_SuccessAndFailObject)
+    for (const Handle<Node>& handle : m_SuccessAndFailObject)
     {
-        if (window != nullptr && window->ActiveSelf())
+        if (const Node* window = handle.Get(); window != nullptr && window->ActiveSelf())
         {
             return true; // judged already
         }

@@ -5,6 +5,7 @@
 
 #include "data/GameDelegates.h"
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 #include "world/lSuccessManager.h"
 
 #include <vector>
@@ -33,7 +34,7 @@ class SuccessManager : public Behaviour, public lSuccessManager
     OnVoidDelegate m_FailDelegate;
     OnVoidDelegate m_StageEndFuction;
     OnVoidDelegate m_BallEndFuction;
-    std::vector<Node*> m_SuccessAndFailObject; // the result windows, set in the scene
+    std::vector<Handle<Node>> m_SuccessAndFailObject; // the result windows, set in the scene
     int m_ADShowIdx = 0;
     int m_AdShowMaxIdx = 10;
 

@@ -6,6 +6,7 @@
 
 #include "data/NestedEnums.h"
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 #include "engine/StaticInstance.h"
 #include "game/TutorialAct.h"
 
@@ -37,9 +38,10 @@ class TutorialManager : public Behaviour
     std::vector<std::string> m_TutorialSprite;
     // What each picture says, from the texts catalogue in the player's language.
     std::vector<std::string> m_TutorialTextKey;
-    UIImage* m_TutorialImg = nullptr;
-    UIText* m_TutorialText = nullptr;
-    UIButton* m_TutorialExitButton = nullptr;
+    // The picture's parts, in the in-game display: handles.
+    Handle<UIImage> m_TutorialImg;
+    Handle<UIText> m_TutorialText;
+    Handle<UIButton> m_TutorialExitButton;
     std::array<int, 6> iTutorialIdx{0, 4, 8, 16, 24, 2};
 
   protected:

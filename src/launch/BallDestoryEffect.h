@@ -19,6 +19,7 @@ class BallDestoryEffect : public Behaviour
     BallManager* ballManager() const { return m_BallManager.Get(); }
     void SetballManager(BallManager* ball) { m_BallManager = Handle<BallManager>(ball); }
 
+    // Parts of this effect's own tree.
     Animator* m_EffectAni = nullptr;
     SpriteRenderer* m_EffectSprite = nullptr;
 

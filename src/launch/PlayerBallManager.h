@@ -19,6 +19,7 @@ class PlayerBallManager : public Behaviour, public lPlayerBallManager
     ObjectList* BallList() const override;
     ObjectList* CannonList() const override;
 
+    // The facade on this node.
     lPlayerManager* m_lPlayerManager = nullptr;
     int m_iCanThrowBallCount = 0;
 

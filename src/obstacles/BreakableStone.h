@@ -37,6 +37,7 @@ class BreakableStone : public StaticObject
     StoneStateType m_StoneType = StoneStateType::A_Good_Stone;
     StoneSizeType m_StoneSizeType = StoneSizeType::NormalSize;
     std::vector<std::string> m_HitSprite;
+    // A part of this stone's own tree.
     SpriteRenderer* m_HitRender = nullptr;
     std::vector<std::string> m_StoneSprite;
     float fForce = 100.0f;

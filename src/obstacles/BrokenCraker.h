@@ -25,6 +25,7 @@ class BrokenCraker : public StaticObject
 
     std::vector<Rigidbody2D*> m_BrokenBodies; // four pieces of this cracker's own tree
     std::vector<Vector3> m_BrokenCrakerpiece = std::vector<Vector3>(4);
+    // On this node.
     BoxCollider2D* m_BoxCollider = nullptr;
     float fForce = 100.0f;
     CrakerType m_CrakerType = CrakerType::CombinedCraker;

@@ -14,6 +14,7 @@ class BrokenLollipop : public BreakableStone
     {
     }
 
+    // A part of this object's own tree.
     CircleCollider2D* m_CircleCollider = nullptr;
 
   protected:

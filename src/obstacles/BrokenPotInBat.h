@@ -23,6 +23,7 @@ class BrokenPotInBat : public BreakableStone, public IBrokenPotInBat
     void OnSetHasMummyBat(const std::vector<Vector3>& vPoint) override { m_vBatMovingList = vPoint; }
     const std::vector<Vector3>& vBatMovingList() const { return m_vBatMovingList; }
 
+    // Parts of this pot's own tree.
     CircleCollider2D* m_CircleCollider = nullptr;
     std::vector<Vector3> m_vBatMovingList;
     MummyBat* m_HasMummyBat = nullptr; // the bat inside the pot's own tree

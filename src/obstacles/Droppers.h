@@ -20,6 +20,7 @@ class CandyCloudDropObject : public StaticObject
 
     static constexpr float kDropBelow = 1.5f;
 
+    // Children of this dropper: they fall loose beside it but come home when it stops.
     std::vector<Node*> m_CandyObjectList;
     int Idx = 0;
 
@@ -35,6 +36,7 @@ class MovingCandyDropObject : public MovingfloorObject
     void OnDropCandy();
     void OnStopDropCandy();
 
+    // Children of this dropper: they fall loose beside it but come home when it stops.
     std::vector<Node*> m_CandyObjectList;
     int Idx = 0;
 

@@ -374,7 +374,7 @@ void FlowerDummy::OnTriggerEnter2D(Collider2D& other)
 {
     if (other.GetNode() != nullptr && other.GetNode()->CompareTag(StaticData::BallTag))
     {
-        OnBallCollsion(BAll);
+        OnBallCollsion(BAll.Get());
     }
 }
 

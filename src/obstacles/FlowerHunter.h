@@ -46,6 +46,7 @@ class FlowerHunter : public StaticObject
     FlowerState State() const { return m_FlowerState; }
     DynamicObject* HeldBody() const { return m_BallObject.Get(); }
 
+    // Parts of this flower's own tree.
     Animator* FlowerAnimator = nullptr;
     FlowerCheckBox* m_FlowerCheckBox = nullptr;
     float fSpeed = 13.0f;
@@ -74,6 +75,7 @@ class FlowerCheckBox : public Behaviour
     const std::vector<Handle<Node>>& InBallObjectList() const { return m_InBallObjectList; }
     void OnClear() { m_InBallObjectList.clear(); }
 
+    // The flower whose tree this box is part of.
     FlowerHunter* m_FlowerHunter = nullptr;
 
   protected:
@@ -92,8 +94,9 @@ class FlowerDummy : public Behaviour
     void tweenOnUpdateCallBack(float newValue);
     void OnGetbackBall();
 
-    Animator* FlowerAnimator = nullptr;
-    BallManager* BAll = nullptr;
+    Animator* FlowerAnimator = nullptr; // a part of this flower's own tree
+    // The ball it plays with and that ball's picture, another object: handles.
+    Handle<BallManager> BAll;
     float fSpeed = 10.0f;
     float fCurvet = 0.0f;
     float fdiagonal = 0.0f;
@@ -106,7 +109,7 @@ class FlowerDummy : public Behaviour
     Routine BallEating();
 
     Handle<DynamicObject> m_BallObject;
-    SpriteRenderer* m_BallRender = nullptr;
+    Handle<SpriteRenderer> m_BallRender;
 };
 
 namespace FlowerCurve

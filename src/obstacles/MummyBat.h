@@ -27,6 +27,7 @@ class MummyBat : public DynamicObject, public IMummyBat
 
     std::vector<Vector3> m_MovingPointList;
     Ease m_EaseType = Ease::EaseInOutBack;
+    // A part of this bat's own tree.
     SpiderWeb* m_SpiderWeb = nullptr;
     bool m_HasSpiderWeb = false;
     std::array<Vector3, 3> m_Points{};

@@ -23,6 +23,7 @@ class RotationWall : public StaticObject
     void OnOpenDoor();
     void OnTimerCloseDoor();
 
+    // On this node.
     Animator* m_WallSpringAnimator = nullptr;
     BoxCollider2D* m_BoxCollider = nullptr;
     std::vector<Vector2> m_ColliderSize;

@@ -26,6 +26,7 @@ class Spider : public BallDestroyer
 
     std::vector<Node*> m_PuzzleWebObject; // nodes of this spider's own tree
     Vector3 m_vOrinPos;
+    // A part of this spider's own tree.
     SpiderWeb* m_SpiderWeb = nullptr;
     std::string m_RoutineName = "ClimbupSpider";
     static constexpr float m_fClimbupLength = 2.0f;
@@ -78,6 +79,7 @@ class SpiderWeb : public Behaviour
     // The catching area's half size: the web picture's size in pixels x 0.01, read from its sprite.
     Vector2 CatchHalfSize() const;
 
+    // The object whose tree this web is part of, and the web's own picture.
     GameObjectParent* m_HasWeb = nullptr;
     SpriteRenderer* m_storewebSprite = nullptr;
     WebType m_WebType = WebType::SpierWeb;

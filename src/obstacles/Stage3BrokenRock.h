@@ -15,6 +15,7 @@ class Stage3BrokenRock : public BreakableStone
     // Set up for a stage without registering (a rock carried by something that registers it).
     void OnInitMovingHasObject();
 
+    // A part of this rock's own tree.
     BoxCollider2D* m_BoxCollider = nullptr;
 
   protected:

@@ -21,6 +21,8 @@ class BananaObject : public Behaviour
     static constexpr float kLifeSeconds = 3.0f;
     static constexpr float kSpinDegreesPerSecond = 90.0f;
 
+    // On this node, and the thrower's holder, this projectile's home: it flies loose beside the thrower but
+    // is called home before the thrower goes back to the pool.
     Rigidbody2D* m_PhysicsBody = nullptr;
     float m_fBananaForce = 1000.0f;
     Node* m_ParentBanana = nullptr;
@@ -41,6 +43,8 @@ class ProjectileThrower : public StaticObject
 {
     TS_BEHAVIOUR(ProjectileThrower)
   public:
+    // The projectiles under this thrower's holder (home again before it goes back to the pool) and parts of
+    // its own tree.
     std::vector<BananaObject*> m_BananaObjectList;
     Node* m_ShotBananaPos = nullptr;
     Node* m_BananaParent = nullptr;

@@ -50,6 +50,7 @@ class PetManager : public Behaviour
     void MakePets();
     void OpenWindow(int Idx, bool bGotoShop);
 
+    // The pets, made under this node.
     PetObject* m_PetObject = nullptr;
     std::vector<PetObject*> m_PetPoolList;
     ::PetDataManager m_PetDataManager;

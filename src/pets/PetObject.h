@@ -36,6 +36,7 @@ class PetObject : public Behaviour
     void Unsubscribe();
     void ShowEffect(int idx);
 
+    // On this node and its children.
     Animator* m_PetAnimator = nullptr;
     std::vector<Animator*> m_EffectAnimator;
     SpriteRenderer* m_spriteRenderer = nullptr;

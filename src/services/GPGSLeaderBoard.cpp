@@ -16,7 +16,7 @@ void GPGSLeaderBoard::OnReaderBtnClick(ReaderBoardInputKey key, int iScore)
         m_Manager.ShowLeaderBoard();
         break;
     case ReaderBoardInputKey::SendKey:
-        m_Manager.ReportScore(GPGSIds::leaderboard_torvascore(), iScore);
+        m_Manager.ReportScore(iScore); // builds no text here: this comes in the frame of a clear
         break;
     case ReaderBoardInputKey::PlusKey:
         break;

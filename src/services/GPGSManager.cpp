@@ -168,6 +168,7 @@ void GPGSManager::SignIn()
                           if (r.Ok() && r.body.value("token", "").size() == 64)
                           {
                               m_Token = r.body["token"];
+                              m_BoardId = GPGSIds::leaderboard_torvascore();
                               Debug::LogInfo("Login Success");
                               return;
                           }
@@ -439,6 +440,27 @@ void GPGSManager::ReportScore(const std::string& board, int iScore)
                           Forget(r.status);
                           Debug::LogInfo(r.Ok() ? "Score Save Success" : "Score Save Fail");
                       });
+}
+
+void GPGSManager::ReportScore(int iScore)
+{
+    if (!m_Client || !CheckLogin())
+    {
+        Debug::LogInfo("Score Save Fail");
+        return;
+    }
+    const bool posted =
+        !m_BoardId.empty() &&
+        m_Client->PostScore(m_BoardId, m_Token, iScore,
+                            [this](const ServicesClient::Reply& r)
+                            {
+                                Forget(r.status);
+                                Debug::LogInfo(r.Ok() ? "Score Save Success" : "Score Save Fail");
+                            });
+    if (!posted)
+    {
+        ReportScore(GPGSIds::leaderboard_torvascore(), iScore);
+    }
 }
 
 void GPGSManager::FetchBoard(int n, std::function<void(const Board&)> done)

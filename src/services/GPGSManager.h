@@ -89,6 +89,9 @@ class GPGSManager : public Behaviour
 
     // Leaderboard calls; the answers come in a later frame.
     void ReportScore(const std::string& board, int iScore);
+    // The same to the leaderboard the account signed in with; allocates nothing on the frame (it
+    // comes in the frame of a clear) unless an earlier report still waits to go out.
+    void ReportScore(int iScore);
     struct BoardEntry
     {
         int64_t rank = 0;
@@ -143,6 +146,7 @@ class GPGSManager : public Behaviour
     OnVoidDelegate m_OnShowLeaderBoard;
     ProgressPort m_Progress;
     std::string m_Token;
+    std::string m_BoardId; // the leaderboard's id, read at sign-in
     bool m_bSigningIn = false;
     StaticInstance<GPGSManager> m_StaticInstance{instance, this};
 };

@@ -174,6 +174,7 @@ class LocalStore final : public IStoreController, public IExtensionProvider
     void MarkComplete(Receipt& receipt);
     std::string NewTransactionId() const;
 
+    // The listener takes itself off (Forget) before it goes.
     IStoreListener* m_Listener = nullptr;
     std::vector<Product> m_Products;
     std::vector<Receipt> m_Receipts;

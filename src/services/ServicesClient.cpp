@@ -58,6 +58,8 @@ bool ServicesClient::CheckUrl(const std::string& url, std::string& reason)
 
 ServicesClient::ServicesClient(Options options) : m_options(std::move(options))
 {
+    m_score.board.reserve(128);
+    m_score.token.reserve(128); // the server's tokens are 64 characters
     if (HasServer())
     {
         m_worker = std::thread([this] { Work(); });
@@ -90,8 +92,47 @@ void ServicesClient::Request(std::string method, std::string path, nlohmann::jso
         m_hasAnswers.store(true, std::memory_order_release);
         return;
     }
+    QueueScore(); // made before this one: it goes first
     m_queue.push_back(std::move(job));
     m_wake.notify_one();
+}
+
+bool ServicesClient::PostScore(std::string_view board, std::string_view token, int score, Done done)
+{
+    if (!HasServer())
+    {
+        return false;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_score.pending || m_stop)
+        {
+            return false;
+        }
+        m_score.board.assign(board);
+        m_score.token.assign(token);
+        m_score.score = score;
+        m_score.done = std::move(done);
+        m_score.pending = true;
+    }
+    m_wake.notify_one();
+    return true;
+}
+
+void ServicesClient::QueueScore()
+{
+    if (!m_score.pending)
+    {
+        return;
+    }
+    m_score.pending = false;
+    m_queue.push_back(Job{"POST",
+                          "/v1/leaderboards/" + m_score.board + "/scores",
+                          {{"score", m_score.score}},
+                          m_score.token,
+                          std::move(m_score.done),
+                          {}});
+    m_score.done = nullptr;
 }
 
 void ServicesClient::Deliver()
@@ -119,7 +160,7 @@ void ServicesClient::Deliver()
 int ServicesClient::Pending() const
 {
     std::lock_guard lock(m_mutex);
-    return static_cast<int>(m_queue.size() + m_answered.size()) + m_inFlight;
+    return static_cast<int>(m_queue.size() + m_answered.size()) + m_inFlight + (m_score.pending ? 1 : 0);
 }
 
 void ServicesClient::Work()
@@ -129,11 +170,12 @@ void ServicesClient::Work()
         Job job;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty() || m_score.pending; });
             if (m_stop)
             {
                 return;
             }
+            QueueScore();
             job = std::move(m_queue.front());
             m_queue.pop_front();
             ++m_inFlight;

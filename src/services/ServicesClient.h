@@ -10,6 +10,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -50,6 +51,12 @@ class ServicesClient
 
     // done runs on the main thread, inside a later Deliver.
     void Request(std::string method, std::string path, nlohmann::json body, std::string token, Done done);
+    // The score report of a cleared stage, made in the frame of the clear: board, token and score
+    // are copied into kept buffers and the worker builds the request, so the caller's thread
+    // allocates nothing (done should capture no more than a pointer or two). It keeps its place
+    // among the requests. False, with nothing sent, without a server or while an earlier report
+    // still waits for the worker: then send it with Request.
+    bool PostScore(std::string_view board, std::string_view token, int score, Done done);
     // Runs the done of every request answered since the last call, in the order they were made.
     void Deliver();
     // Requests made and not yet delivered.
@@ -68,6 +75,8 @@ class ServicesClient
     };
     void Work();
     Reply Perform(const Job& job);
+    // With m_mutex held: the waiting score report becomes an ordinary request at the queue's end.
+    void QueueScore();
 
     Options m_options;
     mutable std::mutex m_mutex;
@@ -75,6 +84,15 @@ class ServicesClient
     std::deque<Job> m_queue;
     std::vector<Job> m_answered;
     std::atomic<bool> m_hasAnswers{false}; // m_answered is not empty: Deliver takes the lock
+    struct ScoreSlot
+    {
+        std::string board; // capacity kept from the start, so copying into them allocates nothing
+        std::string token;
+        int score = 0;
+        Done done;
+        bool pending = false;
+    };
+    ScoreSlot m_score;
     int m_inFlight = 0;
     bool m_stop = false;
     std::thread m_worker;

@@ -27,6 +27,7 @@ class AdShowcaseWindow : public UIManager, public LocalAds::AdPresenter
     bool SkipShown() const;
     float Elapsed() const { return m_fElapsed; }
 
+    // Parts of this window's own tree.
     UIImage* m_ProductImg = nullptr;
     Node* m_Rays = nullptr;
     UIText* m_Caption = nullptr;

@@ -22,6 +22,7 @@ class AimReadoutUI : public BallUIManager, public lAimReadoutUI
     // in whole percent as the bar shows it.
     static std::string ReadoutText(float fAngle, float fPower);
 
+    // A part of this read-out's own tree.
     UIText* m_Text = nullptr;
 
   protected:

@@ -19,6 +19,7 @@ class BallCountUI : public UIManager, public lBallCountUI
     void OnRenewBallCount(int iCount) override;
     Node* gameobject() const override { return GetNode(); }
 
+    // A part of this counter's own tree.
     UIImage* m_BallNumberImg = nullptr;
     UIImage* m_BallIconImg = nullptr; // shows "Sprites/Ball/" + the selected ball
 

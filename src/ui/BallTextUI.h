@@ -20,6 +20,7 @@ class BallTextUI : public BallUIManager, public lBallTextUI
     // Whole angles as they are ("45"); others with one decimal and group separators ("37.3").
     static std::string AngleText(float fAngle);
 
+    // Parts of this read-out's own tree.
     UIText* m_ForceText = nullptr;
     UIText* m_AngleText = nullptr;
 

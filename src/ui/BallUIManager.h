@@ -15,6 +15,7 @@ class BallUIManager : public UIManager
     void SetWorldPosition(Vector2 world);
     Vector2 WorldPosition() const { return m_vWorldPosition; }
 
+    // A part of this UI's own tree.
     UIImage* m_UIImg = nullptr;
 
   protected:

@@ -44,6 +44,7 @@ class BuffDetail : public Behaviour
     BuffItemType Shown() const { return m_BuffItemType; }
     const std::vector<CSVReader::Row>& Rows() const { return m_ItemDetail; }
 
+    // Parts of this window's own tree.
     std::vector<UIButton*> m_ItemButton;
     UIButton* m_BuyButton = nullptr;
     UIButton* m_ExitButton = nullptr;

@@ -105,7 +105,7 @@ void BuffItemShop::RenewCounts()
         {
             continue;
         }
-        const UIText* drawer = i < m_ItemCount.size() ? m_ItemCount[i] : nullptr;
+        const UIText* drawer = i < m_ItemCount.size() ? m_ItemCount[i].Get() : nullptr;
         // A buff built into the launcher reads "∞" in the drawer; here the player sees what they own.
         if (drawer == nullptr || drawer->Text() == m_strInfinite)
         {

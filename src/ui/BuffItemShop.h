@@ -21,10 +21,11 @@ class BuffItemShop : public UIManager
     void OnAtiveUI(bool bAtive);
     void OnExit();
 
+    // Parts of the shop's own tree, but the drawer's labels, in another window.
     std::vector<UIButton*> m_ItemBuyButton;
     std::vector<UIText*> m_ShopItemCount;
     // The item drawer's count labels, copied (with "∞" replaced by the owned count).
-    std::vector<UIText*> m_ItemCount;
+    std::vector<Handle<UIText>> m_ItemCount;
     UIButton* m_ExitButton = nullptr;
     BuffDetail* m_BuffDetail = nullptr;
     // The buffs' names under their buttons, from the catalogue.

@@ -14,5 +14,6 @@ class ButtonManager : public UIManager
   protected:
     void Start() override;
 
+    // On this node.
     UIButton* m_Button = nullptr;
 };

@@ -28,6 +28,7 @@ class ContinueWindowUI : public UIManager
     void ReTryGame();
     void OnDisableObject() { Show(false); }
 
+    // Parts of this window's own tree.
     std::vector<UIButton*> m_ContinueWindowUI;
     UIText* m_PriceText = nullptr;
     UIText* m_BalanceText = nullptr;

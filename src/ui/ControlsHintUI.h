@@ -26,6 +26,7 @@ class ControlsHintUI : public Behaviour
     // What the row holds: `phase` -1 for the loading screen's summary, 0 aiming, 1 setting power.
     static std::vector<Entry> Entries(bool pad, bool shapes, int phase);
 
+    // Parts of this hint's own tree.
     Node* m_Row = nullptr;
     std::vector<UIImage*> m_Icons;
     std::vector<UIText*> m_KeyLabels;

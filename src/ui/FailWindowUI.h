@@ -29,5 +29,6 @@ class FailWindowUI : public UIManager
 
   private:
     OnVoidDelegate m_FailDelegate;
+    // On this node.
     AudioSource* m_AudioSource = nullptr;
 };

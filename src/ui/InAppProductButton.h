@@ -14,6 +14,7 @@ class InAppProductButton : public Behaviour
     void OnBuy();
 
     std::string m_ProductId;
+    // The window this button sits in.
     InAppWindowUI* m_Window = nullptr;
 
   protected:

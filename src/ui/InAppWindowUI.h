@@ -54,6 +54,7 @@ class InAppWindowUI : public UIWindowManager,
     void OnConfirm(bool yes);
     bool Asking() const { return static_cast<bool>(m_Answer); }
 
+    // Parts of this window's own tree.
     std::vector<UIButton*> m_InAppButton; // in the catalogue's order
     Node* m_AdRemove = nullptr;
     bool m_WindowInit = false;

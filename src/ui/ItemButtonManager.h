@@ -38,6 +38,7 @@ class ItemButtonManager : public Behaviour
     // What the buy button shows: 0 buy, 1 owned, 2 in use.
     int ButtonLook() const { return m_iButtonLook; }
 
+    // Parts of this button's own tree.
     UIButton* m_ItemBuyButton = nullptr;
     UIButton* m_ProductSpriteButton = nullptr;
     UIImage* m_ItemWindowImg = nullptr;

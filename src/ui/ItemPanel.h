@@ -31,6 +31,7 @@ class ItemPanel : public UIManager
 
     std::vector<CSVReader::Row> m_BallItemData;
     std::vector<CSVReader::Row> m_LaunchItemData;
+    // Parts of this panel's own tree: the grid and the item buttons on it.
     UIRect* m_GridRectTransform = nullptr;
     UIGridLayout* m_Grid = nullptr;
     UIScrollView* m_ScrollView = nullptr;

@@ -24,6 +24,7 @@ class ItemShopWindow : public UIWindowManager
     void OnChangeBackGroundImg(int idx);
     void OnGoldRenew();
 
+    // This window's own parts (the background is on its node).
     UIImage* m_BackGroundImg = nullptr;
     std::vector<std::string> m_BackGroundSprites; // one per ShopType
     UIButton* m_ExitButton = nullptr;

@@ -19,6 +19,7 @@ class LoadWindow : public UIManager
     void OnButtonInit();
     bool ConfirmBound() const { return m_bBound; }
 
+    // Parts of this window's own tree.
     std::vector<UIButton*> m_LoadWindow; // [0] confirm, [1] cancel
     UIText* m_CompareText = nullptr;
     // Bumped at each opening, so an answer for an earlier one is dropped.

@@ -58,7 +58,7 @@ void MapThemaManager::OnInitUI()
             Debug::LogError("MapThemaManager: " + content->Child(i)->Name() + " is not a theme button");
             continue;
         }
-        button->OnInitThemaButton(m_StageInStageObject, static_cast<int>(i));
+        button->OnInitThemaButton(m_StageInStageObject.Get(), static_cast<int>(i));
         themes += button->m_ThemaType == ThemaButtonManager::ThemaType::OpenThema ? 1 : 0;
     }
     // A record from a build with more themes still opens every theme there is here.

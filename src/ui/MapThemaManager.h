@@ -29,9 +29,10 @@ class MapThemaManager : public UIManager
     static constexpr const char* kSiteAddressKey = "SiteAddress";
     int ThemaCount() const { return static_cast<int>(m_ThemaButtonManager.size()); }
 
+    // Parts of the theme map's own tree, but the stage panel, another part of the menu.
     UIRect* m_ThemaTransform = nullptr;
     UIRect* m_ThemaMask = nullptr;
-    StagePanelManager* m_StageInStageObject = nullptr;
+    Handle<StagePanelManager> m_StageInStageObject;
     std::vector<ThemaButtonManager*> m_ThemaButtonManager;
     UIButton* m_SiteButton = nullptr;
     std::string m_strSiteAddress;

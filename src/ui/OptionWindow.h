@@ -35,10 +35,12 @@ class OptionWindow : public UIManager
     std::vector<UIButton*> m_OptionButton;
     std::vector<std::string> m_SoundIcon; // [0] on, [1] off
     std::vector<std::string> m_BgmIcon;
-    Node* m_LoadWindow = nullptr;
-    UIButton* m_OptionToggle = nullptr; // the menu's option button
-    Node* m_SaveObject = nullptr;
-    UIText* m_SaveLoadingText = nullptr;
+    // Parts outside this window's tree (the load confirmation, the theme map's button and cloud
+    // status): handles.
+    Handle<Node> m_LoadWindow;
+    Handle<UIButton> m_OptionToggle; // the menu's option button
+    Handle<Node> m_SaveObject;
+    Handle<UIText> m_SaveLoadingText;
     bool m_bOptionAtive = false;
     bool m_bEnableOptionWidowMove = true;
     float fMoveLength = 310.0f;
@@ -63,6 +65,7 @@ class OptionWindow : public UIManager
     void StartConnecting();
     Routine ConnectLoading();
 
+    // On the option buttons, in this window's tree.
     std::vector<UIImage*> m_OptionImg;
     Vector3 m_vInPos;
 };

@@ -103,6 +103,10 @@ void PauseUI::OnPointerExit(const PointerEvent&)
 
 void PauseUI::Update()
 {
+    if (!Input::AnyNav())
+    {
+        return; // the usual frame
+    }
     const bool back = Input::GetNav(NavAction::Back);
     if (!back && !Input::GetNav(NavAction::Pause))
     {

@@ -30,6 +30,7 @@ class PetRewardWindow : public UIManager
     // The stars needed for a theme of this many stages.
     static int RequiredStars(int stageCount);
 
+    // Parts of this window's own tree.
     UIButton* m_ReturnButton = nullptr;
     UIImage* m_RewardillustImg = nullptr;
     UIImage* m_RewardMosaicillustImg = nullptr;
@@ -39,8 +40,9 @@ class PetRewardWindow : public UIManager
     UIText* m_PetUnLockCondition = nullptr;
     UIText* m_StarText = nullptr;
     bool m_bGotoShop = true;
-    ItemShopWindow* m_ItemShopWindow = nullptr;
-    TabButton* m_TabButton = nullptr;
+    // The shop window and its ball tab, another window.
+    Handle<ItemShopWindow> m_ItemShopWindow;
+    Handle<TabButton> m_TabButton;
 
   protected:
     void OnInitUI() override;

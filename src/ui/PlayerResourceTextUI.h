@@ -17,6 +17,7 @@ class PlayerResourceTextUI : public UIManager
     // bisThemaUI: back to the menu canvas; else onto the in-game canvas, shown.
     void OnResourceParentChange(bool bisThemaUI);
 
+    // A child of this label.
     UIText* m_PlayerResrouce = nullptr;
     // The two canvases the label moves between; handles, since they are elsewhere in the scene.
     Handle<Node> m_ThemaUICanvas;

@@ -33,6 +33,7 @@ class PopUpWindow : public UIManager
   private:
     void HookPauseQuit();
 
+    // On this node.
     Animator* m_PopupAni = nullptr;
     UIImage* m_PopUpWindowImg = nullptr;
     OnVoidDelegate m_EndAni;

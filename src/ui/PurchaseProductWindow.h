@@ -25,6 +25,7 @@ class PurchaseProductWindow : public UIManager
     float Timer() const { return fTimer; }
     int ShownLauncher() const { return m_iShownLauncher; }
 
+    // Parts of this window's own tree (the sound is on its node).
     Animator* m_ProductAni = nullptr;
     std::vector<std::string> m_ProductAniSets; // per launcher type from 1 on (type 0 is everyone's)
     AudioSource* m_UIObjectSource = nullptr;

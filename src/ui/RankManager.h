@@ -11,6 +11,7 @@ class RankManager : public Behaviour
   public:
     void OnShowScoreBoard();
 
+    // On this node.
     UIButton* MyButton = nullptr;
 
   protected:

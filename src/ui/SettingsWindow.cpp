@@ -95,7 +95,7 @@ void SettingsWindow::OnInitUI()
             }
         }
     }
-    for (UIButton* button : {m_CloseButton, m_OpenButton})
+    for (UIButton* button : {m_CloseButton, m_OpenButton.Get()})
     {
         if (button != nullptr && StageContext::UIRegistry() != nullptr)
         {

@@ -37,11 +37,11 @@ class SettingsWindow : public UIManager
     // What the row's button reads now.
     std::string ValueText(Row row) const;
 
-    // [row] the value buttons and their labels, in the order of Row.
+    // [row] the value buttons and their labels, in the order of Row; this window's own parts.
     std::vector<UIButton*> m_ValueButtons;
     std::vector<UIText*> m_ValueTexts;
     UIButton* m_CloseButton = nullptr;
-    UIButton* m_OpenButton = nullptr; // on the option menu
+    Handle<UIButton> m_OpenButton; // on the option menu, another window
 
   protected:
     void OnInitUI() override;

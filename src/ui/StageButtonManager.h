@@ -27,6 +27,7 @@ class StageButtonManager : public ButtonManager
     StageStuct m_StageStuct;
     bool m_bUnlockStage = false;
     bool m_bEnalbeButtonInit = true;
+    // Parts of this button's own tree, and the menu it sits in.
     UIImage* m_StageStarImg = nullptr;
     std::vector<UIImage*> m_StageNumberImg;
     std::vector<Vector3> OneNumbersPos;
@@ -41,5 +42,6 @@ class StageButtonManager : public ButtonManager
     void OnAdjustResolution() override {}
 
   private:
+    // On this node.
     UIImage* m_ButtonImg = nullptr;
 };

@@ -31,6 +31,7 @@ class StagePanelManager : public UIManager
     bool Moving() const { return !m_benableMoveStagePage; }
     StageButtonManager* StageButton(int idx) const;
 
+    // Parts of the stage panel this manager sits in: one tree.
     std::vector<UIRect*> m_StagePanel;
     std::vector<Node*> m_ButtonObjects; // [0] previous page, [1] next page
     UIImage* m_ThemaTitleImg = nullptr;
@@ -53,6 +54,7 @@ class StagePanelManager : public UIManager
     void OnPreviousPage() { OnPageMoveButtonClick(false); }
     void SetTitle();
 
+    // The strip under this node and the stage buttons on it.
     Node* m_PanelStageRectTransform = nullptr;
     Vector3 m_vPanelStageOrigPos;
     std::vector<StageButtonManager*> m_StageButtonManager;

@@ -16,6 +16,7 @@ class StageText : public UIManager
   public:
     void OnSetStageThema();
 
+    // Parts of this display's own tree.
     UIImage* m_ThemaTextImg = nullptr;
     std::vector<UIImage*> m_StageTextImg;
     std::string strCount = "BallCount/";

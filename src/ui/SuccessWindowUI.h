@@ -62,6 +62,7 @@ class SuccessWindowUI : public UIManager
     void OnEnable() override;
     int BallsLeft() const;
 
+    // On this node.
     SucessWindowAni* m_SucessWindowAni = nullptr;
     AudioSource* m_SuccessSound = nullptr;
     OnVoidDelegate m_OnSuccessButtonClick;

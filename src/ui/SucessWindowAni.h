@@ -29,6 +29,7 @@ class SucessWindowAni : public Behaviour
     // The buttons have faded in: the window can be left.
     bool ButtonsShown() const { return m_bButtonsShown; }
 
+    // Parts of the success window's own tree.
     Node* SuccessWindow = nullptr;
     Node* m_RibbonBelt = nullptr;
     Node* RibbonObject = nullptr;
@@ -73,6 +74,7 @@ class SucessWindowAni : public Behaviour
     Vector3 m_vBeltPos;
     Vector3 m_vRibbonPos;
     Vector3 m_vRibbonLastPos;
+    // On the ribbon belt, in this window's tree.
     UIImage* m_RibbonmImg = nullptr;
     Vector2 m_vBeltSize;
     bool m_bButtonsShown = false;

@@ -19,6 +19,7 @@ class TabButton : public UIManager
     void OnChangeTabImg(int Idx);
     ShopType GetShopType() const { return m_ShopType; }
 
+    // On this node, and the shop window this tab sits in with its panel and the other tabs: one tree.
     UIButton* m_Button = nullptr;
     UIImage* m_TabImg = nullptr;
     std::vector<std::string> m_TabSprite; // [0] selected, [1] not selected

@@ -38,9 +38,10 @@ class ThemaButtonManager : public ButtonManager
     bool bEnableInitStage = true;
     std::string m_UnLockSprite;
     std::string m_LimitThema;
+    // Parts of this button's own tree, and the theme map it sits in.
     Node* m_SumStarWindowObject = nullptr;
     Node* m_LockObject = nullptr;
-    Node* m_StagePanel = nullptr;
+    Handle<Node> m_StagePanel; // the stage panel, another part of the menu
     Node* m_ThemaParentObject = nullptr;
     std::string m_OptionName = "OptionWindow";
     std::string m_ShopWindowName = "ItemShopWindow";
@@ -53,7 +54,8 @@ class ThemaButtonManager : public ButtonManager
   private:
     void ShowOpen();
 
+    // On this node and under the star window of its own tree.
     UIImage* m_ButtonImg = nullptr;
     UIText* m_SumStarText = nullptr;
-    StagePanelManager* m_StagePanelManager = nullptr;
+    Handle<StagePanelManager> m_StagePanelManager;
 };

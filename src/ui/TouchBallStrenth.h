@@ -17,6 +17,7 @@ class TouchBallStrenth : public UIManager, public lTouchBallStrenth
     Node* gameobject() const override { return GetNode(); }
     Vector2 WorldPosition() const { return m_vWorldPosition; }
 
+    // A child of this node.
     Node* m_CirclePower = nullptr;
 
   protected:

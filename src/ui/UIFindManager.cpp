@@ -29,9 +29,9 @@ void UIFindManager::Awake()
     UIFocus::SetFirstButtonNames(
         {"Next", "Continue", "Restart", "Close", "Later", "decline", "Thema0", "Stage1"});
     // Parts authored switched off still have to run their start-up once to register.
-    for (Node* part : m_UIManagers)
+    for (const Handle<Node>& handle : m_UIManagers)
     {
-        if (part != nullptr)
+        if (Node* part = handle.Get())
         {
             part->SetActive(true);
         }
@@ -42,7 +42,7 @@ void UIFindManager::Start()
 {
     if (StageContext::Sound() != nullptr && m_ButtonClickSound != nullptr)
     {
-        StageContext::Sound()->OnAddSoundList(m_ButtonClickSound);
+        StageContext::Sound()->OnAddSoundList(m_ButtonClickSound.Get());
     }
     if (StageContext::Sound() != nullptr)
     {
@@ -128,9 +128,9 @@ Node* UIFindManager::FocusScope()
         return nullptr;
     }
     Node* top = nullptr;
-    for (Node* window : instance->m_TouchInputStopUI)
+    for (const Handle<Node>& handle : instance->m_TouchInputStopUI)
     {
-        if (window != nullptr && window->ActiveInHierarchy())
+        if (Node* window = handle.Get(); window != nullptr && window->ActiveInHierarchy())
         {
             top = window;
         }
@@ -140,9 +140,9 @@ Node* UIFindManager::FocusScope()
 
 bool UIFindManager::OnPlayerIsEnalbeTouchInput() const
 {
-    for (const Node* window : m_TouchInputStopUI)
+    for (const Handle<Node>& handle : m_TouchInputStopUI)
     {
-        if (window != nullptr && window->ActiveSelf())
+        if (const Node* window = handle.Get(); window != nullptr && window->ActiveSelf())
         {
             return false;
         }
@@ -150,10 +150,15 @@ bool UIFindManager::OnPlayerIsEnalbeTouchInput() const
     return true;
 }
 
+AudioSource* UIFindManager::ButtonClickSound() const
+{
+    return m_ButtonClickSound.Get();
+}
+
 void UIFindManager::OnAddClickSound(UIButton* button) const
 {
     if (button != nullptr && m_ButtonClickSound != nullptr)
     {
-        button->OnClick().Add(m_ButtonClickSound, &AudioSource::Play);
+        button->OnClick().Add(m_ButtonClickSound.Get(), &AudioSource::Play);
     }
 }

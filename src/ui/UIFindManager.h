@@ -44,16 +44,16 @@ class UIFindManager : public Behaviour, public lTouchInputGate
     // The last shown touch-blocking window, where the keyboard focus stays; null for none.
     static Node* FocusScope();
 
-    AudioSource* ButtonClickSound() const { return m_ButtonClickSound; }
+    AudioSource* ButtonClickSound() const;
     // Adds playing the click sound to a button's click handlers (nothing when the scene has none).
     void OnAddClickSound(UIButton* button) const;
 
-    std::vector<Node*> m_UIManagers;
-    AudioSource* m_ButtonClickSound = nullptr;
     // Other parts of the scene: handles, so a window that goes leaves nothing dangling.
+    std::vector<Handle<Node>> m_UIManagers;
+    Handle<AudioSource> m_ButtonClickSound;
     Handle<Node> TutorialObject;
     Handle<Node> m_ActiveWindow;
-    std::vector<Node*> m_TouchInputStopUI;
+    std::vector<Handle<Node>> m_TouchInputStopUI;
     // What the last in-game switch asked for; the stage world's tests read it.
     bool m_bInGameUI = false;
 

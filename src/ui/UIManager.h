@@ -37,6 +37,7 @@ class UIManager : public Behaviour
     // The usual OnInitUI of a part that goes by its node's name.
     void NameAfterNode(UIType group);
 
+    // On this node.
     UIRect* m_RectTransform = nullptr;
 
   private:

@@ -38,10 +38,11 @@ class UseItemWindow : public UIManager, public lUseItemWindow
     bool TouchEnabled() const { return bEnableTouch; }
     const std::string& CountText(BuffItemType BuffType) const;
 
+    // Parts of the drawer's own tree, but the buff shop, another window.
     std::vector<UIButton*> m_ItemSpendButton;
     std::vector<UIText*> m_BuffItemCountText;
     UIButton* m_GotoShopButton = nullptr;
-    Node* m_ShopObject = nullptr;
+    Handle<Node> m_ShopObject;
     UIButton* m_OpenInventoryButton = nullptr;
     UIRect* m_InventoryTransform = nullptr;
     Node* m_ItemActiveIcon = nullptr;

@@ -32,6 +32,7 @@ class GameObjectParent : public Behaviour, public virtual ObjectInterface
     bool m_bAudioisSound = true;
     bool m_bGetSound = true;
     ObjectType m_ObjectType = ObjectType::ObstructionObject;
+    // On this node.
     SpriteRenderer* m_Renderer = nullptr;
 
   protected:

@@ -22,6 +22,7 @@ class MapManager : public StaticObject
 
     std::string m_BackGroundSprite;
     Handle<Node> m_PatternCollection; // set in the scene
+    // The background strips, under this map's own tree.
     std::vector<MapPatten*> m_Patten;
     std::string m_strPatternMoving = "PatternMoving";
 

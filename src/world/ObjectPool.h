@@ -34,6 +34,7 @@ class ObjectPool : public Behaviour
     // Copies made since the pool was created (first fills and lists running dry).
     int InstantiatedCount() const { return m_iInstantiated; }
 
+    // Kept by the template cache for the whole run.
     std::vector<const NodeTemplate*> templates;
     std::vector<std::vector<Handle<GameObjectParent>>> pooledObjects;
     int bufferAmount = 5;

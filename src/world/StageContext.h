@@ -38,16 +38,19 @@ class lPowerArrowUI;
 class lTouchBallStrenth;
 class lTouchInputGate;
 class lUseItemWindow;
+class MapThemaManager;
 class Node;
 class ObjectCollsionManager;
 class ObjectfindManager;
 class ObjectLoadManager;
 class ObjectPool;
+class PauseWindowUI;
 class PetManager;
 class PlayerManager;
 class PowerArrowUI;
 class SolutionShow;
 class SoundManager;
+class StagePanelManager;
 class SuccessManager;
 class TouchBallStrenth;
 class UIAtiveManager;
@@ -105,6 +108,13 @@ class StageContext
     lAimReadoutUI* AimReadout() const;
     lUseItemWindow* ItemWindow() const;
 
+    // The pause window and the menu screens a stage returns to (the theme map "ThemaButton", the
+    // stage screen "StagePanel" and its pages "StageMask"), found once by their names.
+    PauseWindowUI* PauseWindow() const;
+    MapThemaManager* ThemaMap() const;
+    UIManager* StagePanel() const;
+    StagePanelManager* StageMask() const;
+
   private:
     template <class T> void Need(T* part, const char* field);
     template <class T> Handle<T> NeedUI(UIType group, const std::string& name, const char* field);
@@ -118,4 +128,8 @@ class StageContext
     Handle<BallCountUI> m_BallCount;
     Handle<AimReadoutUI> m_AimReadout;
     Handle<UseItemWindow> m_ItemWindow;
+    Handle<PauseWindowUI> m_PauseWindow;
+    Handle<MapThemaManager> m_ThemaMap;
+    Handle<UIManager> m_StagePanel;
+    Handle<StagePanelManager> m_StageMask;
 };

@@ -13,6 +13,7 @@
 #include "ui/BallCountUI.h"
 #include "ui/PowerArrowUI.h"
 #include "ui/TouchBallStrenth.h"
+#include "ui/UIManager.h"
 #include "world/ObjectPool.h"
 
 #include <algorithm>
@@ -106,6 +107,10 @@ TEST_F(StageContextTest, TheRealMainSceneFillsEveryPart)
     EXPECT_NE(context.BallCount(), nullptr);
     EXPECT_NE(context.AimReadout(), nullptr);
     EXPECT_NE(context.ItemWindow(), nullptr);
+    EXPECT_NE(context.PauseWindow(), nullptr);
+    EXPECT_NE(context.ThemaMap(), nullptr);
+    EXPECT_NE(context.StagePanel(), nullptr);
+    EXPECT_NE(context.StageMask(), nullptr);
 }
 
 TEST_F(StageContextTest, AMainSceneMissingOneWiredPartIsRefusedAtLoadNamingIt)
@@ -144,6 +149,44 @@ TEST_F(StageContextTest, AMainSceneMissingOneWiredPartIsRefusedAtLoadNamingIt)
         const std::string line = std::string(GameBoot::kMainScene) + ": " + c.field + " is missing";
         const auto& log = Debug::Captured();
         EXPECT_EQ(std::count(log.begin(), log.end(), line), 1) << "one log line naming the scene and field";
+    }
+}
+
+// The UI parts come from the scene's included UI templates, so each is taken away after the load;
+// the next fill names it alone.
+TEST_F(StageContextTest, AUIPartTheGameFlowUsesIsNamedWhenItIsGone)
+{
+    struct Case
+    {
+        UIType group;
+        const char* name;
+        std::string field;
+    };
+    const Case cases[] = {
+        {UIType::InGameWindowUIType, "PauseWindow", "PauseWindowUI \"PauseWindow\""},
+        {UIType::MenuUIType, "ThemaButton", "MapThemaManager \"ThemaButton\""},
+        {UIType::StageUIType, "StagePanel", "UIManager \"StagePanel\""},
+        {UIType::MenuUIType, "StageMask", "StagePanelManager \"StageMask\""},
+        {UIType::InGameWindowUIType, "SuccessWindow", "GameProcess.m_SuccessWindowName \"SuccessWindow\""},
+        {UIType::InGameWindowUIType, "ContinueWindow", "GameProcess.m_ContinueWindowName \"ContinueWindow\""},
+        {UIType::InGameWindowUIType, "FailWindow", "GameProcess.m_FailWindowName \"FailWindow\""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        std::string error;
+        ASSERT_NE(GameBoot::LoadMainScene(scene, error), nullptr) << error;
+        UIManager* part = StageContext::UI(c.group, c.name);
+        ASSERT_NE(part, nullptr);
+        scene.Destroy(part);
+        scene.StepFrame();
+        Debug::ClearCapture();
+        EXPECT_FALSE(StageContext::Current().Fill(GameBoot::kMainScene));
+        EXPECT_EQ(StageContext::Current().Missing(), std::vector<std::string>{c.field});
+        const std::string line = std::string(GameBoot::kMainScene) + ": " + c.field + " is missing";
+        const auto& log = Debug::Captured();
+        EXPECT_EQ(std::count(log.begin(), log.end(), line), 1);
     }
 }
 } // namespace

@@ -369,6 +369,20 @@ TEST_F(GPGSManagerTest, TotalScoreGoesToTheLeaderboard)
     EXPECT_EQ(window->m_RankTexts[0]->Text(), "> 1");
     EXPECT_EQ(window->m_NameTexts[1]->Text(), "");
     EXPECT_NE(window->m_MyRankText->Text().find("1 / 1"), std::string::npos) << window->m_MyRankText->Text();
+
+    // A report from the frame of a clear goes out from the client's worker but keeps its place
+    // among the requests: the board read right after it already has it, and so does one read
+    // after a second report that had to wait for the first.
+    GPGSManager::instance->ReportScore(42);
+    GPGSManager::Board after;
+    GPGSManager::instance->FetchBoard(10, [&](const GPGSManager::Board& b) { after = b; });
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(after.mine.score, 42);
+    GPGSManager::instance->ReportScore(50);
+    GPGSManager::instance->ReportScore(51);
+    GPGSManager::instance->FetchBoard(10, [&](const GPGSManager::Board& b) { after = b; });
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(after.mine.score, 51);
 }
 
 TEST(ServicesClient, PlainHttpOnlyToThisMachine)

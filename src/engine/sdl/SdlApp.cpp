@@ -225,10 +225,15 @@ bool SdlApp::Open(const AppOptions& options)
     if (m_renderer == nullptr)
     {
         // No GPU (or headless): draw in software, straight into the window's surface. Left alone,
-        // SDL may back that surface with an OpenGL texture (on Mesa that is a second software
+        // SDL backs that surface with an OpenGL texture on X11 (on Mesa that is a second software
         // renderer): each frame is uploaded, drawn again and swapped. Shared memory with the X
-        // server (or the driver's own framebuffer) hands the picture over in one copy.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // server hands the picture over in one copy. Other drivers may have no surface of their
+        // own (Wayland), so they keep SDL's choice.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver != nullptr && std::string_view(driver) == "x11")
+        {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (m_renderer == nullptr)
@@ -239,7 +244,11 @@ bool SdlApp::Open(const AppOptions& options)
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     m_redrawOnChange = options.redrawOnChange;
     m_sprites = std::make_unique<SpriteCache>(m_renderer);
-    m_sprites->SetPreScaling(!Accelerated());
+    if (!Accelerated())
+    {
+        SDL_Surface* target = SDL_GetWindowSurface(m_window);
+        m_sprites->SetPreScaling(true, target != nullptr ? target->format->format : 0);
+    }
     m_text = std::make_unique<TextRenderer>(m_renderer);
     if (options.fullscreen)
     {
@@ -557,7 +566,8 @@ void SdlApp::DrawSprite(const SpriteRenderer& s, float pixelsPerUnit, float camX
     if (angle == 0.0f && !flipX && !flipY && fill == 1.0f)
     {
         // Drawn at the pixel size SDL would scale it to (it truncates): a kept scaled copy.
-        if (SDL_Texture* scaled = m_sprites->PreScaled(tex, static_cast<int>(dst.w), static_cast<int>(dst.h)))
+        if (SDL_Texture* scaled =
+                m_sprites->PreScaled(tex, static_cast<int>(dst.w), static_cast<int>(dst.h), opaque))
         {
             tex = scaled;
             ++m_preScaledDrawn;
@@ -1104,7 +1114,8 @@ void SdlApp::DrawImage(const UIImage& image, const CanvasRect& unturned)
     }
     if (angle == 0.0f && fill == 1.0f)
     {
-        if (SDL_Texture* scaled = m_sprites->PreScaled(tex, static_cast<int>(dst.w), static_cast<int>(dst.h)))
+        if (SDL_Texture* scaled =
+                m_sprites->PreScaled(tex, static_cast<int>(dst.w), static_cast<int>(dst.h), false))
         {
             tex = scaled;
             ++m_preScaledDrawn;

@@ -198,18 +198,19 @@ SDL_Texture* SpriteCache::Texture(const std::string& sprite, int pixelWidth, int
     return it->second.texture;
 }
 
-void SpriteCache::SetPreScaling(bool on)
+void SpriteCache::SetPreScaling(bool on, uint32_t targetFormat)
 {
-    if (!on)
-    {
-        ClearPreScaled();
-    }
+    ClearPreScaled();
     m_preScaling = on;
+    m_targetFormat = targetFormat;
 }
 
-SDL_Texture* SpriteCache::PreScaled(SDL_Texture* texture, int width, int height)
+SDL_Texture* SpriteCache::PreScaled(SDL_Texture* texture, int width, int height, bool opaque)
 {
-    if (!m_preScaling || texture == nullptr || width <= 0 || height <= 0)
+    // Under a clip (a scroll view) SDL scales only the visible part of the picture, which samples
+    // it a little differently from scaling it whole: leave those draws as they are.
+    if (!m_preScaling || texture == nullptr || width <= 0 || height <= 0 ||
+        SDL_RenderIsClipEnabled(m_renderer))
     {
         return nullptr;
     }
@@ -251,6 +252,10 @@ SDL_Texture* SpriteCache::PreScaled(SDL_Texture* texture, int width, int height)
     }
     // Scale it as a draw does: the renderer stretches the whole picture untinted and unblended
     // into a picture of the drawn size, and only then tints and blends that onto the screen.
+    if (opaque && m_targetFormat != 0)
+    {
+        format = m_targetFormat;
+    }
     SDL_Texture* scaled = SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (scaled == nullptr)
     {

@@ -4,6 +4,7 @@
 
 #include "engine/Math.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,9 +31,10 @@ class SpriteCache
     // background costs more than the rest of the frame): `texture` scaled once to exactly `width`
     // x `height`, the way the renderer would, to be copied without scaling. Null until it was
     // asked for at that size twice running (a zoom makes no copies), when there is nothing to
-    // scale, or when turned off. The caller sets tint and blend mode on what it draws.
-    SDL_Texture* PreScaled(SDL_Texture* texture, int width, int height);
-    void SetPreScaling(bool on);
+    // scale, or when turned off. The caller sets tint and blend mode on what it draws. A copy of
+    // an `opaque` texture is kept in the target's format, so copying it converts nothing.
+    SDL_Texture* PreScaled(SDL_Texture* texture, int width, int height, bool opaque);
+    void SetPreScaling(bool on, uint32_t targetFormat);
     // Sprites with a variant of this suffix ("Thorn-marked" for "Thorn") draw the variant instead;
     // empty draws the plain art. Changing it drops every texture.
     void SetVariant(std::string suffix);
@@ -58,6 +60,7 @@ class SpriteCache
 
     SDL_Renderer* m_renderer;
     bool m_preScaling = false;
+    uint32_t m_targetFormat = 0;
     struct PreScale
     {
         int width = 0;

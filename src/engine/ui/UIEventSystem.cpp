@@ -9,6 +9,8 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIText.h"
 
+#include <optional>
+
 namespace
 {
 Handle<Node> g_hover;
@@ -26,12 +28,8 @@ bool TakesHits(const Node& n)
     {
         return true;
     }
-    if (const UIText* txt = n.GetComponent<UIText>();
-        txt != nullptr && txt->Enabled() && txt->m_bRaycastTarget)
-    {
-        return true;
-    }
-    return false;
+    const UIText* txt = n.GetComponent<UIText>();
+    return txt != nullptr && txt->Enabled() && txt->m_bRaycastTarget;
 }
 
 // Where a node lies, worked out only when something asks: most UI nodes take no hits and
@@ -39,89 +37,101 @@ bool TakesHits(const Node& n)
 struct LazyPlacement
 {
     const Node* node = nullptr;
-    const LazyPlacement* parent = nullptr; // null: `placed` is given
-    mutable bool done = false;
-    mutable UIRect::Placement placed;
+    const UIRect* rect = nullptr;
+    const LazyPlacement* parent = nullptr;
+    mutable std::optional<UIRect::Placement> placed;
 
     const UIRect::Placement& Get() const
     {
-        if (!done)
+        if (!placed)
         {
-            placed = UIRect::PlaceIn(node, parent->Get());
-            done = true;
+            placed = UIRect::PlaceIn(node, rect, parent->Get());
         }
-        return placed;
+        return *placed;
     }
 };
 
-// Depth first in drawing order; the last hit found is the topmost. `n` is active and not destroyed.
-// `inherited` is the placement n's parent hands its children (UIRect::Rect() step by step, but
-// each node placed once from its parent instead of climbing the chain for every node: hit tests
-// run on every touch frame); `canvas` the nearest canvas and `factor` its scale from canvas units to pixels.
-void Search(Node& n, Vector2 screen, Node*& best, const CanvasRect* clip, const LazyPlacement& inherited,
-            const Canvas* canvas, float factor)
+// What one hit test carries down a canvas's tree.
+struct Walk
 {
-    LazyPlacement placed;
-    placed.node = &n;
-    const Canvas* own = n.GetComponent<Canvas>();
-    if (own != nullptr)
-    {
-        canvas = own;
-        factor = own->ScaleFactor();
-        placed.placed.rect = {{0.0f, 0.0f}, own->Size()};
-        placed.done = true;
-    }
-    else
-    {
-        placed.parent = &inherited;
-    }
-    const UIRect* rect = n.GetComponent<UIRect>();
+    Vector2 screen;
+    Node* best = nullptr; // the last hit found is the topmost
+    float factor = 1.0f;  // the canvas's scale from canvas units to pixels
+    // The whole canvas: children of a node without a rectangle are laid out in it.
+    const LazyPlacement* whole = nullptr;
 
-    CanvasRect clipHere;
+    bool OnScreen(const CanvasRect& r) const
+    {
+        return CanvasRect{r.min * factor, r.max * factor}.Contains(screen);
+    }
+};
+
+void Search(Walk& walk, Node& n, const UIRect* rect, bool hits, const LazyPlacement& inherited);
+
+// Depth first in drawing order: n (active, not destroyed, lying at `placed`), then its children.
+// `rect` is n's rectangle and `hits` whether it takes hits (only a node with a rectangle does).
+// Each node is placed once from its parent (UIRect::Rect() step by step, without climbing the
+// chain for every node: hit tests run on every touch frame).
+void Visit(Walk& w, Node& n, const UIRect* rect, bool hits, const LazyPlacement& placed)
+{
     if (rect != nullptr)
     {
-        if (const UIScrollView* sv = n.GetComponent<UIScrollView>(); sv != nullptr && sv->m_bClip)
+        if (const UIScrollView* sv = n.GetComponent<UIScrollView>();
+            sv != nullptr && sv->m_bClip && !w.OnScreen(placed.Get().rect))
         {
-            const CanvasRect& r = placed.Get().rect;
-            clipHere = {r.min * factor, r.max * factor};
-            if (!clipHere.Contains(screen))
-            {
-                return; // nothing below is visible at this point
-            }
-            clip = &clipHere;
+            return; // nothing below is visible at this point
         }
-        if (TakesHits(n))
+        if (hits && w.OnScreen(placed.Get().rect))
         {
-            const CanvasRect& r = placed.Get().rect;
-            if (CanvasRect{r.min * factor, r.max * factor}.Contains(screen))
-            {
-                best = &n;
-            }
+            w.best = &n;
         }
     }
+    const LazyPlacement& forChildren = rect != nullptr ? placed : *w.whole;
     const size_t children = n.ChildCount();
-    if (children == 0)
-    {
-        return;
-    }
-    // Children of a node without a rectangle are laid out in the whole canvas.
-    LazyPlacement whole;
-    const LazyPlacement* forChildren = &placed;
-    if (rect == nullptr && own == nullptr)
-    {
-        whole.node = &n;
-        whole.placed = {{{0.0f, 0.0f}, canvas->Size()}, {1.0f, 1.0f}};
-        whole.done = true;
-        forChildren = &whole;
-    }
     for (size_t i = 0; i < children; ++i)
     {
-        // Checked here, not in the call: a UI tree holds many hidden windows and parts.
-        if (Node* child = n.Child(i); child->ActiveInHierarchy() && !child->IsDestroyed())
+        // Checked here, not in the call: a UI tree holds many hidden windows and parts, and many
+        // leaves (icons, labels) that take no hits.
+        Node* child = n.Child(i);
+        if (!child->ActiveInHierarchy() || child->IsDestroyed())
         {
-            Search(*child, screen, best, clip, *forChildren, canvas, factor);
+            continue;
+        }
+        const UIRect* childRect = child->GetComponent<UIRect>();
+        const bool childHits = childRect != nullptr && TakesHits(*child);
+        if (childHits || child->ChildCount() > 0)
+        {
+            Search(w, *child, childRect, childHits, forChildren);
         }
     }
+}
+
+// A node with a canvas of its own: its tree in that canvas's units.
+[[gnu::noinline]] void SearchCanvas(Walk& outer, Node& n, const Canvas& own, const UIRect* rect, bool hits)
+{
+    Walk w;
+    w.screen = outer.screen;
+    w.best = outer.best;
+    w.factor = own.ScaleFactor();
+    LazyPlacement whole;
+    whole.placed = UIRect::Placement{{{0.0f, 0.0f}, own.Size()}, {1.0f, 1.0f}};
+    w.whole = &whole;
+    Visit(w, n, rect, hits, whole);
+    outer.best = w.best;
+}
+
+void Search(Walk& walk, Node& n, const UIRect* rect, bool hits, const LazyPlacement& inherited)
+{
+    if (const Canvas* own = n.GetComponent<Canvas>(); own != nullptr)
+    {
+        SearchCanvas(walk, n, *own, rect, hits);
+        return;
+    }
+    LazyPlacement placed;
+    placed.node = &n;
+    placed.rect = rect;
+    placed.parent = &inherited;
+    Visit(walk, n, rect, hits, placed);
 }
 
 // The node whose behaviours get the event: the hit node or its nearest ancestor that handles pointers.
@@ -163,20 +173,18 @@ namespace UIEventSystem
 {
 Node* HitTest(Vector2 screen)
 {
-    Node* best = nullptr;
+    Walk walk;
+    walk.screen = screen;
     for (Canvas* c : Canvas::All())
     {
-        if (c->IsActiveAndEnabled())
+        if (c->IsActiveAndEnabled() && !c->GetNode()->IsDestroyed())
         {
-            LazyPlacement top;
-            top.done = true;
-            if (!c->GetNode()->IsDestroyed())
-            {
-                Search(*c->GetNode(), screen, best, nullptr, top, c, c->ScaleFactor());
-            }
+            Node& root = *c->GetNode();
+            const UIRect* rect = root.GetComponent<UIRect>();
+            SearchCanvas(walk, root, *c, rect, rect != nullptr && TakesHits(root));
         }
     }
-    return best;
+    return walk.best;
 }
 
 bool IsPointerOverUI()

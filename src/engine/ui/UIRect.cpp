@@ -19,7 +19,11 @@ Canvas* UIRect::GetCanvas() const
 
 UIRect::Placement UIRect::PlaceIn(const Node* node, const Placement& parent)
 {
-    const UIRect* r = node->GetComponent<UIRect>();
+    return PlaceIn(node, node->GetComponent<UIRect>(), parent);
+}
+
+UIRect::Placement UIRect::PlaceIn(const Node* node, const UIRect* r, const Placement& parent)
+{
     const Vector2 anchorMin = r != nullptr ? r->m_vAnchorMin : Vector2{0.5f, 0.5f};
     const Vector2 anchorMax = r != nullptr ? r->m_vAnchorMax : Vector2{0.5f, 0.5f};
     const Vector2 pivot = r != nullptr ? r->m_vPivot : Vector2{0.5f, 0.5f};

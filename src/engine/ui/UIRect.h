@@ -39,6 +39,8 @@ class UIRect : public Behaviour
     // parent gives. Walks from the canvas down use it to place a whole tree in one pass instead of
     // climbing the parent chain again for every node.
     static Placement PlaceIn(const Node* node, const Placement& parent);
+    // The same with the node's rectangle (or null) already at hand.
+    static Placement PlaceIn(const Node* node, const UIRect* rect, const Placement& parent);
     bool ContainsScreenPoint(Vector2 screen) const;
 
     Vector2 AnchoredPosition() const;

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UIScrollView.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,6 +26,7 @@ struct Case
     const char* name;
     const char* sprite;
     bool ui;          // a UI image instead of a world sprite
+    bool clipped;     // the image inside a clipping scroll view that cuts it
     Vector3 position; // world units, or canvas pixels for the image
     float scale;      // world sprites only
     Color first;
@@ -58,7 +60,17 @@ class Picture
             Node* canvas = scene.CreateNode("Canvas");
             canvas->AddComponent<Canvas>()->SetReferenceResolution({kWidth, kHeight});
             canvas->AddComponent<UIRect>();
-            Node* node = scene.CreateNode("Image", canvas);
+            Node* parent = canvas;
+            if (c.clipped)
+            {
+                parent = scene.CreateNode("View", canvas);
+                auto* view = parent->AddComponent<UIRect>();
+                view->m_vAnchorMin = view->m_vAnchorMax = view->m_vPivot = {0, 0};
+                view->SetAnchoredPosition({c.position.x + 9.0f, c.position.y + 5.0f});
+                view->m_vSize = {60.0f, 25.0f};
+                parent->AddComponent<UIScrollView>();
+            }
+            Node* node = scene.CreateNode("Image", parent);
             auto* rect = node->AddComponent<UIRect>();
             rect->m_vAnchorMin = rect->m_vAnchorMax = rect->m_vPivot = {0, 0};
             rect->SetAnchoredPosition({c.position.x, c.position.y});
@@ -127,9 +139,25 @@ TEST(PreScaleTest, KeptScaledCopiesDrawTheSamePicture)
     const Color white{1, 1, 1, 1};
     const Case cases[] = {
         // A background larger than the screen: the renderer scales it whole, then clips.
-        {"background over the edges", "Map/0", false, {0.13f, -0.07f, 0}, 0.1573f, white, {1, 1, 1, 0.5f}},
+        {"background over the edges",
+         "Map/0",
+         false,
+         false,
+         {0.13f, -0.07f, 0},
+         0.1573f,
+         white,
+         {1, 1, 1, 0.5f}},
+        {"background tinted, then faded and tinted",
+         "Map/0",
+         false,
+         false,
+         {-0.2f, 0.05f, 0},
+         0.1381f,
+         {0.7f, 0.9f, 1, 1},
+         {1, 0.8f, 0.8f, 0.6f}},
         {"ball inside, tinted then faded",
          "Sprites/Ball/NormalBall",
+         false,
          false,
          {-0.31f, 0.12f, 0},
          1.37f,
@@ -138,11 +166,20 @@ TEST(PreScaleTest, KeptScaledCopiesDrawTheSamePicture)
         {"ball cut by the left edge",
          "Sprites/Ball/NormalBall",
          false,
+         false,
          {-1.72f, 0, 0},
          1.9f,
          white,
          {1, 1, 0, 1}},
-        {"UI image", "Sprites/Ball/NormalBall", true, {41.5f, 12.2f, 0}, 1.0f, white, {0, 1, 1, 0.7f}},
+        {"UI image", "Sprites/Ball/NormalBall", true, false, {41.5f, 12.2f, 0}, 1.0f, white, {0, 1, 1, 0.7f}},
+        {"UI image cut by a scroll view",
+         "Sprites/Ball/NormalBall",
+         true,
+         true,
+         {41.5f, 12.2f, 0},
+         1.0f,
+         white,
+         {1, 0.5f, 0, 0.8f}},
     };
     for (const Case& c : cases)
     {
@@ -161,13 +198,15 @@ TEST(PreScaleTest, KeptScaledCopiesDrawTheSamePicture)
         const std::vector<Color> scaledEachTime = picture.Draw();
         EXPECT_EQ(picture.app.PreScaledDraws(), 0); // asked once: drawn as always
         EXPECT_EQ(Differing(picture.Draw(), scaledEachTime), 0);
-        EXPECT_EQ(picture.app.PreScaledDraws(), 1); // asked twice: copied from now on
+        // Asked twice: copied from now on; under a clip it is scaled as always.
+        const int kept = c.clipped ? 0 : 1;
+        EXPECT_EQ(picture.app.PreScaledDraws(), kept);
         EXPECT_EQ(Differing(picture.Draw(), scaledEachTime), 0);
 
         // A new tint and fade on the kept copy.
         picture.SetColor(c.then);
         const std::vector<Color> retinted = picture.Draw();
-        EXPECT_EQ(picture.app.PreScaledDraws(), 1);
+        EXPECT_EQ(picture.app.PreScaledDraws(), kept);
         EXPECT_NE(Differing(retinted, scaledEachTime), 0); // the tint shows
         EXPECT_EQ(Differing(retinted, fresh), 0);
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/UIScrollView.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -114,6 +115,45 @@ TEST_F(UITest, ClickReachesTheTopmostButtonOnlyWhenPressedAndReleasedOverIt)
     EXPECT_EQ(clicks->count, 1);
     EXPECT_TRUE(UIEventSystem::HitTest({640, 360}) == over->GetNode());
     EXPECT_EQ(UIEventSystem::HitTest({5, 5}), nullptr);
+}
+
+// The hit test skips what cannot be hit (hidden parts, leaves that take no hits, what a scroll view
+// clips) without losing what can: a deep leaf under nodes that take none, children of a node
+// without a rectangle (laid out in the whole canvas), a canvas drawn later.
+TEST_F(UITest, HitTestFindsTheTopmostNodeThatTakesHits)
+{
+    Node* panel = Element("Panel", canvasNode, {800, 800}, {0, 0}, false)->GetNode();
+    Node* deep = Element("Deep", panel, {200, 200}, {-300, 0}, false)->GetNode();
+    Element("Leaf", deep, {100, 100}, {0, 0});
+    Element("Label", panel, {400, 400}, {-300, 0}, false); // over the leaf, takes no hits
+    Element("Hidden", panel, {400, 400}, {300, 0})->GetNode()->SetActive(false);
+    Node* group = scene.CreateNode("Group", canvasNode); // no rectangle
+    UIRect* corner = Element("Corner", group, {100, 100}, {0, 0});
+    corner->m_vAnchorMin = corner->m_vAnchorMax = corner->m_vPivot = {0, 0};
+    UIRect* view = Element("View", canvasNode, {200, 200}, {0, 500}, false);
+    view->GetNode()->AddComponent<UIScrollView>();
+    Element("Inside", view->GetNode(), {100, 100}, {0, 0});
+    Element("Outside", view->GetNode(), {100, 100}, {0, 200});
+    Node* overlay = scene.CreateNode("Overlay");
+    overlay->AddComponent<Canvas>();
+    overlay->AddComponent<UIRect>();
+    UIRect* top = Element("Top", overlay, {40, 40}, {0, 0});
+    top->m_vAnchorMin = top->m_vAnchorMax = top->m_vPivot = {0, 0};
+    scene.StepFrame();
+
+    struct Case
+    {
+        Vector2 screen;
+        const char* hit; // null: nothing
+    };
+    for (const Case& c : {Case{{490, 360}, "Leaf"}, Case{{790, 360}, nullptr}, Case{{40, 40}, "Corner"},
+                          Case{{10, 10}, "Top"}, Case{{640, 610}, "Inside"}, Case{{640, 700}, nullptr},
+                          Case{{640, 360}, nullptr}})
+    {
+        Node* hit = UIEventSystem::HitTest(c.screen);
+        EXPECT_EQ(hit != nullptr ? hit->Name() : std::string("none"), c.hit != nullptr ? c.hit : "none")
+            << c.screen.x << "," << c.screen.y;
+    }
 }
 
 TEST_F(UITest, GridPlacesChildrenRowByRowAndScrollViewStaysWithinItsContent)
