@@ -1,6 +1,7 @@
 #include "data/CSVReader.h"
 
 #include "engine/Debug.h"
+#include "engine/Resources.h"
 #include "engine/Storage.h"
 
 #include <cerrno>
@@ -8,10 +9,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-
-#ifndef TUMBLESHOT_CONTENT_DIR
-#define TUMBLESHOT_CONTENT_DIR "content"
-#endif
 
 namespace
 {
@@ -86,7 +83,9 @@ bool LooksDecimal(std::string_view s)
 
 std::filesystem::path CSVReader::DefaultContentRoot()
 {
-    return TUMBLESHOT_CONTENT_DIR;
+    // The content the rest of the game reads (--content-dir, the installed folder), not the source
+    // tree this was built from: an installed game has no source tree.
+    return Resources::Root();
 }
 
 std::vector<std::string_view> CSVReader::SplitLines(std::string_view text)

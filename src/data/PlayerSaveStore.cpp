@@ -48,6 +48,7 @@ struct PlayerSaveStore::Writer
     bool hasPending = false;
     bool busy = false;
     bool stop = false;
+    bool lastWriteOk = true; // the newest record written reached the disk
     std::thread thread;
 };
 
@@ -87,14 +88,15 @@ void PlayerSaveStore::BeginWriteBehind()
     m_writer->thread = std::thread([this] { RunWriter(); });
 }
 
-void PlayerSaveStore::Flush()
+bool PlayerSaveStore::Flush()
 {
     if (!m_writer)
     {
-        return;
+        return true;
     }
     std::unique_lock lock(m_writer->mutex);
     m_writer->idle.wait(lock, [this] { return !m_writer->hasPending && !m_writer->busy; });
+    return m_writer->lastWriteOk;
 }
 
 void PlayerSaveStore::RunWriter()
@@ -113,8 +115,9 @@ void PlayerSaveStore::RunWriter()
         w.hasPending = false;
         w.busy = true;
         lock.unlock();
-        WriteRecord(record);
+        const bool written = WriteRecord(record);
         lock.lock();
+        w.lastWriteOk = written;
         w.busy = false;
         w.idle.notify_all();
     }

@@ -46,8 +46,9 @@ class PlayerSaveStore
     // game turns this on; tests write at once unless they ask for it.
     static inline bool s_bWriteBehind = false;
     void BeginWriteBehind();
-    // Waits until every save handed to the writer is on disk or has failed (and was logged).
-    void Flush();
+    // Waits until every save handed to the writer is on disk or has failed (and was logged). False
+    // when the newest record handed over could not be written: what it carries is not on disk.
+    bool Flush();
 
     // The data folder with a trailing separator.
     static std::string DefaultFolderPath();

@@ -18,6 +18,7 @@ class EditorLintPanel : public Behaviour
     void OnCheckButton();
     const std::vector<StageLint::Fault>& Faults() const { return m_Faults; }
 
+    // Parts of this panel's own tree.
     UIButton* m_CheckButton = nullptr;
     UIText* m_ListText = nullptr;
 

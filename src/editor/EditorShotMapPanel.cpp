@@ -209,7 +209,7 @@ void EditorShotMapPanel::AddMarker(const ShotMap::Cell& cell)
     {
         return;
     }
-    Node* marker = GetScene()->CreateNode("Shot", m_MarkerLayer);
+    Node* marker = GetScene()->CreateNode("Shot", m_MarkerLayer.Get());
     auto* rect = marker->AddComponent<UIRect>();
     rect->m_vAnchorMin = {0.0f, 0.0f};
     rect->m_vAnchorMax = {0.0f, 0.0f};

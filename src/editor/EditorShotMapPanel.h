@@ -7,6 +7,7 @@
 
 #include "editor/ShotMap.h"
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 
 #include <string>
 #include <sys/types.h>
@@ -26,9 +27,10 @@ class EditorShotMapPanel : public Behaviour
     const std::vector<ShotMap::Cell>& Cells() const { return m_Cells; }
     bool Running() const { return m_pid > 0; }
 
+    // Parts of this panel's own tree, and the marks' layer elsewhere on the canvas (a handle).
     UIButton* m_RunButton = nullptr;
     UIText* m_StatusText = nullptr;
-    Node* m_MarkerLayer = nullptr;
+    Handle<Node> m_MarkerLayer;
     ShotMap::Grid m_Grid;
 
   protected:

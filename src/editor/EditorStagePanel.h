@@ -42,6 +42,7 @@ class EditorStagePanel : public Behaviour
     const StageLayout& Layout() const { return m_Layout; }
     void SetStatus(const std::string& text);
 
+    // Parts of this panel's own tree.
     UIDropdown* m_ThemeDropdown = nullptr;
     UIDropdown* m_StageDropdown = nullptr;
     UIButton* m_OpenButton = nullptr;

@@ -14,8 +14,7 @@ TS_REGISTER(ToolCameraManager, Behaviour,
 
 void ToolCameraManager::Awake()
 {
-    m_lToolCamera = m_ToolCamera;
-    if (m_lToolCamera == nullptr || m_CameraOrthographic == nullptr)
+    if (m_ToolCamera == nullptr || m_CameraOrthographic == nullptr)
     {
         Debug::LogError("ToolCameraManager: m_ToolCamera or m_CameraOrthographic is not set");
         return;
@@ -25,8 +24,8 @@ void ToolCameraManager::Awake()
 
 void ToolCameraManager::OnCameraRatio()
 {
-    if (m_lToolCamera != nullptr && m_CameraOrthographic != nullptr)
+    if (lToolCamera* camera = m_ToolCamera.Get(); camera != nullptr && m_CameraOrthographic != nullptr)
     {
-        m_lToolCamera->OnCameraRatioChange(m_CameraOrthographic->Value());
+        camera->OnCameraRatioChange(m_CameraOrthographic->Value());
     }
 }

@@ -2,9 +2,9 @@
 // The editor's zoom slider, passed on to the camera.
 
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 
 class ToolCamera;
-class lToolCamera;
 class UISlider;
 
 class ToolCameraManager : public Behaviour
@@ -13,8 +13,8 @@ class ToolCameraManager : public Behaviour
   public:
     void OnCameraRatio();
 
-    ToolCamera* m_ToolCamera = nullptr;
-    lToolCamera* m_lToolCamera = nullptr;
+    // The scene's camera, elsewhere in the scene; the zoom slider, a part of this tool's own tree.
+    Handle<ToolCamera> m_ToolCamera;
     UISlider* m_CameraOrthographic = nullptr;
 
   protected:

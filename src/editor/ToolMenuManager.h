@@ -14,6 +14,7 @@ class ToolMenuManager : public Behaviour
   public:
     void OnAtiveObject();
 
+    // Parts of this menu's own tree.
     UIDropdown* m_MenuDropdown = nullptr;
     std::vector<Node*> m_MenuObject;
 

@@ -17,6 +17,7 @@ class ToolObjectSetting : public Behaviour
     void OnChangeObjectMenu();
     void OnTogglePhysics();
 
+    // Parts of this tool's own tree.
     UIDropdown* m_ObjectDropdown = nullptr;
     std::vector<Node*> m_ObjectsMenu;
     UIToggle* m_PhysicsToggle = nullptr;

@@ -26,6 +26,7 @@ class ToolObjectSimulation : public Behaviour
     void OnSimulationButton();
     void OnReturnButton();
 
+    // Parts of this tool's own tree, and templates the template cache keeps for the whole run.
     UIDropdown* m_ObjectDropdown = nullptr;
     UIImage* m_ObjectImg = nullptr;
     UIDropdown* m_BallDropdown = nullptr;

@@ -47,8 +47,9 @@ class PlayerLoadManager : public Behaviour, public lPlayerLoadManager
     // How the record came to be at start-up; empty until then.
     std::optional<PlayerSaveStore::LoadOutcome> LoadOutcome() const { return m_LoadOutcome; }
     int SaveCount() const { return m_iSaveCount; }
-    // Waits until every save handed to the writer is on disk (a purchase is told complete only then).
-    void FlushSaves() { m_Store.Flush(); }
+    // Waits until every save handed to the writer is on disk (a purchase is told complete only then);
+    // false when the newest save could not be written.
+    bool FlushSaves() { return m_Store.Flush(); }
 
     // The facade on this node.
     lPlayerManager* m_lPlayerManager = nullptr;

@@ -27,7 +27,7 @@ void SuccessManager::Start()
 {
     m_SuccessDelegate.Clear();
     m_FailDelegate.Clear();
-    if (auto* process = dynamic_cast<GameProcess*>(StageContext::Process()))
+    if (GameProcess* process = StageContext::Process())
     {
         m_SuccessDelegate.Add(process, &GameProcess::OnGameStageisClear);
         m_FailDelegate.Add(process, &GameProcess::OnGameStageisFail);

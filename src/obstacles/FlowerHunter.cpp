@@ -102,7 +102,7 @@ void FlowerHunter::OnInitObject()
     StopRoutine(kEatingRoutine);
     CancelInvoke();
     Tween::StopAll(GetNode());
-    if (auto* subscribed = dynamic_cast<BallManager*>(m_SubscribedBall.Get()))
+    if (BallManager* subscribed = m_SubscribedBall.Get())
     {
         if (auto* state = subscribed->BallStateManager())
         {
@@ -264,8 +264,7 @@ void FlowerHunter::OnInitFlower()
     {
         m_FlowerCheckBox->OnClear();
     }
-    if (auto* ball = dynamic_cast<BallManager*>(m_SubscribedBall.Get());
-        ball != nullptr && ball->BallStateManager() != nullptr)
+    if (BallManager* ball = m_SubscribedBall.Get(); ball != nullptr && ball->BallStateManager() != nullptr)
     {
         ball->BallStateManager()->EndActionBall().Remove(this, &FlowerHunter::OnInitFlower);
     }
@@ -413,7 +412,7 @@ void FlowerDummy::tweenOnUpdateCallBack(float newValue)
 void FlowerDummy::OnGetbackBall()
 {
     fCurvet = 0.0f;
-    if (auto* ball = dynamic_cast<BallManager*>(m_BallObject.Get()))
+    if (BallManager* ball = m_BallObject.Get())
     {
         ball->GetNode()->SetLocalScale({1.0f, 1.0f, 1.0f});
     }
@@ -432,7 +431,7 @@ Routine FlowerDummy::BallEating()
 {
     while (true)
     {
-        auto* ball = dynamic_cast<BallManager*>(m_BallObject.Get());
+        BallManager* ball = m_BallObject.Get();
         if (ball == nullptr)
         {
             co_return;

@@ -65,7 +65,7 @@ class FlowerHunter : public StaticObject
     OnVoidDelegate m_VoidDelegate;
     bool m_bEnableAddDelegate = true;
     Handle<DynamicObject> m_BallObject;
-    Handle<DynamicObject> m_SubscribedBall; // the throwing ball whose end we listen to
+    Handle<BallManager> m_SubscribedBall; // the throwing ball whose end we listen to
 };
 
 class FlowerCheckBox : public Behaviour
@@ -108,7 +108,7 @@ class FlowerDummy : public Behaviour
   private:
     Routine BallEating();
 
-    Handle<DynamicObject> m_BallObject;
+    Handle<BallManager> m_BallObject;
     Handle<SpriteRenderer> m_BallRender;
 };
 

@@ -25,6 +25,8 @@ class BallCountUI : public UIManager, public lBallCountUI
 
   protected:
     void OnInitUI() override;
+    // Shown as a stage starts, before its first ball is counted: the icon is right from the start.
+    void OnEnable() override { OnRenewBallIcon(); }
     void OnAdjustResolution() override { OnAdjustPositionbyResolutionRatio(); }
 
   private:

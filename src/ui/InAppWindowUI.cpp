@@ -256,12 +256,11 @@ bool InAppWindowUI::Grant(const std::function<void()>& change, const std::string
     {
         return false;
     }
-    // Told complete, the store never delivers it again: the save must be on disk by then.
-    if (auto* load = dynamic_cast<PlayerLoadManager*>(progress))
-    {
-        load->FlushSaves();
-    }
-    return true;
+    // Told complete, the store never delivers it again: the save must be on disk by then. A save
+    // written behind that failed leaves the receipt pending; if a later save carries the grant and its
+    // id to disk after all, the next start only marks it.
+    auto* load = dynamic_cast<PlayerLoadManager*>(progress);
+    return load == nullptr || load->FlushSaves();
 }
 
 bool InAppWindowUI::GrantedBefore(const std::string& transaction)

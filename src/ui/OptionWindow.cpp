@@ -8,7 +8,6 @@
 #include "game/UITexts.h"
 #include "services/GPGSManager.h"
 #include "services/SoundManager.h"
-#include "ui/PauseWindowUI.h"
 #include "ui/UIFindManager.h"
 #include "world/StageContext.h"
 #include "world/lPlayerLoadManager.h"
@@ -33,11 +32,11 @@ TS_REGISTER(OptionWindow, UIManager,
 
 namespace
 {
-PauseWindowUI* Pause(const std::string& name)
+// The pause window shows the same switches.
+UIManager* Pause(const std::string& name)
 {
     return StageContext::UIRegistry() != nullptr
-               ? dynamic_cast<PauseWindowUI*>(
-                     StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, name))
+               ? StageContext::UIRegistry()->OnFindUIObject(UIType::InGameWindowUIType, name)
                : nullptr;
 }
 } // namespace
@@ -149,7 +148,7 @@ void OptionWindow::OnSoundButtonClick()
     }
     const bool on = StageContext::Sound()->OnSoundButtonClick();
     OnChangeButtonIcon(false, on);
-    if (PauseWindowUI* pause = Pause(m_PauseWindowName))
+    if (UIManager* pause = Pause(m_PauseWindowName))
     {
         pause->OnChangeButtonIcon(false, on);
     }
@@ -163,7 +162,7 @@ void OptionWindow::OnBGMButtonClick()
     }
     const bool on = StageContext::Sound()->OnBGMButtonClick();
     OnChangeButtonIcon(true, on);
-    if (PauseWindowUI* pause = Pause(m_PauseWindowName))
+    if (UIManager* pause = Pause(m_PauseWindowName))
     {
         pause->OnChangeButtonIcon(true, on);
     }

@@ -22,8 +22,8 @@ class OptionWindow : public UIManager
     void OnEndMovePage() { m_bEnableOptionWidowMove = true; }
     void OnSoundButtonClick();
     void OnBGMButtonClick();
-    void OnChangeButtonIcon(bool bAudioisBGM, bool bAudioOn);
-    void OnChangeAudioSprite();
+    void OnChangeButtonIcon(bool bAudioisBGM, bool bAudioOn) override;
+    void OnChangeAudioSprite() override;
     void OnGotoCloudSave();
     void OnGotoCloudLoad();
     void OnConnectResult(bool bSaveResult);

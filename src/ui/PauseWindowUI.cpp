@@ -1,5 +1,6 @@
 #include "ui/PauseWindowUI.h"
 
+#include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
@@ -7,7 +8,6 @@
 #include "game/SolutionShow.h"
 #include "game/SuccessManager.h"
 #include "services/SoundManager.h"
-#include "ui/OptionWindow.h"
 #include "ui/UIAtiveManager.h"
 #include "ui/UIFindManager.h"
 #include "world/ObjectLoadManager.h"
@@ -86,11 +86,11 @@ void PauseWindowUI::OnContinueButtonClick()
 
 namespace
 {
-OptionWindow* Option(const std::string& name)
+// The option menu shows the same switches.
+UIManager* Option(const std::string& name)
 {
     return StageContext::UIRegistry() != nullptr
-               ? dynamic_cast<OptionWindow*>(
-                     StageContext::UIRegistry()->OnFindUIObject(UIType::MenuUIType, name))
+               ? StageContext::UIRegistry()->OnFindUIObject(UIType::MenuUIType, name)
                : nullptr;
 }
 
@@ -171,7 +171,7 @@ void PauseWindowUI::OnSoundButtonClick()
     }
     const bool on = StageContext::Sound()->OnSoundButtonClick();
     OnChangeButtonIcon(false, on);
-    if (OptionWindow* option = Option(m_OptionName))
+    if (UIManager* option = Option(m_OptionName))
     {
         option->OnChangeButtonIcon(false, on);
     }
@@ -185,7 +185,7 @@ void PauseWindowUI::OnBGMButtonClick()
     }
     const bool on = StageContext::Sound()->OnBGMButtonClick();
     OnChangeButtonIcon(true, on);
-    if (OptionWindow* option = Option(m_OptionName))
+    if (UIManager* option = Option(m_OptionName))
     {
         option->OnChangeButtonIcon(true, on);
     }

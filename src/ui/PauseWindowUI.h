@@ -18,8 +18,8 @@ class PauseWindowUI : public UIManager
   public:
     static constexpr std::string_view kName = "PauseWindow";
 
-    void OnChangeAudioSprite();
-    void OnChangeButtonIcon(bool bAudioisBGM, bool bAudioOn);
+    void OnChangeAudioSprite() override;
+    void OnChangeButtonIcon(bool bAudioisBGM, bool bAudioOn) override;
     void OnContinueButtonClick();
     void OnGameReStart();
     void GotoMenu();

@@ -5,8 +5,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFocus.h"
 #include "services/SoundManager.h"
-#include "ui/OptionWindow.h"
-#include "ui/PauseWindowUI.h"
 #include "ui/UIManager.h"
 #include "world/StageContext.h"
 
@@ -53,13 +51,13 @@ void UIFindManager::Start()
 void UIFindManager::OnChangeAudioSprite()
 {
     // The windows may not exist in every scene: nothing to show then.
-    if (auto* pause = dynamic_cast<PauseWindowUI*>(OnFindUIObject(UIType::InGameWindowUIType, "PauseWindow")))
+    for (UIManager* part : {OnFindUIObject(UIType::InGameWindowUIType, "PauseWindow"),
+                            OnFindUIObject(UIType::MenuUIType, "OptionWindow")})
     {
-        pause->OnChangeAudioSprite();
-    }
-    if (auto* option = dynamic_cast<OptionWindow*>(OnFindUIObject(UIType::MenuUIType, "OptionWindow")))
-    {
-        option->OnChangeAudioSprite();
+        if (part != nullptr)
+        {
+            part->OnChangeAudioSprite();
+        }
     }
 }
 

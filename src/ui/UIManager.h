@@ -25,6 +25,10 @@ class UIManager : public Behaviour
     void OnAdjustPositionbyResolutionRatio();
     // Only for HDResolution, on screens exactly 1440, 1080 or 720 high: element 0.
     void OnRejustPositionbyResolution(ResolutionRatioType ResolutionRatio);
+    // The sound switches changed: a part that shows them repaints its icons (all of them, or the
+    // one switch, music or sound, now on or off).
+    virtual void OnChangeAudioSprite() {}
+    virtual void OnChangeButtonIcon(bool /*bAudioisBGM*/, bool /*bAudioOn*/) {}
 
     UIType m_UIType = UIType::MenuUIType;
     std::string m_strUIName;

@@ -278,6 +278,26 @@ TEST_F(PlayerSaveStoreTest, SavesWrittenBehindLandInOrderWithTheirBackup)
     EXPECT_EQ(next.SaveData().PlayerGold(), 7);
 }
 
+// A save written behind that fails is not lost from sight: the flush that waits for it says so, and
+// the next good write clears that. (A purchase is told complete only on a good flush.)
+TEST_F(PlayerSaveStoreTest, AFlushSaysWhetherTheNewestSaveWrittenBehindReachedTheDisk)
+{
+    PlayerSaveStore store = FirstStart();
+    store.BeginWriteBehind();
+    // A folder where the file goes: the write is refused, even for root.
+    fs::remove(MainFile());
+    fs::create_directories(fs::path(MainFile()) / "in-the-way");
+    store.SaveData().SetPlayerGold(300);
+    ASSERT_TRUE(store.OnFileSave()) << "handed to the writer";
+    EXPECT_FALSE(store.Flush());
+
+    fs::remove_all(MainFile());
+    store.SaveData().SetPlayerGold(600);
+    ASSERT_TRUE(store.OnFileSave());
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(Decode(MainFile())->PlayerGold(), 600);
+}
+
 TEST_F(PlayerSaveStoreTest, SaveTakesGoldAndSelectionFromThePlayerFirst)
 {
     PlayerSaveStore store = FirstStart();

@@ -292,6 +292,23 @@ TEST_F(SceneTest, DestroyedBehaviourGetsNoFurtherCalls)
     EXPECT_FALSE(list.HasTargets());              // the dead target was dropped
 }
 
+// Members that were raw pointers became handles and kept their `!= nullptr` checks: such a check
+// has to see the target going, not only an empty handle.
+TEST_F(SceneTest, HandleComparedWithNullReadsItsTarget)
+{
+    Handle<Node> empty;
+    EXPECT_TRUE(empty == nullptr);
+    Node* n = scene.CreateNode("a");
+    Handle<Node> handle(n);
+    EXPECT_TRUE(handle != nullptr);
+    scene.Destroy(n);
+    EXPECT_TRUE(handle == nullptr); // pending destruction already reads as gone
+    scene.StepFrame();
+    EXPECT_TRUE(handle == nullptr);
+    EXPECT_TRUE(nullptr == handle);
+    EXPECT_TRUE(static_cast<bool>(handle.Id())); // it still names the old slot
+}
+
 class SelfRemover : public Behaviour
 {
     TS_BEHAVIOUR(SelfRemover)

@@ -3,6 +3,7 @@
 
 #include "app/AutomationRunner.h"
 #include "data/PlayerSaveData.h"
+#include "data/TempFolder.h"
 #include "engine/Animator.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
@@ -33,6 +34,8 @@
 #include "world/lPlayerLoadManager.h"
 #include "world/lPlayerResource.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -43,10 +46,10 @@ class ItemShopTest : public ::testing::Test
   protected:
     void SetUp() override { Boot(); }
 
-    void Boot()
+    void Boot(const std::filesystem::path& content = {})
     {
         scene.reset();
-        Resources::SetRoot({});
+        Resources::SetRoot(content);
         Debug::SetEcho(false);
         scene = std::make_unique<Scene>();
         std::string error;
@@ -202,6 +205,53 @@ TEST_F(ItemShopTest, BuyingABallSelectsItWithoutUnveilingAndThePictureSelectsAnO
     Press(Slot(ShopType::BallType, static_cast<int>(BallType::FireBall))->m_ProductSpriteButton);
     EXPECT_EQ(Inventory().SelectBallType(), BallType::NormalBall);
     EXPECT_EQ(Gold().PlayerGold(), 0);
+}
+
+// A ball catalogue with a negative and a missing price: both rows are named with the file and the
+// row and left out, the shop opens with the rest, and the rest sell at their own prices.
+TEST_F(ItemShopTest, BadCatalogueRowsAreNamedAndTheShopOpensWithoutThem)
+{
+    namespace fs = std::filesystem;
+    TempFolder content;
+    // The real content, linked entry by entry, with a ball catalogue of our own.
+    const fs::path real = Resources::Root();
+    auto mirror = [](const fs::path& from, const fs::path& to, const char* skip)
+    {
+        fs::create_directories(to);
+        for (const fs::directory_entry& entry : fs::directory_iterator(from))
+        {
+            if (entry.path().filename() != skip)
+            {
+                fs::create_symlink(entry.path(), to / entry.path().filename());
+            }
+        }
+    };
+    mirror(real, content.Path(), "Data");
+    mirror(real / "Data", content.Path() / "Data", "Item");
+    mirror(real / "Data" / "Item", content.Path() / "Data" / "Item", "BallItem.csv");
+    std::ofstream(content.Path() / "Data" / "Item" / "BallItem.csv")
+        << "ItemType,Price,Mass\nNormalBall,0,1.0\nMineBall,-300,1.2\nChickBall,,0.8\nTurtleBall,1000,1.5\n";
+    Debug::ClearCapture();
+    Boot(content.Path());
+
+    EXPECT_TRUE(Debug::HasLine("catalogue Data/Item/BallItem row 2: Price is negative; row skipped"));
+    EXPECT_TRUE(Debug::HasLineContaining("catalogue Data/Item/BallItem row 3: Price"));
+    OpenShop();
+    Tab("BallTab");
+    EXPECT_EQ(ShownSlots(*Panel()), 2);
+    EXPECT_EQ(Slot(ShopType::BallType, static_cast<int>(BallType::MineBall)), nullptr);
+    ItemButtonManager* turtle = Slot(ShopType::BallType, static_cast<int>(BallType::TurtleBall));
+    ASSERT_NE(turtle, nullptr);
+    Gold().SetPlayerGold(999);
+    Press(turtle->m_ItemBuyButton);
+    EXPECT_EQ(Gold().PlayerGold(), 999);
+    EXPECT_EQ(Inventory().SelectBallType(), BallType::NormalBall);
+    Gold().SetPlayerGold(1000);
+    Press(turtle->m_ItemBuyButton);
+    EXPECT_EQ(Gold().PlayerGold(), 0);
+    EXPECT_EQ(Inventory().SelectBallType(), BallType::TurtleBall);
+    scene.reset();
+    Resources::SetRoot({});
 }
 
 // The skins bought are the ones drawn in the next stage: the launcher's base and barrel, every ball
