@@ -78,7 +78,7 @@ Routine InputCameraManager::CameraRoutine()
     }
     while (true)
     {
-        ReadPointer();
+        ReadPointer(true);
         if (m_CameraType == CameraType::CameraShowmap)
         {
             if (!FingerHeld() && m_Move->OnAutoCameraMove())
@@ -123,14 +123,14 @@ bool InputCameraManager::FingerHeld() const
     return Input::TouchCount() > 0 && !m_bOwnsTouch;
 }
 
-void InputCameraManager::ReadPointer()
+void InputCameraManager::ReadPointer(bool fromRoutine)
 {
     if (m_lReadFrame == Time::FrameCount())
     {
         return;
     }
     m_lReadFrame = Time::FrameCount();
-    const bool running = IsRoutineRunning(kCameraRoutine); // asked once a frame, by name
+    const bool running = fromRoutine || IsRoutineRunning(kCameraRoutine); // a lookup by name
     if (running && m_CameraType == CameraType::CameraShowmap && Input::TouchCount() > 0 &&
         Input::GetTouch(0).phase == TouchPhase::Began && !UIEventSystem::IsPointerOverUI())
     {

@@ -65,7 +65,8 @@ class InputCameraManager : public Behaviour, public lInputCameraManager
     Routine CameraRoutine();
     void OnGetInputKey();
     // This frame's touch and timer, read once per frame by whoever asks first.
-    void ReadPointer();
+    // fromRoutine: called by the camera routine itself, which is then running without asking.
+    void ReadPointer(bool fromRoutine = false);
     void OnSkipShowmap();
     void OnRestoreFraming();
     bool FingerHeld() const;

@@ -356,8 +356,9 @@ void Animator::Advance(float dt)
     {
         return;
     }
-    // Hold the definition: a handler may swap the controller while we are inside it.
-    const std::shared_ptr<const AnimatorController> controller = m_controller;
+    // Only an event's handler can swap the controller or end the animator: the clip is held
+    // (a counted copy) only when it has events to fire.
+    const AnimatorController& controller = *m_controller;
     if (!m_entryPending)
     {
         if (const AnimatorController::Transition* t = ChooseTransition())
@@ -373,29 +374,38 @@ void Animator::Advance(float dt)
         }
     }
 
-    const std::shared_ptr<const AnimationClip> clip = controller->states[m_state].clip;
+    const std::shared_ptr<const AnimationClip>& stateClip = controller.states[m_state].clip;
+    const AnimationClip& clip = *stateClip;
     if (m_entryPending)
     {
         m_entryPending = false;
-        ApplyTracks(*clip);
-        FireEntryEvents(clip);
+        ApplyTracks(clip);
+        if (!clip.events.empty())
+        {
+            const std::shared_ptr<const AnimationClip> held = stateClip;
+            FireEntryEvents(held);
+        }
         return;
     }
 
-    const double step = double(dt) * std::max(0.0f, m_speed) * controller->states[m_state].speed;
+    const double step = double(dt) * std::max(0.0f, m_speed) * controller.states[m_state].speed;
     const double from = m_time;
     double to = from + step;
-    if (!clip->loop && to + kTimeEpsilon >= clip->length)
+    if (!clip.loop && to + kTimeEpsilon >= clip.length)
     {
-        to = clip->length; // hold the last frame
+        to = clip.length; // hold the last frame
     }
     if (to <= from)
     {
         return;
     }
     m_time = to;
-    ApplyTracks(*clip);
-    FireEvents(clip, from, to);
+    ApplyTracks(clip);
+    if (!clip.events.empty())
+    {
+        const std::shared_ptr<const AnimationClip> held = stateClip;
+        FireEvents(held, from, to);
+    }
 }
 
 void Animator::OnEnable()

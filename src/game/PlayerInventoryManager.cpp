@@ -63,21 +63,28 @@ PlayerInventoryManager::~PlayerInventoryManager()
     }
 }
 
+void PlayerInventoryManager::SetPlayerManagerInterface(lPlayerManager* manager)
+{
+    m_PlayerManager = manager;
+}
+
 // --- saving through the progress manager
 
 void PlayerInventoryManager::SaveFile() const
 {
-    if (m_PlayerManager != nullptr && m_PlayerManager->lPlayerLoadManager() != nullptr)
+    lPlayerManager* player = m_PlayerManager.Get();
+    if (player != nullptr && player->lPlayerLoadManager() != nullptr)
     {
-        m_PlayerManager->lPlayerLoadManager()->OnFileSave();
+        player->lPlayerLoadManager()->OnFileSave();
     }
 }
 
 void PlayerInventoryManager::RecordStock(BuffItemType kind, bool bAdd) const
 {
-    if (m_PlayerManager != nullptr && m_PlayerManager->lPlayerLoadManager() != nullptr)
+    lPlayerManager* player = m_PlayerManager.Get();
+    if (player != nullptr && player->lPlayerLoadManager() != nullptr)
     {
-        m_PlayerManager->lPlayerLoadManager()->OnAlloctionBuffItem(kind, bAdd);
+        player->lPlayerLoadManager()->OnAlloctionBuffItem(kind, bAdd);
     }
 }
 

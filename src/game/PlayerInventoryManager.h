@@ -4,6 +4,7 @@
 // progress record. Made by the player facade once the stage loader exists: it joins the loader's
 // GameStartDelegate, so every stage load frees the items spent in the stage before.
 
+#include "engine/InterfaceHandle.h"
 #include "engine/Object.h"
 #include "game/GameUIHost.h"
 #include "world/lPlayerInventoryManager.h"
@@ -38,7 +39,7 @@ class PlayerInventoryManager : public lPlayerInventoryManager
     void OnBuffTextRenew() override;
     int OnBuffItemCount(BuffItemType Itemtype) override;
     bool OnEnableSpendItem(BuffItemType Itemtype) const override;
-    void SetPlayerManagerInterface(lPlayerManager* manager) override { m_PlayerManager = manager; }
+    void SetPlayerManagerInterface(lPlayerManager* manager) override;
     LauncherType SelecetLauncher() const override { return m_SelecetLauncher; }
     BallType SelectBallType() const override { return m_SelectBallType; }
     OnTextRenew& TextRenew() override { return m_OnTextRenew; }
@@ -56,11 +57,12 @@ class PlayerInventoryManager : public lPlayerInventoryManager
     void RecordStock(BuffItemType kind, bool bAdd) const;
     void Tell(BuffItemType kind);
     void GiveBackSpentItems();
-    // The pause window registers after the progress is first read, so the hook may wait for a stage load.
+    // The stage context finds the pause window after the progress is first read, so the hook waits
+    // for a stage load.
     void HookPauseWindow();
 
-    // Raw: the facade owns this inventory, so it outlives it.
-    lPlayerManager* m_PlayerManager = nullptr;
+    // The facade that owns this inventory.
+    InterfaceHandle<lPlayerManager> m_PlayerManager;
     // Raw: the items are plain objects the item pool owns for the life of the main scene.
     std::vector<BuffItemInterface*> m_SpentItemList;
     std::map<BuffItemType, std::vector<BuffItemInterface*>> m_BuffItemObjects;

@@ -109,6 +109,9 @@ IBeerbarrel* BallStateManager::BarrelOf(GameObjectParent* goal)
 
 Routine BallStateManager::Flying()
 {
+    // The registry's target list is its own live list: looked up again only if the registry changes.
+    ObjectfindManager* registry = nullptr;
+    ObjectList* goals = nullptr;
     while (true)
     {
         m_fBallflyingTimer += Time::FixedDeltaTime();
@@ -117,8 +120,12 @@ Routine BallStateManager::Flying()
                    m_fBallflyingTimer > kRestAfterSeconds;
         if (!end && StageContext::Registry() != nullptr)
         {
+            if (StageContext::Registry() != registry)
+            {
+                registry = StageContext::Registry();
+                goals = registry->OnGetBrokeObjects();
+            }
             // Every target broken ends the flight; an empty list ends nothing.
-            auto* goals = StageContext::Registry()->OnGetBrokeObjects();
             if (goals != nullptr && !goals->empty())
             {
                 bool anyWhole = false;

@@ -47,7 +47,11 @@ void ControlsHintUI::LateUpdate()
     int phase = -1;
     bool show = true;
     bool pad = device == InputDevice::Gamepad;
-    if (m_bWhileAiming)
+    if (m_bWhileAiming && device == InputDevice::Pointer)
+    {
+        show = false; // never for a pointer player: what the launcher is doing does not matter
+    }
+    else if (m_bWhileAiming)
     {
         // Shown to key and pad players only: for the pointer the phase is not asked for.
         lPlayerInputManager* input = StageContext::Player() != nullptr && device != InputDevice::Pointer

@@ -26,14 +26,8 @@ ObjectInterface* FirstAlive(ObjectList& list)
 }
 } // namespace
 
-ObjectfindManager::ObjectfindManager()
-{
-    // The lists exist from the start, so callers that keep one always hold the live list.
-    for (int k = 0; k < static_cast<int>(ObjectType::ObjectTypeEnd); ++k)
-    {
-        m_ObjectDictionaryList[static_cast<ObjectType>(k)];
-    }
-}
+// The lists exist from the start, so callers that keep one always hold the live list.
+ObjectfindManager::ObjectfindManager() = default;
 
 void ObjectfindManager::Oninit(GameObjectParent* FindObject, ObjectType objectType)
 {
@@ -41,7 +35,7 @@ void ObjectfindManager::Oninit(GameObjectParent* FindObject, ObjectType objectTy
     {
         return;
     }
-    m_ObjectDictionaryList[objectType].emplace_back(FindObject);
+    OnFindGameObjects(objectType)->emplace_back(FindObject);
     if (objectType == ObjectType::Ball)
     {
         // Balls wait hidden until the launch input readies them.
@@ -97,12 +91,12 @@ ObjectInterface* ObjectfindManager::OnFindGameObject(const Node* FindObject)
 
 ObjectInterface* ObjectfindManager::OnFindObjectType(const Node* node, ObjectType kind)
 {
-    auto it = m_ObjectDictionaryList.find(kind);
-    if (it == m_ObjectDictionaryList.end())
+    ObjectList* list = OnFindGameObjects(kind);
+    if (list == nullptr)
     {
         return nullptr;
     }
-    for (auto& h : it->second)
+    for (auto& h : *list)
     {
         GameObjectParent* o = h.Get();
         if (o != nullptr && o->GetNode() == node)
@@ -113,20 +107,14 @@ ObjectInterface* ObjectfindManager::OnFindObjectType(const Node* node, ObjectTyp
     return nullptr;
 }
 
-ObjectList* ObjectfindManager::OnFindGameObjects(ObjectType ObjectTag)
-{
-    auto it = m_ObjectDictionaryList.find(ObjectTag);
-    return it == m_ObjectDictionaryList.end() ? nullptr : &it->second;
-}
-
 ObjectInterface* ObjectfindManager::OnGetThrowingBall()
 {
-    return FirstAlive(m_ObjectDictionaryList[ObjectType::Ball]);
+    return FirstAlive(*OnGetBallObjects());
 }
 
 ObjectInterface* ObjectfindManager::OnFindMapObject()
 {
-    return FirstAlive(m_ObjectDictionaryList[ObjectType::Map]);
+    return FirstAlive(*OnFindGameObjects(ObjectType::Map));
 }
 
 void ObjectfindManager::OnRemoveObject(GameObjectParent* Obj, ObjectType Tag)
@@ -153,7 +141,7 @@ void ObjectfindManager::OnResetObject()
     for (ObjectType kind : {ObjectType::Ball, ObjectType::Floor, ObjectType::GoalInObject,
                             ObjectType::ObstructionObject, ObjectType::Cannon, ObjectType::PuzzleObject})
     {
-        m_ObjectDictionaryList[kind].clear();
+        OnFindGameObjects(kind)->clear();
     }
 }
 

@@ -10,7 +10,8 @@
 #include "engine/StaticInstance.h"
 #include "world/GameObjectParent.h"
 
-#include <map>
+#include <array>
+#include <cstddef>
 #include <vector>
 
 class lPlayerManager;
@@ -29,13 +30,16 @@ class ObjectfindManager : public Behaviour
     void Oninit(GameObjectParent* FindObject, ObjectType objectType);
     ObjectInterface* OnFindGameObject(const Node* FindObject);
     // The registry's own lists (callers that keep one see later changes); null for a kind with none.
-    ObjectList* OnFindGameObjects(ObjectType ObjectTag);
+    ObjectList* OnFindGameObjects(ObjectType ObjectTag)
+    {
+        return ContainKey(ObjectTag) ? &m_ObjectDictionaryList[static_cast<size_t>(ObjectTag)] : nullptr;
+    }
     ObjectInterface* OnGetThrowingBall();
     ObjectInterface* OnFindMapObject();
     ObjectList* OnGetBrokeObjects() { return OnFindGameObjects(ObjectType::GoalInObject); }
     ObjectList* OnGetBallObjects() { return OnFindGameObjects(ObjectType::Ball); }
     ObjectList* OnGetCannonObjects() { return OnFindGameObjects(ObjectType::Cannon); }
-    bool ContainKey(ObjectType Tag) const { return m_ObjectDictionaryList.contains(Tag); }
+    bool ContainKey(ObjectType Tag) const { return static_cast<size_t>(Tag) < m_ObjectDictionaryList.size(); }
     void OnRemoveObject(GameObjectParent* Obj, ObjectType Tag);
     void OnResetObject();
     void OnSetPlayerManager(lPlayerManager* playermanager);
@@ -44,7 +48,8 @@ class ObjectfindManager : public Behaviour
     // Kind searched for a node's tag; ObjectTypeEnd (finds nothing) for any other tag.
     static ObjectType KindOfTag(const std::string& tag);
 
-    std::map<ObjectType, ObjectList> m_ObjectDictionaryList;
+    // Indexed by kind: a flight looks its targets up every physics step.
+    std::array<ObjectList, static_cast<size_t>(ObjectType::ObjectTypeEnd)> m_ObjectDictionaryList;
     InterfaceHandle<lPlayerManager> m_PlayerManager; // as handed over at a stage start; kept, not read
     OnVoidDelegate m_BallListInput;
 
