@@ -67,7 +67,8 @@ namespace
 {
 template <class V> bool Same(const V& a, const V& b)
 {
-    return std::memcmp(&a, &b, sizeof(V)) == 0; // bitwise: -0 and NaN count as changes
+    // Bitwise: -0 and NaN count as changes.
+    return std::memcmp(&a, &b, sizeof(V)) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 bool Same(const PivotMemo::Link& l, const Node* n, const UIRect* r)
