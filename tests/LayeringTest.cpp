@@ -3,7 +3,7 @@
 // then the game flow, then the UI, then the wiring (app) that knows them all. Calls go down through the small
 // interfaces (`l...`, `I...`); news goes up through the delegate lists, so no include needs to point up.
 //
-// Some folders still include a folder above them; those pairs are listed below. An include that
+// A folder pair that must still include upward is listed below (none is now). An include that
 // points up between any other two folders fails this test (it would start a new cycle), and so
 // does a listed pair that no longer has one (take it off the list), so the list only shrinks.
 
@@ -31,9 +31,7 @@ const std::map<std::string, int> kRank = {
 };
 
 // Folder pairs that still have upward includes ("from -> to"), and what they are for.
-const std::set<std::string> kKnownUpward = {
-    "launch -> ui", // the input drives its arrows and counters itself
-};
+const std::set<std::string> kKnownUpward = {};
 
 struct Include
 {

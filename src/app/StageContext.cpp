@@ -15,6 +15,7 @@
 #include "services/AdManagerClass.h"
 #include "services/GPGSManager.h"
 #include "services/SoundManager.h"
+#include "ui/AimReadoutUI.h"
 #include "ui/AngleArrowUI.h"
 #include "ui/BallCountUI.h"
 #include "ui/BallTextUI.h"
@@ -28,6 +29,7 @@
 #include "ui/TouchBallStrenth.h"
 #include "ui/UIAtiveManager.h"
 #include "ui/UIFindManager.h"
+#include "ui/UseItemWindow.h"
 #include "world/ItemObjectPool.h"
 #include "world/ObjectCollsionManager.h"
 #include "world/ObjectLoadHost.h"
@@ -379,24 +381,39 @@ UIManager* StageContext::UI(UIType group, std::string_view name)
     return UIRegistry() != nullptr ? UIRegistry()->OnFindUIObject(group, name) : nullptr;
 }
 
-AngleArrowUI* StageContext::AngleArrow() const
+lTouchInputGate* StageContext::TouchGate()
+{
+    return UIRegistry();
+}
+
+lAngleArrowUI* StageContext::AngleArrow() const
 {
     return m_AngleArrow.Get();
 }
 
-PowerArrowUI* StageContext::PowerArrow() const
+lPowerArrowUI* StageContext::PowerArrow() const
 {
     return m_PowerArrow.Get();
 }
 
-TouchBallStrenth* StageContext::TouchCenter() const
+lTouchBallStrenth* StageContext::TouchCenter() const
 {
     return m_TouchCenter.Get();
 }
 
-BallCountUI* StageContext::BallCount() const
+lBallCountUI* StageContext::BallCount() const
 {
     return m_BallCount.Get();
+}
+
+lAimReadoutUI* StageContext::AimReadout() const
+{
+    return m_AimReadout.Get();
+}
+
+lUseItemWindow* StageContext::ItemWindow() const
+{
+    return m_ItemWindow.Get();
 }
 
 PauseWindowUI* StageContext::PauseWindow() const
@@ -498,6 +515,10 @@ bool StageContext::Fill(std::string_view sceneName)
     }
     if (UIRegistry() != nullptr)
     {
+        m_AimReadout =
+            NeedUI<AimReadoutUI>(UIType::BallUIType, std::string(AimReadoutUI::kName), "AimReadoutUI");
+        m_ItemWindow = NeedUI<UseItemWindow>(UIType::InGameWindowUIType,
+                                             std::string(UIFindManager::ItemButton), "UseItemWindow");
         m_PauseWindow = NeedUI<PauseWindowUI>(UIType::InGameWindowUIType, std::string(PauseWindowUI::kName),
                                               "PauseWindowUI");
         m_ThemaMap = NeedUI<MapThemaManager>(UIType::MenuUIType, MapThemaManager::kName, "MapThemaManager");
@@ -527,6 +548,8 @@ void StageContext::Clear()
     m_PowerArrow.Reset();
     m_TouchCenter.Reset();
     m_BallCount.Reset();
+    m_AimReadout.Reset();
+    m_ItemWindow.Reset();
     m_PauseWindow.Reset();
     m_ThemaMap.Reset();
     m_StagePanel.Reset();

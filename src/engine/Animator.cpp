@@ -219,18 +219,10 @@ const AnimatorController::Transition* Animator::ChooseTransition() const
         }
         return std::all_of(t.conditions.begin(), t.conditions.end(), [&](const auto& c) { return Holds(c); });
     };
-    for (const auto& t : m_controller->transitions)
+    for (const size_t i : m_controller->tried[m_state])
     {
-        // Without this an any-state transition whose bool stays true would restart its state every frame.
-        const bool reentry = t.to == m_state && !t.usesTrigger;
-        if (t.from == AnimatorController::kAnyState && !reentry && ready(t))
-        {
-            return &t;
-        }
-    }
-    for (const auto& t : m_controller->transitions)
-    {
-        if (t.from == static_cast<int>(m_state) && ready(t))
+        const AnimatorController::Transition& t = m_controller->transitions[i];
+        if (ready(t))
         {
             return &t;
         }

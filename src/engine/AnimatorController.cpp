@@ -404,6 +404,7 @@ std::shared_ptr<const Controller> Build(const nlohmann::json& j, std::string_vie
             return nullptr;
         }
     }
+    c->IndexTransitions();
     return c;
 }
 
@@ -419,6 +420,31 @@ std::map<std::string, std::shared_ptr<const Controller>, std::less<>>& Cache()
     return cache;
 }
 } // namespace
+
+void AnimatorController::IndexTransitions()
+{
+    tried.assign(states.size(), {});
+    for (size_t s = 0; s < states.size(); ++s)
+    {
+        for (size_t i = 0; i < transitions.size(); ++i)
+        {
+            // Without this an any-state transition whose bool stays true would restart its state every frame.
+            const Transition& t = transitions[i];
+            const bool reentry = t.to == s && !t.usesTrigger;
+            if (t.from == kAnyState && !reentry)
+            {
+                tried[s].push_back(i);
+            }
+        }
+        for (size_t i = 0; i < transitions.size(); ++i)
+        {
+            if (transitions[i].from == static_cast<int>(s))
+            {
+                tried[s].push_back(i);
+            }
+        }
+    }
+}
 
 int AnimatorController::FindState(std::string_view state) const
 {

@@ -66,6 +66,11 @@ class AnimatorController
     std::vector<State> states;
     std::vector<Transition> transitions; // in authored order
     size_t defaultState = 0;
+    // Per state, the transitions that may leave it in the order they are tried: the any-state
+    // ones first (less those that would re-enter it on a bool), then its own; made at load so an
+    // animator does not walk the whole list twice a frame.
+    std::vector<std::vector<size_t>> tried;
+    void IndexTransitions();
 
     // -1 when there is none by that name.
     int FindState(std::string_view state) const;

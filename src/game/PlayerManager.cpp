@@ -26,10 +26,6 @@ void PlayerManager::Awake()
     {
         m_lPlayerLoadManager->SetPlayerManagerInterface(this);
     }
-    if (m_lPlayerInputManager != nullptr)
-    {
-        m_lPlayerInputManager->m_lPlayerManager = this;
-    }
     if (m_PlayerBallManager != nullptr)
     {
         m_PlayerBallManager->m_lPlayerManager = this;

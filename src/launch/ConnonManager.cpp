@@ -4,9 +4,8 @@
 #include "engine/Node.h"
 #include "launch/BallManager.h"
 #include "launch/lBallStateManager.h"
+#include "launch/lLaunchUI.h"
 #include "pets/PetManager.h"
-#include "ui/UIFindManager.h"
-#include "ui/UseItemWindow.h"
 #include "world/BuffItemInterface.h"
 #include "world/ItemObjectPool.h"
 #include "world/ObjectPool.h"
@@ -92,13 +91,9 @@ void ConnonManager::OnCannonBuffInit(BuffItemType buffItemType)
     m_BuffItem.push_back(item);
     item->OnInitBuffItem(true, false);
     // The drawer shows "∞" for a buff the launcher has built in.
-    if (StageContext::UIRegistry() != nullptr)
+    if (lUseItemWindow* window = StageContext::Current().ItemWindow())
     {
-        if (auto* window = dynamic_cast<UseItemWindow*>(StageContext::UIRegistry()->OnFindUIObject(
-                UIType::InGameWindowUIType, UIFindManager::ItemButton)))
-        {
-            window->OnItemButtonInfintyCount(buffItemType);
-        }
+        window->OnItemButtonInfintyCount(buffItemType);
     }
 }
 

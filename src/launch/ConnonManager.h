@@ -28,10 +28,12 @@ class ConnonManager : public DynamicObject, public CannonInterface
     Node* m_Rotaxis = nullptr;
     Node* m_ShotTransform = nullptr;
     Node* m_TailTransform = nullptr;
-    float m_fForce = 6000.0f;
     Node* m_PetTransform = nullptr;
+    float m_fForce = 6000.0f;
     Vector3 vAnglePos;
     CannonAbilityType m_CannonAbilityType = CannonAbilityType::Cannon_None;
+    // The built-in buffs: plain objects the item pool owns for as long as it lives (no handles for
+    // them); the launcher gives them back to the pool when it is switched off.
     std::vector<BuffItemInterface*> m_BuffItem;
     bool bInit = true;
 

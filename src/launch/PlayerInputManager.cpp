@@ -14,12 +14,7 @@
 #include "launch/PuzzleBallObject.h"
 #include "launch/lBallMoveManager.h"
 #include "launch/lBallStateManager.h"
-#include "ui/AimReadoutUI.h"
-#include "ui/AngleArrowUI.h"
-#include "ui/BallCountUI.h"
-#include "ui/PowerArrowUI.h"
-#include "ui/TouchBallStrenth.h"
-#include "ui/UIFindManager.h"
+#include "launch/lLaunchUI.h"
 #include "world/ObjectfindManager.h"
 #include "world/StageContext.h"
 #include "world/lGameProcessData.h"
@@ -44,11 +39,11 @@ namespace
 {
 constexpr const char* kInputRoutine = "BallInput";
 
-void SetShown(UIManager* ui, bool shown)
+void SetShown(lLaunchUIPart* ui, bool shown)
 {
     if (ui != nullptr)
     {
-        ui->GetNode()->SetActive(shown);
+        ui->gameobject()->SetActive(shown);
     }
 }
 } // namespace
@@ -79,46 +74,29 @@ float PlayerInputManager::PowerFromDrag(Vector2 press, Vector2 pointer, float po
 // ---------------------------------------------------------------------------------------------
 // Lookups
 
-UIManager* PlayerInputManager::FindUI(UIType group, const std::string& name) const
+lAngleArrowUI* PlayerInputManager::AngleArrow()
 {
-    return StageContext::UIRegistry() != nullptr ? StageContext::UIRegistry()->OnFindUIObject(group, name)
-                                                 : nullptr;
+    return StageContext::Current().AngleArrow();
 }
 
-template <class T> T* PlayerInputManager::Part(Handle<T>& held, UIType group, const std::string& name) const
+lPowerArrowUI* PlayerInputManager::PowerArrow()
 {
-    if (T* part = held.Get())
-    {
-        return part;
-    }
-    T* found = dynamic_cast<T*>(FindUI(group, name));
-    held = Handle<T>(found);
-    return found;
+    return StageContext::Current().PowerArrow();
 }
 
-AngleArrowUI* PlayerInputManager::AngleArrow() const
+lTouchBallStrenth* PlayerInputManager::TouchCenter()
 {
-    return Part(m_AngleArrow, UIType::BallUIType, m_BallAngleUI);
+    return StageContext::Current().TouchCenter();
 }
 
-PowerArrowUI* PlayerInputManager::PowerArrow() const
+lAimReadoutUI* PlayerInputManager::Readout()
 {
-    return Part(m_PowerArrow, UIType::BallUIType, m_BallPowerUI);
+    return StageContext::Current().AimReadout();
 }
 
-TouchBallStrenth* PlayerInputManager::TouchCenter() const
+lBallCountUI* PlayerInputManager::BallCount()
 {
-    return Part(m_TouchCenterPart, UIType::BallUIType, m_TouchCenter);
-}
-
-AimReadoutUI* PlayerInputManager::Readout() const
-{
-    return Part(m_ReadoutPart, UIType::BallUIType, std::string(AimReadoutUI::kName));
-}
-
-BallCountUI* PlayerInputManager::BallCount() const
-{
-    return Part(m_BallCountPart, UIType::InGameWindowUIType, m_BallCount);
+    return StageContext::Current().BallCount();
 }
 
 ConnonManager* PlayerInputManager::FirstCannon() const
@@ -174,7 +152,7 @@ void PlayerInputManager::Update()
     // While a stage is played with no window over it, the arrows and Accept are the launcher's,
     // also between balls, so the keyboard focus does not wander onto the buttons meanwhile.
     if (!m_bGameQuit &&
-        (StageContext::UIRegistry() == nullptr || StageContext::UIRegistry()->OnPlayerIsEnalbeTouchInput()))
+        (StageContext::TouchGate() == nullptr || StageContext::TouchGate()->OnPlayerIsEnalbeTouchInput()))
     {
         UIFocus::ClaimKeys();
     }
@@ -209,7 +187,7 @@ void PlayerInputManager::OnInitVariable()
     m_InputType = InputType::AngleInput;
     m_bEnableStartRoutine = true;
     m_bEnableInput = true;
-    SetShown(FindUI(UIType::BallUIType, m_TouchCenter), false);
+    SetShown(TouchCenter(), false);
 }
 
 void PlayerInputManager::OnInitUI()
@@ -226,7 +204,7 @@ void PlayerInputManager::OnInitUI()
         {
             arrow->ArrowTransform()->SetActive(true);
         }
-        arrow->GetNode()->SetActive(true);
+        arrow->gameobject()->SetActive(true);
         arrow->OnChangeAngle(0.0f);
     }
     // The counter counts every ball the player still has, the one in the launcher too.
@@ -266,13 +244,13 @@ void PlayerInputManager::OnRenewAngle()
 
 void PlayerInputManager::OnRenewReadout()
 {
-    AimReadoutUI* readout = Readout();
+    lAimReadoutUI* readout = Readout();
     if (readout == nullptr)
     {
         return;
     }
     const bool aiming = m_bEnableInput && !m_bGameQuit;
-    readout->GetNode()->SetActive(aiming);
+    readout->gameobject()->SetActive(aiming);
     if (!aiming)
     {
         return;
@@ -303,7 +281,7 @@ Routine PlayerInputManager::BallInput()
 {
     while (true)
     {
-        if (StageContext::UIRegistry() == nullptr || StageContext::UIRegistry()->OnPlayerIsEnalbeTouchInput())
+        if (StageContext::TouchGate() == nullptr || StageContext::TouchGate()->OnPlayerIsEnalbeTouchInput())
         {
             OnTwoBallInput();
         }
@@ -511,16 +489,16 @@ void PlayerInputManager::OnBackToAngle()
     if (auto* bar = PowerArrow())
     {
         bar->SetfBarStrenght(0.0f);
-        bar->GetNode()->SetActive(false);
+        bar->gameobject()->SetActive(false);
     }
-    SetShown(FindUI(UIType::BallUIType, m_TouchCenter), false);
+    SetShown(TouchCenter(), false);
     if (auto* arrow = AngleArrow())
     {
         if (arrow->ArrowTransform() != nullptr)
         {
             arrow->ArrowTransform()->SetActive(true);
         }
-        arrow->GetNode()->SetActive(true);
+        arrow->gameobject()->SetActive(true);
     }
     m_fAngle = m_fDefalutAngle;
     OnRenewAngle();
@@ -529,7 +507,7 @@ void PlayerInputManager::OnBackToAngle()
 int PlayerInputManager::AimPhase() const
 {
     if (m_bGameQuit || !m_bEnableInput || !IsReadingInput() ||
-        (StageContext::UIRegistry() != nullptr && !StageContext::UIRegistry()->OnPlayerIsEnalbeTouchInput()))
+        (StageContext::TouchGate() != nullptr && !StageContext::TouchGate()->OnPlayerIsEnalbeTouchInput()))
     {
         return -1; // not now, or a window is over the stage
     }
@@ -579,7 +557,7 @@ void PlayerInputManager::OnFisrtMouseClickPos()
     }
     if (auto* touch = TouchCenter())
     {
-        touch->GetNode()->SetActive(true);
+        touch->gameobject()->SetActive(true);
         touch->SetWorldPosition(p);
         if (touch->CirclePower() != nullptr)
         {
@@ -630,7 +608,7 @@ void PlayerInputManager::OnEndAngleInput()
     }
     if (auto* power = PowerArrow())
     {
-        power->GetNode()->SetActive(true);
+        power->gameobject()->SetActive(true);
         if (arrow != nullptr)
         {
             power->SetWorldPosition(arrow->TipWorldPosition());
@@ -650,7 +628,7 @@ void PlayerInputManager::OnPushBall()
         if (auto* bar = PowerArrow())
         {
             power = bar->OnEndPowerStrength();
-            angle = bar->GetNode()->EulerAngles().z;
+            angle = bar->gameobject()->EulerAngles().z;
         }
         if (ball->lBallMove() != nullptr)
         {
@@ -665,15 +643,15 @@ void PlayerInputManager::OnPushBall()
     {
         ShowBallCount(static_cast<int>(list->size()) - 1);
     }
-    SetShown(FindUI(UIType::BallUIType, m_BallAngleUI), false);
-    SetShown(FindUI(UIType::BallUIType, m_BallPowerUI), false);
+    SetShown(AngleArrow(), false);
+    SetShown(PowerArrow(), false);
     if (ConnonManager* cannon = FirstCannon(); cannon != nullptr && cannon->ObjectSound() != nullptr)
     {
         cannon->ObjectSound()->Play();
     }
     m_bEnableStartRoutine = false;
     m_bEnableInput = false;
-    SetShown(FindUI(UIType::BallUIType, m_TouchCenter), false);
+    SetShown(TouchCenter(), false);
     OnRenewReadout();
     StopAllRoutines();
 }
@@ -735,14 +713,14 @@ void PlayerInputManager::OnEnableControlNextBall()
         return;
     }
     ShowBallCount(static_cast<int>(balls->BallList()->size()));
-    SetShown(FindUI(UIType::BallUIType, m_BallPowerUI), false);
+    SetShown(PowerArrow(), false);
     if (auto* arrow = AngleArrow())
     {
         if (arrow->ArrowTransform() != nullptr)
         {
             arrow->ArrowTransform()->SetActive(true);
         }
-        arrow->GetNode()->SetActive(true);
+        arrow->gameobject()->SetActive(true);
     }
     OnRenewAngle(); // the last launch's angle stays
     Invoke("OnRenewInput", kRenewDelaySeconds);
@@ -800,9 +778,9 @@ void PlayerInputManager::OnGameQuit()
     {
         StageContext::Camera()->OnStopCamera();
     }
-    SetShown(FindUI(UIType::InGameWindowUIType, m_BallCount), false);
-    SetShown(FindUI(UIType::BallUIType, m_BallAngleUI), false);
-    SetShown(FindUI(UIType::BallUIType, m_BallPowerUI), false);
+    SetShown(BallCount(), false);
+    SetShown(AngleArrow(), false);
+    SetShown(PowerArrow(), false);
     OnRenewReadout();
     StopRoutine(kInputRoutine);
 }

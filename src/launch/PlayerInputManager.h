@@ -22,18 +22,15 @@
 #include "data/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
-#include "engine/Object.h"
 #include "world/lPlayerInputManager.h"
 
 #include <string>
 
-class lPlayerManager;
-class UIManager;
-class AngleArrowUI;
-class PowerArrowUI;
-class TouchBallStrenth;
-class BallCountUI;
-class AimReadoutUI;
+class lAimReadoutUI;
+class lAngleArrowUI;
+class lBallCountUI;
+class lPowerArrowUI;
+class lTouchBallStrenth;
 class ConnonManager;
 class BallManager;
 class InputCameraManager;
@@ -79,7 +76,6 @@ class PlayerInputManager : public Behaviour, public lPlayerInputManager
     static float AngleFromDrag(float pressY, float pointerY, float dragLength, float confirmedAngle);
     static float PowerFromDrag(Vector2 press, Vector2 pointer, float powerDistance);
 
-    lPlayerManager* m_lPlayerManager = nullptr;
     const float m_fMinAngle = 0.0f;
     const float m_fMaxAngle = 90.0f;
     InputType m_InputType = InputType::AngleInput;
@@ -140,21 +136,13 @@ class PlayerInputManager : public Behaviour, public lPlayerInputManager
     void OnRenewReadout();
     void OnBackToAngle();
 
-    UIManager* FindUI(UIType group, const std::string& name) const;
-    // The input's own UI parts, found by name the first time and then held.
-    template <class T> T* Part(Handle<T>& held, UIType group, const std::string& name) const;
-    AngleArrowUI* AngleArrow() const;
-    PowerArrowUI* PowerArrow() const;
-    TouchBallStrenth* TouchCenter() const;
-    BallCountUI* BallCount() const;
-    AimReadoutUI* Readout() const;
+    // The input's UI parts, from the stage context (found there once, by the names above).
+    static lAngleArrowUI* AngleArrow();
+    static lPowerArrowUI* PowerArrow();
+    static lTouchBallStrenth* TouchCenter();
+    static lBallCountUI* BallCount();
+    static lAimReadoutUI* Readout();
     ConnonManager* FirstCannon() const;
     BallManager* FirstBall() const;
     Vector2 PointerWorld() const;
-
-    mutable Handle<AngleArrowUI> m_AngleArrow;
-    mutable Handle<PowerArrowUI> m_PowerArrow;
-    mutable Handle<TouchBallStrenth> m_TouchCenterPart;
-    mutable Handle<BallCountUI> m_BallCountPart;
-    mutable Handle<AimReadoutUI> m_ReadoutPart;
 };

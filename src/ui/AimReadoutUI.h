@@ -2,19 +2,22 @@
 // The quiet read-out beside the launcher while the player aims: the angle, and the power once it
 // is being set ("45.0°", "45.0° · 62 %"). The protractor item's large read-out is its own.
 
+#include "launch/lLaunchUI.h"
 #include "ui/BallUIManager.h"
 
 #include <string>
 
 class UIText;
 
-class AimReadoutUI : public BallUIManager
+class AimReadoutUI : public BallUIManager, public lAimReadoutUI
 {
     TS_BEHAVIOUR(AimReadoutUI)
   public:
     static constexpr std::string_view kName = "AimReadout";
     // Power below 0 leaves it out (the angle phase).
-    void OnRenewReadout(float fAngle, float fPower);
+    void OnRenewReadout(float fAngle, float fPower) override;
+    void SetWorldPosition(Vector2 world) override { BallUIManager::SetWorldPosition(world); }
+    Node* gameobject() const override { return GetNode(); }
     // "45.0°" and "45.0° · 62 %": the angle to the half degree the fine keys step by, the power
     // in whole percent as the bar shows it.
     static std::string ReadoutText(float fAngle, float fPower);

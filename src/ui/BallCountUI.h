@@ -3,19 +3,21 @@
 // the ball the player chose.
 
 #include "data/GameEnums.h"
+#include "launch/lLaunchUI.h"
 #include "ui/UIManager.h"
 
 #include <string>
 
 class UIImage;
 
-class BallCountUI : public UIManager
+class BallCountUI : public UIManager, public lBallCountUI
 {
     TS_BEHAVIOUR(BallCountUI)
   public:
     static constexpr std::string_view SpritePath = "BallCount/";
 
-    void OnRenewBallCount(int iCount);
+    void OnRenewBallCount(int iCount) override;
+    Node* gameobject() const override { return GetNode(); }
 
     // A part of this counter's own tree.
     UIImage* m_BallNumberImg = nullptr;

@@ -29,6 +29,6 @@ void BallUIManager::FollowWorldPosition()
     UIRect* rect = m_RectTransform != nullptr ? m_RectTransform : GetNode()->GetComponent<UIRect>();
     if (rect != nullptr)
     {
-        CanvasPlacement::MovePivotToWorld(*rect, m_vWorldPosition);
+        CanvasPlacement::MovePivotToWorld(*rect, m_vWorldPosition, m_Placed);
     }
 }

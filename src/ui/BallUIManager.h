@@ -3,6 +3,7 @@
 // their pivot on that point every LateUpdate (after the camera has moved for the frame).
 
 #include "engine/Math.h"
+#include "ui/CanvasPlacement.h"
 #include "ui/UIManager.h"
 
 class UIImage;
@@ -28,4 +29,5 @@ class BallUIManager : public UIManager
 
     Vector2 m_vWorldPosition;
     bool m_bFollowWorld = false;
+    PivotMemo m_Placed; // the element stands still while the camera and the layout do
 };

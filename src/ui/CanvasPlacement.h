@@ -7,7 +7,32 @@
 
 #include <optional>
 
+class Camera;
+class Canvas;
+class Node;
 class UIRect;
+
+// What an element's last placement on its world point was made from: the camera's answer, the
+// canvas, and the layout of every node from the element up to its canvas. When the last placement
+// moved nothing and all of it is still the same, the next one would move nothing either.
+struct PivotMemo
+{
+    struct Link
+    {
+        const Node* node = nullptr;
+        const UIRect* rect = nullptr;
+        Vector2 anchorMin, anchorMax, pivot, size;
+        Vector3 position, scale;
+    };
+    static constexpr int kDepth = 8;
+    Link chain[kDepth];
+    int depth = 0; // the element's node first, its canvas's node last
+    const Camera* camera = nullptr;
+    const Canvas* canvas = nullptr;
+    Vector2 at; // the world point on the canvas
+    Vector2 canvasSize;
+    bool settled = false;
+};
 
 class CanvasPlacement
 {
@@ -21,4 +46,7 @@ class CanvasPlacement
     static std::optional<Vector2> CanvasToWorld(const UIRect& rect, Vector2 canvasPoint);
     // Puts the rectangle's pivot on the world point; false when there is no camera or canvas.
     static bool MovePivotToWorld(UIRect& rect, Vector2 world);
+    // The same each frame for an element that follows its world point: nothing is worked out again
+    // while the memo shows that it would not move.
+    static bool MovePivotToWorld(UIRect& rect, Vector2 world, PivotMemo& memo);
 };

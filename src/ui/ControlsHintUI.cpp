@@ -53,8 +53,10 @@ void ControlsHintUI::LateUpdate()
     }
     else if (m_bWhileAiming)
     {
-        lPlayerInputManager* input =
-            StageContext::Player() != nullptr ? StageContext::Player()->lPlayerInputManager() : nullptr;
+        // Shown to key and pad players only: for the pointer the phase is not asked for.
+        lPlayerInputManager* input = StageContext::Player() != nullptr && device != InputDevice::Pointer
+                                         ? StageContext::Player()->lPlayerInputManager()
+                                         : nullptr;
         phase = input != nullptr ? input->AimPhase() : -1;
         show = phase >= 0 && device != InputDevice::Pointer;
     }

@@ -28,6 +28,6 @@ void TouchBallStrenth::FollowWorldPosition()
     UIRect* rect = m_RectTransform != nullptr ? m_RectTransform : GetNode()->GetComponent<UIRect>();
     if (rect != nullptr)
     {
-        CanvasPlacement::MovePivotToWorld(*rect, m_vWorldPosition);
+        CanvasPlacement::MovePivotToWorld(*rect, m_vWorldPosition, m_Placed);
     }
 }

@@ -3,16 +3,19 @@
 // scales its circle with the drag strength. Like the launcher's elements it stays on its world point.
 
 #include "engine/Math.h"
+#include "launch/lLaunchUI.h"
+#include "ui/CanvasPlacement.h"
 #include "ui/UIManager.h"
 
 class Node;
 
-class TouchBallStrenth : public UIManager
+class TouchBallStrenth : public UIManager, public lTouchBallStrenth
 {
     TS_BEHAVIOUR(TouchBallStrenth)
   public:
-    Node* CirclePower() const { return m_CirclePower; }
-    void SetWorldPosition(Vector2 world);
+    Node* CirclePower() const override { return m_CirclePower; }
+    void SetWorldPosition(Vector2 world) override;
+    Node* gameobject() const override { return GetNode(); }
     Vector2 WorldPosition() const { return m_vWorldPosition; }
 
     // A child of this node.
@@ -28,4 +31,5 @@ class TouchBallStrenth : public UIManager
 
     Vector2 m_vWorldPosition;
     bool m_bFollowWorld = false;
+    PivotMemo m_Placed;
 };

@@ -7,6 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/StaticInstance.h"
+#include "launch/lLaunchUI.h"
 
 #include <map>
 #include <string>
@@ -18,7 +19,7 @@ class Node;
 class UIButton;
 class UIManager;
 
-class UIFindManager : public Behaviour
+class UIFindManager : public Behaviour, public lTouchInputGate
 {
     TS_BEHAVIOUR(UIFindManager)
   public:
@@ -39,7 +40,7 @@ class UIFindManager : public Behaviour
     // On the sound switches' change: the pause and option windows repaint their icons.
     void OnChangeAudioSprite();
     // False while any touch-blocking window is shown.
-    bool OnPlayerIsEnalbeTouchInput() const;
+    bool OnPlayerIsEnalbeTouchInput() const override;
     // The last shown touch-blocking window, where the keyboard focus stays; null for none.
     static Node* FocusScope();
 

@@ -5,6 +5,7 @@
 
 #include "data/GameEnums.h"
 #include "engine/Routine.h"
+#include "launch/lLaunchUI.h"
 #include "ui/UIManager.h"
 
 #include <string>
@@ -15,7 +16,7 @@ class UIButton;
 class UIRect;
 class UIText;
 
-class UseItemWindow : public UIManager
+class UseItemWindow : public UIManager, public lUseItemWindow
 {
     TS_BEHAVIOUR(UseItemWindow)
   public:
@@ -28,7 +29,7 @@ class UseItemWindow : public UIManager
     void OnItemInventoryAtive();
     void OnCloseInventory();
     void OnTextRenew(BuffItemType BuffType, int iCount);
-    void OnItemButtonInfintyCount(BuffItemType BuffType);
+    void OnItemButtonInfintyCount(BuffItemType BuffType) override;
     bool OnCannonHasBuff(BuffItemType BuffType) const;
 
     bool InventoryOpen() const { return m_bInventoryAtive; }

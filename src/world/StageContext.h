@@ -22,14 +22,22 @@ namespace AdManager
 {
 class AdManagerClass;
 }
+class AimReadoutUI;
 class AngleArrowUI;
 class BallCountUI;
 class CameraManager;
 class GameProcess;
 class GPGSManager;
 class ItemObjectPool;
+class lAimReadoutUI;
+class lAngleArrowUI;
+class lBallCountUI;
 class lGameProcessData;
 class lPlayerManager;
+class lPowerArrowUI;
+class lTouchBallStrenth;
+class lTouchInputGate;
+class lUseItemWindow;
 class MapThemaManager;
 class Node;
 class ObjectCollsionManager;
@@ -48,6 +56,7 @@ class TouchBallStrenth;
 class UIAtiveManager;
 class UIFindManager;
 class UIManager;
+class UseItemWindow;
 
 class StageContext
 {
@@ -87,12 +96,17 @@ class StageContext
 
     // A UI part by group and name through the registry; null when there is none.
     static UIManager* UI(UIType group, std::string_view name);
+    // The UI registry as the launch input asks it whether a touch is its own.
+    static lTouchInputGate* TouchGate();
 
-    // The launch input's UI parts, found once by the names authored on the input.
-    AngleArrowUI* AngleArrow() const;
-    PowerArrowUI* PowerArrow() const;
-    TouchBallStrenth* TouchCenter() const;
-    BallCountUI* BallCount() const;
+    // The launch layer's UI parts, found once (the input's by the names authored on it), as the
+    // launch layer sees them.
+    lAngleArrowUI* AngleArrow() const;
+    lPowerArrowUI* PowerArrow() const;
+    lTouchBallStrenth* TouchCenter() const;
+    lBallCountUI* BallCount() const;
+    lAimReadoutUI* AimReadout() const;
+    lUseItemWindow* ItemWindow() const;
 
     // The pause window and the menu screens a stage returns to (the theme map "ThemaButton", the
     // stage screen "StagePanel" and its pages "StageMask"), found once by their names.
@@ -112,6 +126,8 @@ class StageContext
     Handle<PowerArrowUI> m_PowerArrow;
     Handle<TouchBallStrenth> m_TouchCenter;
     Handle<BallCountUI> m_BallCount;
+    Handle<AimReadoutUI> m_AimReadout;
+    Handle<UseItemWindow> m_ItemWindow;
     Handle<PauseWindowUI> m_PauseWindow;
     Handle<MapThemaManager> m_ThemaMap;
     Handle<UIManager> m_StagePanel;

@@ -105,6 +105,8 @@ TEST_F(StageContextTest, TheRealMainSceneFillsEveryPart)
     EXPECT_NE(context.PowerArrow(), nullptr);
     EXPECT_NE(context.TouchCenter(), nullptr);
     EXPECT_NE(context.BallCount(), nullptr);
+    EXPECT_NE(context.AimReadout(), nullptr);
+    EXPECT_NE(context.ItemWindow(), nullptr);
     EXPECT_NE(context.PauseWindow(), nullptr);
     EXPECT_NE(context.ThemaMap(), nullptr);
     EXPECT_NE(context.StagePanel(), nullptr);

@@ -17,6 +17,7 @@
 #include "ui/PowerArrowUI.h"
 #include "ui/TouchBallStrenth.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -271,6 +272,70 @@ TEST_F(LauncherPlacementTest, ElementsStayOnTheirWorldPointAsTheCameraMoves)
 
     arrowNode->SetActive(false);
     EXPECT_FALSE(arrow->ArrowTransform()->ActiveSelf());
+}
+
+// An element that has come to rest is not placed again until something it depends on changes: each
+// change below brings it back onto its world point.
+TEST_F(LauncherPlacementTest, AnElementAtRestFollowsEveryChangeOfWhatPlacesIt)
+{
+    arrowNode->SetActive(true);
+    arrow->SetWorldPosition({-2, -1});
+    touch->GetNode()->SetActive(true);
+    touch->SetWorldPosition({1.5f, 0.25f});
+    Node* launcher = arrowNode->Parent();
+    Vector2 cameraAt{3, 1};
+    struct Change
+    {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"camera",
+         [&] {
+             camera->GetNode()->SetPosition({4, 2, -10}), cameraAt = {4, 2};
+         }},
+        {"parent moved",
+         [&] {
+             launcher->SetLocalPosition({120, -40, 0});
+         }},
+        {"parent resized",
+         [&] {
+             launcher->GetComponent<UIRect>()->m_vAnchorMin = {0.25f, 0};
+         }},
+        {"own pivot",
+         [&]
+         {
+             arrowNode->GetComponent<UIRect>()->m_vPivot = {0, 0};
+             touch->GetNode()->GetComponent<UIRect>()->m_vPivot = {0, 0};
+         }},
+        {"own size",
+         [&] {
+             arrowNode->GetComponent<UIRect>()->m_vSize = {90, 30};
+         }},
+        {"moved by hand",
+         [&]
+         {
+             arrowNode->SetLocalPosition({0, 0, 0});
+             touch->GetNode()->SetLocalPosition({0, 0, 0});
+         }},
+        {"parent scaled",
+         [&] {
+             launcher->SetLocalScale({2, 2, 1});
+         }},
+    };
+    for (const Change& c : changes)
+    {
+        SCOPED_TRACE(c.what);
+        scene.StepFrames(3); // at rest
+        ExpectNear(CanvasPlacement::PivotOf(*arrowNode->GetComponent<UIRect>()),
+                   Expected({-2, -1}, cameraAt));
+        c.make();
+        scene.StepFrame();
+        ExpectNear(CanvasPlacement::PivotOf(*arrowNode->GetComponent<UIRect>()),
+                   Expected({-2, -1}, cameraAt));
+        ExpectNear(CanvasPlacement::PivotOf(*touch->GetNode()->GetComponent<UIRect>()),
+                   Expected({1.5f, 0.25f}, cameraAt));
+    }
 }
 
 TEST_F(LauncherPlacementTest, TheTipTurnsWithTheArrowAndThePowerBarTurnsToo)
