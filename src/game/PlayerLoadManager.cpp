@@ -7,6 +7,7 @@
 #include "game/PlayerManager.h"
 #include "game/SuccessManager.h"
 #include "game/TutorialManager.h"
+#include "launch/lLaunchUI.h"
 #include "world/ObjectfindManager.h"
 #include "world/StageContext.h"
 #include "world/lPlayerBallManager.h"
@@ -153,6 +154,13 @@ void PlayerLoadManager::OnObjectInitComplete()
         StageContext::Process() != nullptr ? StageContext::Process()->Tutorial() : nullptr;
     if (tutorial != nullptr && tutorial->OnShowTutorial())
     {
+        // The counter stands beside the tutorial: it shows this stage's balls, not none.
+        ObjectfindManager* registry = StageContext::Registry();
+        if (lBallCountUI* counter = StageContext::Current().BallCount();
+            counter != nullptr && registry != nullptr && registry->OnGetBallObjects() != nullptr)
+        {
+            counter->OnRenewBallCount(static_cast<int>(registry->OnGetBallObjects()->size()));
+        }
         return;
     }
     StartGame();

@@ -13,6 +13,7 @@
 #include "game/PlayerManager.h"
 #include "game/TutorialManager.h"
 #include "launch/PlayerInputManager.h"
+#include "ui/BallCountUI.h"
 #include "ui/StageButtonManager.h"
 #include "ui/StagePanelManager.h"
 #include "ui/UIFindManager.h"
@@ -64,6 +65,11 @@ TEST_F(TutorialTest, TheFirstStageWaitsForItsTutorialAndShowsItOncePerDevice)
     PlayFromTheMenu(0);
     ASSERT_TRUE(Tutorial()->Showing());
     EXPECT_EQ(Tutorial()->m_TutorialImg->Sprite(), "Sprites/Tutorial/Input");
+    auto* counter = dynamic_cast<BallCountUI*>(
+        UIFindManager::instance->OnFindUIObject(UIType::InGameWindowUIType, "BallCount"));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->m_BallNumberImg->Sprite(), "BallCount/3")
+        << "the stage's balls show behind the tutorial";
     EXPECT_FALSE(Tutorial()->m_TutorialText->Text().empty());
     scene->StepFrames(120);
     EXPECT_FALSE(Launch()->IsReadingInput()); // play waits for the picture to go
