@@ -789,4 +789,9 @@ void PlayerInputManager::OnInputEnd()
 {
     m_bEnableInput = false;
     StopRoutine(kInputRoutine);
+    // The missile takes this ball's turn: nothing to aim until the next ball is ready.
+    SetShown(AngleArrow(), false);
+    SetShown(PowerArrow(), false);
+    SetShown(TouchCenter(), false);
+    OnRenewReadout();
 }

@@ -17,6 +17,7 @@
 #include "launch/lBallManager.h"
 #include "launch/lBallMoveManager.h"
 #include "launch/lBallStateManager.h"
+#include "launch/lLaunchUI.h"
 #include "obstacles/Beerbarrel.h"
 #include "ui/UIFindManager.h"
 #include "ui/UIManager.h"
@@ -24,6 +25,7 @@
 #include "world/ItemObjectPool.h"
 #include "world/ObjectLoadManager.h"
 #include "world/ObjectfindManager.h"
+#include "world/StageContext.h"
 #include "world/lPlayerInventoryManager.h"
 
 #include <algorithm>
@@ -283,6 +285,9 @@ TEST_F(MissilesTest, TheHomingMissileBreaksTheFirstWholeBarrelWhereverTheLaunche
     ASSERT_TRUE(Inventory().OnSpendItem(B::HomingMissile));
     EXPECT_FALSE(InputManager().InputEnabled()) << "no aiming while the missile has the turn";
     EXPECT_FALSE(BuffItemObject::FirstBall()->gameobject()->ActiveSelf()) << "the ball hides";
+    const StageContext& parts = StageContext::Current();
+    EXPECT_FALSE(parts.AngleArrow()->gameobject()->ActiveSelf()) << "nothing to aim meanwhile";
+    EXPECT_FALSE(parts.AimReadout()->gameobject()->ActiveSelf());
     EXPECT_FALSE(Inventory().OnSpendItem(B::Protractor)) << "no other item meanwhile";
 
     float highest = -100.0f;
@@ -304,6 +309,8 @@ TEST_F(MissilesTest, TheHomingMissileBreaksTheFirstWholeBarrelWhereverTheLaunche
     EXPECT_FALSE(Missile().GetNode()->ActiveSelf());
     EXPECT_EQ(BallsLeft(), balls - 1) << "the hidden ball is used up";
     EXPECT_TRUE(InputManager().InputEnabled()) << "the next ball is ready";
+    EXPECT_TRUE(parts.AngleArrow()->gameobject()->ActiveSelf());
+    EXPECT_TRUE(parts.AimReadout()->gameobject()->ActiveSelf());
     EXPECT_TRUE(Inventory().OnSpendItem(B::Protractor));
 }
 
