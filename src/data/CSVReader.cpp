@@ -219,7 +219,7 @@ std::vector<CSVReader::Row> CSVReader::Read(std::string_view file, const std::fi
 }
 
 std::optional<std::vector<CSVReader::Row>> CSVReader::ReadIfPresent(std::string_view file,
-                                                                   const std::filesystem::path& contentRoot)
+                                                                    const std::filesystem::path& contentRoot)
 {
     const std::filesystem::path path = contentRoot / (std::string(file) + ".csv");
     auto text = Storage::ReadFile(path);

@@ -132,8 +132,8 @@ TEST_F(TutorialTest, ThePicturesShowTheSelectedLauncher)
         const char* name;
         bool launcher;
     };
-    const Picture pictures[] = {{0, "Input", true},       {4, "Wallbounce", true},  {8, "BrokeStone", false},
-                                {16, "Spring", true},     {24, "PuzzleBall", true}, {2, "Item", true}};
+    const Picture pictures[] = {{0, "Input", true},   {4, "Wallbounce", true},  {8, "BrokeStone", false},
+                                {16, "Spring", true}, {24, "PuzzleBall", true}, {2, "Item", true}};
     lPlayerInventoryManager* inventory = PlayerManager::instacne->lPlayerInventoryManager();
     TutorialManager* tutorial = Tutorial();
     for (int k = 0; k <= static_cast<int>(LauncherType::KingLauncher); ++k)

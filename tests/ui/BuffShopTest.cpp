@@ -272,7 +272,9 @@ TEST(BuffCatalogueTest, AMissingCatalogueLogsOneLineAndABadRowItsOwn)
     };
     const Case cases[] = {
         {"missing", nullptr, {}},
-        {"row 2 free, row 4 cut short", "Name,Price,Script,Timer\nA,5,s,t\nB,0,s,t\nC,5,s,t\nD\n", {"row 2", "row 4"}},
+        {"row 2 free, row 4 cut short",
+         "Name,Price,Script,Timer\nA,5,s,t\nB,0,s,t\nC,5,s,t\nD\n",
+         {"row 2", "row 4"}},
         {"good", "Name,Price,Script,Timer\nA,5,s,t\nB,5,s,t\nC,5,s,t\nD,5,s,t\n", {}},
     };
     Debug::SetEcho(false);
@@ -285,7 +287,8 @@ TEST(BuffCatalogueTest, AMissingCatalogueLogsOneLineAndABadRowItsOwn)
             std::filesystem::create_directories(content.Path() / "Data/Item/Buff");
             for (const char* lang : {"Eng", "Kor", "Tha", "Ven"})
             {
-                std::ofstream(content.Path() / "Data/Item/Buff" / (std::string("Buff") + lang + "Item.csv")) << c.text;
+                std::ofstream(content.Path() / "Data/Item/Buff" / (std::string("Buff") + lang + "Item.csv"))
+                    << c.text;
             }
         }
         Resources::SetRoot(content.Path());

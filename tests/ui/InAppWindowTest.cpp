@@ -3,11 +3,11 @@
 // the removal of advertisements comes back on a new progress file.
 
 #include "data/PlayerSaveData.h"
+#include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/Camera.h"
 #include "engine/Storage.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventSystem.h"
@@ -167,7 +167,8 @@ TEST_F(InAppWindowTest, TheNoAdsTileFollowsACloudLoad)
         bool tile;
         const char* what;
     };
-    for (const Case& c : {Case{&without, true, "an older copy"}, Case{&with, false, "a copy with the removal"}})
+    for (const Case& c :
+         {Case{&without, true, "an older copy"}, Case{&with, false, "a copy with the removal"}})
     {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(progress->OnLoadPlayerData(*c.copy));
