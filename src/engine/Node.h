@@ -29,8 +29,14 @@ class Node : public Object
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
     const std::string& Tag() const { return m_tag; }
-    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    void SetTag(std::string tag)
+    {
+        m_tag = std::move(tag);
+        ++s_tagSerial;
+    }
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
+    // Moves on with every SetTag anywhere: whoever keeps an answer that depends on tags checks it.
+    static unsigned TagSerial() { return s_tagSerial; }
 
     Scene* GetScene() const { return m_scene; }
 
@@ -220,6 +226,8 @@ class Node : public Object
     void AttachBehaviour(std::unique_ptr<Behaviour> b);
     void RefreshActive(bool parentActive);
     void MarkDestroyedTree();
+
+    static inline unsigned s_tagSerial = 0;
 
     Scene* m_scene;
     std::string m_name;

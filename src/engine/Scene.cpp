@@ -389,7 +389,7 @@ void Scene::AddToUpdateList(Behaviour& b)
     }
 }
 
-void Scene::RunHook(int hook, void (Behaviour::*call)())
+void Scene::RunHookWalk(int hook, void (Behaviour::*call)())
 {
     std::vector<HookEntry>& list = m_hookLists[hook];
     if (m_hookListVersion[hook] != m_updateListVersion)
@@ -597,13 +597,9 @@ size_t Scene::RoutineCount() const
                                              [](const RoutineEntry& e) { return !e.stopped; }));
 }
 
-void Scene::ResumeWaiting(WaitKind kind)
+void Scene::ResumeWaitingWalk(WaitKind kind)
 {
     const unsigned serial = ++m_phaseSerial;
-    if (m_waiting[static_cast<int>(kind)] == 0)
-    {
-        return;
-    }
     const size_t n = m_routines.size();
     for (size_t i = 0; i < n; ++i)
     {
@@ -691,7 +687,7 @@ bool Scene::IsInvoking(const Behaviour& owner, std::string_view operation) const
     return false;
 }
 
-void Scene::RunDueInvokes()
+void Scene::RunDueInvokesWalk()
 {
     const size_t n = m_invokes.size();
     for (size_t i = 0; i < n; ++i)
