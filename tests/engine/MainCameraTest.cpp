@@ -1,13 +1,12 @@
 // The main camera: Camera::Main keeps its answer, so every change that can move it is checked here.
 
 #include "engine/Camera.h"
-
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
 #include <gtest/gtest.h>
 
-TEST(CameraTest, MainFollowsEveryChangeOfCamerasAndTags)
+TEST(MainCamera, FollowsEveryChangeOfCamerasAndTags)
 {
     Scene scene;
     EXPECT_EQ(Camera::Main(), nullptr);
