@@ -106,6 +106,7 @@ Node* Scene::CreateNode(std::string name, Node* parent)
 {
     auto node = std::unique_ptr<Node>(new Node(this, std::move(name)));
     Node* raw = node.get();
+    Node::MarkUITreeChanged();
     raw->m_parent = parent;
     raw->m_activeInHierarchy = parent != nullptr ? parent->m_activeInHierarchy : true;
     if (parent != nullptr)
@@ -129,6 +130,7 @@ std::unique_ptr<Node> Scene::CreateDetached(std::string name)
 void Scene::Attach(std::unique_ptr<Node> node, Node* parent)
 {
     Node* raw = node.get();
+    Node::MarkUITreeChanged();
     raw->m_parent = parent;
     raw->MarkTransformDirty();
     raw->m_attachedRoot = true;
@@ -145,6 +147,7 @@ void Scene::Attach(std::unique_ptr<Node> node, Node* parent)
 
 std::unique_ptr<Node> Scene::Detach(Node& node)
 {
+    Node::MarkUITreeChanged();
     auto& list = node.m_parent != nullptr ? node.m_parent->m_children : m_roots;
     for (auto it = list.begin(); it != list.end(); ++it)
     {
@@ -225,6 +228,7 @@ void Scene::Destroy(Behaviour* behaviour)
         return;
     }
     behaviour->MarkDestroyed();
+    Node::MarkUITreeChanged();
     m_destroyBehaviours.push_back(behaviour);
 }
 
