@@ -51,8 +51,10 @@ void AimReadoutUI::OnRenewReadout(float fAngle, float fPower)
         return;
     }
     // The text is made from the rounded numbers alone: while they are what the shown text was made
-    // from, writing it again would change nothing.
+    // from, writing it again would change nothing. The angle is compared bit for bit on purpose: it
+    // is a rounded value, equal only when it prints the same.
     const Shown shown = ShownOf(fAngle, fPower);
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     if (m_bShown && std::memcmp(&shown.angle, &m_Shown.angle, sizeof shown.angle) == 0 &&
         shown.power == m_Shown.power && shown.percent == m_Shown.percent && m_Text->Text() == m_strShown)
     {
