@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include "engine/Debug.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
 
 #include <cassert>
@@ -206,6 +207,10 @@ void Node::MarkTransformDirty()
     }
     m_worldDirty = true;
     ++m_transformVersion;
+    if (Behaviour* body = m_slots[static_cast<int>(EngineSlot::Rigidbody2D)]; body != nullptr)
+    {
+        static_cast<Rigidbody2D*>(body)->NodeMoved();
+    }
     for (const auto& c : m_children)
     {
         c->MarkTransformDirty();

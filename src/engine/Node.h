@@ -184,6 +184,7 @@ class Node : public Object
   private:
     friend class Scene;
     friend class Behaviour;
+    friend class PhysicsWorld;
 
     void ForgetSlot(const Behaviour* b);
 
