@@ -347,6 +347,8 @@ void Rigidbody2D::PullPose()
     const Vector3 r = node->EulerAngles();
     // The node follows the body: that is no move by code to be pushed back.
     m_inPull = true;
+    const b2Rot& q = m_body->GetTransform().q;
+    node->HintTurn(radians, q.c, q.s);
     node->SetPosition({bp.x, bp.y, p.z});
     node->SetEulerAngles({r.x, r.y, radians * Mathf::Rad2Deg});
     m_inPull = false;
