@@ -14,11 +14,17 @@ spots gave no fair line; `BALLS` is the ball count from the kept script. A stage
 it has a ball count. Run from the repository root; for a new or changed stage, write it with a ball
 count of 5, keep the script `tumbleshot --headless --stage T-S --solve` prints in
 content/Data/Stage<T>Scripts/, set its ball count to the script's shots plus two and check it again
-(a different ball count can change how a run plays out, so a script is checked at its own)."""
+(a different ball count can change how a run plays out, so a script is checked at its own). The
+stages in KEPT have a line set by hand (the solver plays one seed and knows no waits): this script
+writes their kept scripts itself, so solving again cannot drop it. `--check` writes everything into a
+scratch folder and lists the files that differ from content/."""
 
+import filecmp
 import json
 import os
 import random
+import sys
+import tempfile
 
 LAUNCHER, FLOOR, GOAL, OBJECT, PUZZLE = 4, 2, 3, 0, 5
 GROUND = -6.2  # top of the ground floors
@@ -332,8 +338,31 @@ def layout(theme, number, variant):
     return tall, out
 
 
+# Kept scripts set by hand, written with the stage texts: lines that clear whatever the creatures'
+# random draws (scripts/audit-seeds.py checks them under other seeds).
+KEPT = {1: {
+    32: """# stage 1-32: cleared, 3 stars
+# The climbing spider under the moving floor bobs at a random pace; a lob at 42 degrees met it on
+# some paces. This steeper one goes over the flower and bounces off the floor's top onto the shelf's
+# barrel, clear of the spider, on every pace.
+shoot 0 0.65
+shoot 64 0.98
+""",
+}, 2: {
+    21: """# stage 2-21: cleared, 3 stars
+# Fired at once, the first shot clears only on some of the bat's random easings; two seconds in,
+# it clears on every draw and survives a one-degree slip.
+wait 120
+shoot 0 0.65
+shoot 42 1.00
+""",
+}}
+
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+
+
 def write_theme(theme, stages, only=None, content=None):
-    content = content or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+    content = content or CONTENT
     root = os.path.join(content, "Data", "Stage%d" % theme)
     os.makedirs(root, exist_ok=True)
     first = min(stages)
@@ -356,9 +385,34 @@ def write_theme(theme, stages, only=None, content=None):
         with open(path, "w") as out:
             json.dump(stage, out, indent=2)
             out.write("\n")
+    scripts = os.path.join(content, "Data", "Stage%dScripts" % theme)
+    os.makedirs(scripts, exist_ok=True)
+    for number, text in sorted(KEPT.get(theme, {}).items()):
+        if only is None or number in only:
+            with open(os.path.join(scripts, "StageData%d-%d.txt" % (theme, number)), "w") as out:
+                out.write(text)
+
+
+def check():
+    """Writes everything into a scratch folder and lists what differs from the files in content/."""
+    with tempfile.TemporaryDirectory() as scratch:
+        write_theme(1, STAGES1, content=scratch)
+        write_theme(2, STAGES2, content=scratch)
+        differ = []
+        for folder, _, names in os.walk(scratch):
+            for name in names:
+                made = os.path.join(folder, name)
+                kept = os.path.join(CONTENT, os.path.relpath(made, scratch))
+                if not os.path.exists(kept) or not filecmp.cmp(made, kept, shallow=False):
+                    differ.append(os.path.relpath(kept, CONTENT))
+    for name in sorted(differ):
+        print("differs: content/" + name)
+    return 1 if differ else 0
 
 
 def main():
+    if sys.argv[1:] == ["--check"]:
+        sys.exit(check())
     write_theme(1, STAGES1)
     write_theme(2, STAGES2)
 

@@ -3,10 +3,15 @@
 by hand; themes 1 and 2 come from scripts/make-park-tomb-stages.py). Each layout: (ball count, tall view?, [(template, kind, x, y, rotation, rides a moving floor, moving points)]).
 Run it, then `tumbleshot --headless --stage T-S --solve` to check each stage can be won with three
 stars by shots that a one-degree or 0.02-power slip does not break, and keep the printed script in
-content/Data/Stage<T>Scripts/."""
+content/Data/Stage<T>Scripts/. The stages in KEPT have a line set by hand (the solver plays one seed
+and knows no waits): this script writes their kept scripts itself, so solving again cannot drop it.
+`--check` writes everything into a scratch folder and lists the files that differ from content/."""
 
+import filecmp
 import json
 import os
+import sys
+import tempfile
 
 LAUNCHER, FLOOR, GOAL, OBJECT, PUZZLE = 4, 2, 3, 0, 5
 
@@ -149,12 +154,61 @@ STAGES_LATE = {
 # Themes 1 and 2 come from scripts/make-park-tomb-stages.py.
 THEMES = {0: {**STAGES, **STAGES_LATE}}
 
+# Kept scripts set by hand, written with the stage texts. A turning door draws a first swing 0 or 1 s
+# in, so a ball fired at once meets it shut on some draws: these lines wait out about one swing, and
+# scripts/audit-seeds.py checks them under other seeds.
+KEPT = {0: {
+    11: """# stage 0-11: cleared, 3 stars
+# The turning door starts its swing 0 or 1 s in by the random draw; after a second and a half it is
+# open for the first ball whichever start it drew, as a person who waits one swing sees.
+wait 90
+shoot 0 1.00
+shoot 48 1.00
+""",
+    32: """# stage 0-32: cleared, 3 stars
+# The turning door starts its swing 0 or 1 s in by the random draw; a ball fired a second and a half
+# in meets it open whichever start it drew. The steep lob after it lands on the lift's barrel on every
+# draw, and both shots keep their one-degree and 0.02-power slips.
+wait 90
+shoot 0 1.00
+shoot 66 0.90
+""",
+    44: """# stage 0-44: cleared, 3 stars
+# The turning door starts its swing 0 or 1 s in by the random draw; after about a second and a third
+# it is open for the first ball whichever start it drew.
+wait 78
+shoot 0 0.70
+shoot 54 0.95
+shoot 54 1.00
+""",
+}}
+
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+
 def main():
+    if sys.argv[1:] == ["--check"]:
+        sys.exit(check())
     for theme, stages in THEMES.items():
         write_theme(theme, stages)
 
-def write_theme(theme, stages):
-    root = os.path.join(os.path.dirname(__file__), "..", "content", "Data", "Stage%d" % theme)
+def check():
+    """Writes everything into a scratch folder and lists what differs from the files in content/."""
+    with tempfile.TemporaryDirectory() as scratch:
+        for theme, stages in THEMES.items():
+            write_theme(theme, stages, scratch)
+        differ = []
+        for folder, _, names in os.walk(scratch):
+            for name in names:
+                made = os.path.join(folder, name)
+                kept = os.path.join(CONTENT, os.path.relpath(made, scratch))
+                if not os.path.exists(kept) or not filecmp.cmp(made, kept, shallow=False):
+                    differ.append(os.path.relpath(kept, CONTENT))
+    for name in sorted(differ):
+        print("differs: content/" + name)
+    return 1 if differ else 0
+
+def write_theme(theme, stages, content=CONTENT):
+    root = os.path.join(content, "Data", "Stage%d" % theme)
     os.makedirs(root, exist_ok=True)
     for number, (balls, tall, extra) in sorted(stages.items()):
         stage = {
@@ -167,6 +221,11 @@ def write_theme(theme, stages):
         with open(path, "w") as out:
             json.dump(stage, out, indent=2)
             out.write("\n")
+    scripts = os.path.join(content, "Data", "Stage%dScripts" % theme)
+    os.makedirs(scripts, exist_ok=True)
+    for number, text in sorted(KEPT.get(theme, {}).items()):
+        with open(os.path.join(scripts, "StageData%d-%d.txt" % (theme, number)), "w") as out:
+            out.write(text)
 
 if __name__ == "__main__":
     main()

@@ -215,12 +215,18 @@ std::vector<CSVReader::Row> CSVReader::Parse(std::string_view text)
 
 std::vector<CSVReader::Row> CSVReader::Read(std::string_view file, const std::filesystem::path& contentRoot)
 {
+    return ReadIfPresent(file, contentRoot).value_or(std::vector<Row>{});
+}
+
+std::optional<std::vector<CSVReader::Row>> CSVReader::ReadIfPresent(std::string_view file,
+                                                                    const std::filesystem::path& contentRoot)
+{
     const std::filesystem::path path = contentRoot / (std::string(file) + ".csv");
     auto text = Storage::ReadFile(path);
     if (!text)
     {
         Debug::LogError("catalogue " + std::string(file) + " not found at " + path.string());
-        return {};
+        return std::nullopt;
     }
     return Parse(*text);
 }

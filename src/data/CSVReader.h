@@ -26,6 +26,9 @@ class CSVReader
     // A missing resource logs one line naming it and gives no rows.
     static std::vector<Row> Read(std::string_view file,
                                  const std::filesystem::path& contentRoot = DefaultContentRoot());
+    // The same, telling a missing resource (nullopt, after its one line) from a table without rows.
+    static std::optional<std::vector<Row>>
+    ReadIfPresent(std::string_view file, const std::filesystem::path& contentRoot = DefaultContentRoot());
 
     static std::filesystem::path DefaultContentRoot();
 

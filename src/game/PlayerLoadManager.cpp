@@ -227,6 +227,7 @@ bool PlayerLoadManager::OnSaveAsOne(const std::function<void()>& change)
     {
         facade->lPlayerInventoryManager()->OnBuffTextRenew();
     }
+    m_RecordReplaced.Invoke();
     return false;
 }
 
@@ -266,6 +267,7 @@ bool PlayerLoadManager::OnLoadPlayerData(std::string_view PlayerData)
         return false;
     }
     OnAlloctionPlayerData();
+    m_RecordReplaced.Invoke();
     return true;
 }
 

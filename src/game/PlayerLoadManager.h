@@ -32,6 +32,7 @@ class PlayerLoadManager : public Behaviour, public lPlayerLoadManager
     bool OnLoadPlayerData(std::string_view PlayerData) override;
     void PurchaseAd() override;
     OnVoidDelegate& OnStartGame() override { return m_StartGame; }
+    OnVoidDelegate& OnRecordReplaced() override { return m_RecordReplaced; }
     void SetPlayerManagerInterface(lPlayerManager* manager) override { m_lPlayerManager = manager; }
     JsonDataType::PlayerSaveData& SaveData() override { return m_Store.SaveData(); }
     bool AdRemove() const override { return m_Store.SaveData().AdRemove(); }
@@ -58,6 +59,7 @@ class PlayerLoadManager : public Behaviour, public lPlayerLoadManager
     // Themes of a new progress record; set in the scene.
     int m_iThemaCount = 2;
     OnVoidDelegate m_StartGame;
+    OnVoidDelegate m_RecordReplaced;
     int m_iLoadCompleteCount = 0;
     int m_iObjectInitCompleteCount = 0;
     int m_iStartCount = 0;

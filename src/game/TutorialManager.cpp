@@ -13,7 +13,9 @@
 #include "game/PlayerManager.h"
 #include "game/UITexts.h"
 #include "world/StageContext.h"
+#include "world/lPlayerInventoryManager.h"
 #include "world/lPlayerLoadManager.h"
+#include "world/lPlayerManager.h"
 
 #include <regex>
 
@@ -48,6 +50,23 @@ bool SpriteSize(const std::string& sprite, Vector2& size)
     }
     size = {std::stof(m[1].str()), std::stof(m[2].str())};
     return true;
+}
+
+// The picture drawn with the player's own launcher ("Sprites/Tutorial/KingLauncher/Input"); the plain
+// one, which shows the launcher everyone starts with, when there is none for it.
+std::string WithSelectedLauncher(const std::string& sprite)
+{
+    lPlayerManager* player = StageContext::Player();
+    lPlayerInventoryManager* inventory = player != nullptr ? player->lPlayerInventoryManager() : nullptr;
+    const size_t slash = sprite.rfind('/');
+    if (inventory == nullptr || slash == std::string::npos)
+    {
+        return sprite;
+    }
+    std::string own = sprite.substr(0, slash + 1);
+    own += ToName(inventory->SelecetLauncher());
+    own += sprite.substr(slash);
+    return Resources::FindSprite(own) ? own : sprite;
 }
 } // namespace
 
@@ -102,9 +121,10 @@ bool TutorialManager::OnShowTutorial()
     {
         parent->SetActive(true); // the tutorial layer
     }
+    const std::string sprite = WithSelectedLauncher(it->second.TutorialImg());
     Vector2 size{1400.0f, 900.0f};
     auto* rect = picture->GetComponent<UIRect>();
-    if (!SpriteSize(it->second.TutorialImg(), size) && rect != nullptr)
+    if (!SpriteSize(sprite, size) && rect != nullptr)
     {
         size = rect->SizeDelta();
     }
@@ -112,7 +132,7 @@ bool TutorialManager::OnShowTutorial()
     {
         rect->SetSizeDelta(size);
     }
-    m_TutorialImg->SetSprite(it->second.TutorialImg());
+    m_TutorialImg->SetSprite(sprite);
     if (m_TutorialText != nullptr)
     {
         const auto kind = static_cast<size_t>(it->second.Type());

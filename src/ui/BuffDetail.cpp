@@ -72,8 +72,10 @@ void BuffDetail::OnInitBuffDetail()
     // The catalogue of the device language; any other language reads the English one.
     m_strCatalogue =
         std::string("Data/Item/Buff/Buff") + UITexts::CatalogueLanguage(DeviceLanguage()) + "Item";
-    m_ItemDetail = CSVReader::Read(m_strCatalogue);
-    for (int i = 0; i < static_cast<int>(BuffItemType::EndBuffItem); ++i)
+    // A missing file has said so in its one line; its rows are not bad rows on top of that.
+    std::optional<std::vector<CSVReader::Row>> rows = CSVReader::ReadIfPresent(m_strCatalogue);
+    m_ItemDetail = rows.value_or(std::vector<CSVReader::Row>{});
+    for (int i = 0; rows.has_value() && i < static_cast<int>(BuffItemType::EndBuffItem); ++i)
     {
         if (Price(i) <= 0)
         {

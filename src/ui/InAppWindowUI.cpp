@@ -104,6 +104,11 @@ void InAppWindowUI::OnInitUI()
     {
         m_ConfirmNo->OnClick().Add(this, &InAppWindowUI::OnNo);
     }
+    // A cloud load can take the removal away or bring it, at any time of the run.
+    if (Progress() != nullptr)
+    {
+        Progress()->OnRecordReplaced().Add(this, &InAppWindowUI::ShowAdRemoveTile);
+    }
     if (StageContext::UIRegistry() != nullptr)
     {
         UIManager* map = StageContext::UIRegistry()->OnFindUIObject(UIType::MenuUIType, "ThemaButton");
@@ -130,11 +135,19 @@ void InAppWindowUI::OnEnable()
         UIWindowManager::OnEnable();
     }
     // The start-up showing is only for registering; after it, a bought removal hides its button.
-    if (m_WindowInit && m_AdRemove != nullptr && Progress() != nullptr && Progress()->AdRemove())
+    if (m_WindowInit)
     {
-        m_AdRemove->SetActive(false);
+        ShowAdRemoveTile();
     }
     m_WindowInit = true;
+}
+
+void InAppWindowUI::ShowAdRemoveTile()
+{
+    if (m_AdRemove != nullptr && Progress() != nullptr)
+    {
+        m_AdRemove->SetActive(!Progress()->AdRemove());
+    }
 }
 
 void InAppWindowUI::OnDisable()
@@ -203,10 +216,7 @@ InAppWindowUI::Restored InAppWindowUI::RestoreOwned()
     {
         return Restored::NotSaved;
     }
-    if (m_AdRemove != nullptr)
-    {
-        m_AdRemove->SetActive(false);
-    }
+    ShowAdRemoveTile();
     return Restored::Yes;
 }
 
@@ -299,10 +309,7 @@ Purchasing::PurchaseProcessingResult InAppWindowUI::ProcessPurchase(const Purcha
     {
         lPlayerLoadManager* progress = Progress();
         granted = progress != nullptr && Grant([progress] { progress->PurchaseAd(); }, transaction);
-        if (granted && m_AdRemove != nullptr)
-        {
-            m_AdRemove->SetActive(false);
-        }
+        ShowAdRemoveTile();
     }
     if (!granted)
     {

@@ -78,6 +78,8 @@ class InAppWindowUI : public UIWindowManager,
     void OnYes() { OnConfirm(true); }
     void OnNo() { OnConfirm(false); }
     void OnExit() { Show(false); }
+    // The "No ads" tile shows while the progress has no removal of advertisements.
+    void ShowAdRemoveTile();
     // The grant and its save as one change, on disk before the store is told it is complete; the
     // transaction's id is saved with it.
     bool Grant(const std::function<void()>& change, const std::string& transaction = {});

@@ -49,6 +49,9 @@ class lPlayerLoadManager
     virtual JsonDataType::PlayerSaveData& SaveData() = 0;
     // Run when a stage's launch cycle starts.
     virtual OnVoidDelegate& OnStartGame() = 0;
+    // Run after the live record was replaced (a cloud copy loaded, a refused save put back): what shows
+    // the record follows it.
+    virtual OnVoidDelegate& OnRecordReplaced() = 0;
     // Whether the player bought the removal of advertisements.
     virtual bool AdRemove() const = 0;
 };

@@ -108,13 +108,6 @@ TEST_P(LivingThemeScripts, ClearWhateverTheRandomDraws)
     ASSERT_TRUE(commands.has_value()) << error;
     for (uint64_t seed : {uint64_t{2}, uint64_t{3}, uint64_t{6}})
     {
-        // Open, known unfair: the second shot of 1-32 has under two degrees of room on seed 6's draws,
-        // and the second shot of 0-32 under 0.04 of power across the door's two starts; both need
-        // a new layout, not a new script.
-        if ((theme == 1 && stage == 32 && seed == 6) || (theme == 0 && stage == 32 && seed == 3))
-        {
-            continue;
-        }
         AutomationOptions options;
         options.theme = theme;
         options.stage = stage;

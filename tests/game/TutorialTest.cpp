@@ -17,6 +17,7 @@
 #include "ui/StageButtonManager.h"
 #include "ui/StagePanelManager.h"
 #include "ui/UIFindManager.h"
+#include "world/lPlayerInventoryManager.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -119,6 +120,40 @@ TEST_F(TutorialTest, SixStagesOfTheFirstThemeHaveOneAndClosingOneRemembersItsSta
     const Vector3 close = tutorial->m_TutorialExitButton->GetNode()->LocalPosition();
     EXPECT_FLOAT_EQ(close.x, 700.0f);
     EXPECT_FLOAT_EQ(close.y, 450.0f);
+}
+
+// The pictures show the launcher the player has selected, drawn from its stage sprites; the stone
+// picture has no launcher, and the one every player starts with is the plain picture.
+TEST_F(TutorialTest, ThePicturesShowTheSelectedLauncher)
+{
+    struct Picture
+    {
+        int stage;
+        const char* name;
+        bool launcher;
+    };
+    const Picture pictures[] = {{0, "Input", true},   {4, "Wallbounce", true},  {8, "BrokeStone", false},
+                                {16, "Spring", true}, {24, "PuzzleBall", true}, {2, "Item", true}};
+    lPlayerInventoryManager* inventory = PlayerManager::instacne->lPlayerInventoryManager();
+    TutorialManager* tutorial = Tutorial();
+    for (int k = 0; k <= static_cast<int>(LauncherType::KingLauncher); ++k)
+    {
+        const auto launcher = static_cast<LauncherType>(k);
+        inventory->OnAddLauncher(launcher);
+        ASSERT_EQ(inventory->SelecetLauncher(), launcher);
+        for (const Picture& p : pictures)
+        {
+            const std::string own = launcher != LauncherType::NormalLauncher && p.launcher
+                                        ? std::string(ToName(launcher)) + "/"
+                                        : std::string();
+            GameProcess::m_lGameProcess->SetStageInStage({0, p.stage});
+            ASSERT_TRUE(tutorial->OnShowTutorial()) << p.name;
+            const std::string& shown = tutorial->m_TutorialImg->Sprite();
+            EXPECT_EQ(shown, "Sprites/Tutorial/" + own + p.name) << ToName(launcher);
+            EXPECT_TRUE(Resources::FindSprite(shown).has_value()) << shown;
+            tutorial->m_TutorialImg->GetNode()->Parent()->SetActive(false);
+        }
+    }
 }
 
 TEST_F(TutorialTest, AStageStartedDirectlyGoesStraightToPlay)

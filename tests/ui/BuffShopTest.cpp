@@ -1,6 +1,7 @@
 // The buff shop on the real main scene: opened from the item drawer, what it shows and hides while
 // open, the packs and their prices from the catalogue, and purchases that are all or nothing.
 
+#include "../data/TempFolder.h"
 #include "../game/MainSceneFixture.h"
 #include "data/AESEnctyptionProgram.h"
 #include "data/PlayerSaveData.h"
@@ -22,6 +23,7 @@
 #include "world/lPlayerResource.h"
 
 #include <csignal>
+#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -258,5 +260,57 @@ TEST_F(BuffShopTest, APurchaseSurvivesAKillRightAfterIt)
     EXPECT_EQ(after->PlayerGold(), 0);
     EXPECT_EQ(Stock(*after, B::Orbit_trajectory),
               Stock(*before, B::Orbit_trajectory) + BuffDetail::PackItems(0, Pack::x20, Detail().Price(0)));
+}
+// A missing catalogue says so once; a present one gets a line for each bad row and none for the good.
+TEST(BuffCatalogueTest, AMissingCatalogueLogsOneLineAndABadRowItsOwn)
+{
+    struct Case
+    {
+        const char* what;
+        const char* text; // null: no file
+        std::vector<std::string> rowLines;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, {}},
+        {"row 2 free, row 4 cut short",
+         "Name,Price,Script,Timer\nA,5,s,t\nB,0,s,t\nC,5,s,t\nD\n",
+         {"row 2", "row 4"}},
+        {"good", "Name,Price,Script,Timer\nA,5,s,t\nB,5,s,t\nC,5,s,t\nD,5,s,t\n", {}},
+    };
+    Debug::SetEcho(false);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TempFolder content;
+        if (c.text != nullptr)
+        {
+            std::filesystem::create_directories(content.Path() / "Data/Item/Buff");
+            for (const char* lang : {"Eng", "Kor", "Tha", "Ven"})
+            {
+                std::ofstream(content.Path() / "Data/Item/Buff" / (std::string("Buff") + lang + "Item.csv"))
+                    << c.text;
+            }
+        }
+        Resources::SetRoot(content.Path());
+        Debug::ClearCapture();
+        {
+            Scene scene;
+            scene.CreateNode("Detail")->AddComponent<BuffDetail>()->OnInitBuffDetail();
+        }
+        Resources::SetRoot({});
+        std::vector<std::string> rows;
+        int missing = 0;
+        for (const std::string& line : Debug::Captured())
+        {
+            missing += line.find("not found at") != std::string::npos ? 1 : 0;
+            if (const size_t at = line.find(": row "); at != std::string::npos)
+            {
+                rows.push_back(line.substr(at + 2, 5));
+                EXPECT_NE(line.find("has no positive Price"), std::string::npos) << line;
+            }
+        }
+        EXPECT_EQ(missing, c.text == nullptr ? 1 : 0);
+        EXPECT_EQ(rows, c.rowLines);
+    }
 }
 } // namespace

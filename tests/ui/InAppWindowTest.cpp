@@ -3,12 +3,15 @@
 // the removal of advertisements comes back on a new progress file.
 
 #include "data/PlayerSaveData.h"
+#include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Storage.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
 #include "game/GameBoot.h"
 #include "game/PlayerLoadManager.h"
@@ -35,6 +38,7 @@ class InAppWindowTest : public ::testing::Test
 {
   protected:
     void SetUp() override { Boot(); }
+    void TearDown() override { Screen::SetSize(1280, 720); }
 
     void Boot()
     {
@@ -144,6 +148,75 @@ TEST_F(InAppWindowTest, AdRemoveHidesItsButtonAtOnceAndComesBackOnANewProgressFi
     EXPECT_TRUE(Debug::HasLine("ad_remove restored from the store's receipts"));
     Open();
     EXPECT_FALSE(Window().m_AdRemove->ActiveSelf());
+}
+
+// A cloud load that takes the removal away brings the tile back at once, and one that carries the
+// removal hides it, with the window open as after it is opened again.
+TEST_F(InAppWindowTest, TheNoAdsTileFollowsACloudLoad)
+{
+    lPlayerLoadManager* progress = StageContext::Player()->lPlayerLoadManager();
+    const std::string without = progress->OnGetPlayerJsondata();
+    Open();
+    ASSERT_TRUE(Window().m_AdRemove->ActiveSelf());
+    Buy("AdRemove", true);
+    ASSERT_FALSE(Window().m_AdRemove->ActiveSelf());
+    const std::string with = progress->OnGetPlayerJsondata();
+    struct Case
+    {
+        const std::string* copy;
+        bool tile;
+        const char* what;
+    };
+    for (const Case& c :
+         {Case{&without, true, "an older copy"}, Case{&with, false, "a copy with the removal"}})
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(progress->OnLoadPlayerData(*c.copy));
+        ASSERT_EQ(AdRemove(), !c.tile);
+        EXPECT_EQ(Window().m_AdRemove->ActiveSelf(), c.tile) << "while the window is open";
+        Window().Show(false);
+        scene->StepFrame();
+        Open();
+        EXPECT_EQ(Window().m_AdRemove->ActiveSelf(), c.tile) << "opened again";
+    }
+}
+
+// The purchase dialog dims the whole screen, whatever its shape, also when the window is resized
+// while it asks: nothing of the theme map around the shop can be pressed meanwhile.
+TEST_F(InAppWindowTest, TheDialogsBackdropCoversTheWholeScreenAtEverySize)
+{
+    struct Shape
+    {
+        int width;
+        int height;
+    };
+    Open();
+    Product("Diamond300")->Click();
+    scene->StepFrame();
+    ASSERT_TRUE(Window().Asking());
+    Node* backdrop = Window().m_ConfirmPanel;
+    for (const Shape s : {Shape{1280, 800}, Shape{1920, 1080}, Shape{2560, 1440}, Shape{1080, 1920}})
+    {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Screen::SetSize(s.width, s.height);
+        scene->StepFrame();
+        const CanvasRect r = backdrop->GetComponent<UIRect>()->ScreenRect();
+        EXPECT_NEAR(r.min.x, 0.0f, 0.5f);
+        EXPECT_NEAR(r.min.y, 0.0f, 0.5f);
+        EXPECT_NEAR(r.max.x, static_cast<float>(s.width), 0.5f);
+        EXPECT_NEAR(r.max.y, static_cast<float>(s.height), 0.5f);
+        const CanvasRect dialog = backdrop->FindDeep("Panel")->GetComponent<UIRect>()->ScreenRect();
+        EXPECT_NEAR(dialog.Center().x, s.width * 0.5f, 0.5f);
+        EXPECT_NEAR(dialog.Center().y, s.height * 0.5f, 0.5f);
+        // The corners, outside the shop's window, land on the backdrop.
+        for (const Vector2 corner : {Vector2{2.0f, 2.0f}, Vector2{s.width - 2.0f, s.height - 2.0f}})
+        {
+            EXPECT_EQ(UIEventSystem::HitTest(corner), backdrop) << corner.x << "," << corner.y;
+        }
+    }
+    Window().m_ConfirmNo->Click();
+    scene->StepFrames(2);
+    EXPECT_FALSE(backdrop->ActiveSelf());
 }
 
 // The window's restore button gives back what is owned for good, once, and never a used-up pack.
