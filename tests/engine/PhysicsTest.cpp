@@ -45,6 +45,24 @@ class ContactProbe : public Behaviour
 };
 TS_REGISTER(ContactProbe, Behaviour, [](TypeBuilder<ContactProbe>&) {})
 
+// Moves its node once, from its Update, the way a stage script teleports a ball.
+class Teleporter : public Behaviour
+{
+    TS_BEHAVIOUR(Teleporter)
+  public:
+    Vector3 to;
+    bool done = false;
+    void Update() override
+    {
+        if (!done)
+        {
+            GetNode()->SetPosition(to);
+            done = true;
+        }
+    }
+};
+TS_REGISTER(Teleporter, Behaviour, [](TypeBuilder<Teleporter>&) {})
+
 class PhysicsTest : public ::testing::Test
 {
   protected:
@@ -281,6 +299,27 @@ TEST_F(PhysicsTest, EveryWayOfMovingABodyReachesBox2DAndTheNodeFollows)
              ball.SetPosition({3, 4, 0});
          },
          [](Vector2, Vector2 at) { return std::abs(at.x - 3.0f) < 1e-4f && at.y > 3.9f; }},
+        {"teleported by a script's Update",
+         [](Node&, Node& ball, Rigidbody2D&) {
+             ball.AddComponent<Teleporter>()->to = {-3, 4, 0};
+         },
+         [](Vector2, Vector2 at) { return std::abs(at.x + 3.0f) < 1e-4f && at.y > 3.9f; }},
+        // Rest at about (0, 0.75) under a parent turned by 30 degrees: local (0.375, 0.65).
+        {"its parent turned",
+         [](Node& holder, Node&, Rigidbody2D&) {
+             holder.SetLocalEulerAngles({0, 0, 0});
+         },
+         [](Vector2, Vector2 at) { return std::abs(at.x - 0.375f) < 0.05f; }},
+        // Under a node at local (5, 0) of the turned parent, keeping its local values: it lands at
+        // the turned (5.375, 0.65), about (4.33, 3.25).
+        {"moved under another parent",
+         [](Node& holder, Node& ball, Rigidbody2D&)
+         {
+             Node* other = ball.GetScene()->CreateNode("Other", &holder);
+             other->SetLocalPosition({5, 0, 0});
+             ball.SetParent(other, false);
+         },
+         [](Vector2, Vector2 at) { return std::abs(at.x - 4.33f) < 0.05f && at.y > 3.1f; }},
         {"woken with a push",
          [](Node&, Node&, Rigidbody2D& body)
          {
