@@ -3,8 +3,10 @@
 // writes a progress file).
 
 #include "engine/Debug.h"
+#include "engine/Node.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
+#include "engine/ui/UIEventSystem.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -28,6 +30,14 @@ class FreshDataFolder : public ::testing::Environment
         Storage::SetDataDir(ProcessFolder());
         Settings::Reload();
         Debug::SetEcho(false);
+        // Every test that routes a still pointer checks the kept hit against a fresh one.
+        UIEventSystem::SetKeptHitCheck(
+            [](Vector2 screen, Node* kept, Node* fresh)
+            {
+                ADD_FAILURE() << "the UI event system kept a stale hit at (" << screen.x << ", " << screen.y
+                              << "): node " << static_cast<const void*>(kept) << " instead of "
+                              << (fresh != nullptr ? fresh->Name() : "nothing");
+            });
     }
     void TearDown() override
     {

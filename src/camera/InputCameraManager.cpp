@@ -242,6 +242,10 @@ void InputCameraManager::OnGetInputKey()
                                                                   : m_Zoom->CameraZoomIn(m_CameraType);
         return;
     }
+    if (Input::KeysAndPadIdle())
+    {
+        return; // nothing held: no scroll (the usual frame)
+    }
     float dx = 0.0f;
     // Left and right scroll (the arrow keys, the d-pad, the right stick); up and down aim. While a
     // button has the keyboard focus the arrows walk the buttons instead.

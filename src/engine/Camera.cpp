@@ -15,6 +15,11 @@ TS_REGISTER(Camera, Behaviour,
 namespace
 {
 std::vector<Camera*> g_cameras;
+// Camera::Main's last answer, kept until a camera is enabled or disabled or any tag changes (a
+// destroyed answer is looked up again). The game asks for it several times a frame.
+Camera* g_main = nullptr;
+bool g_mainKnown = false;
+unsigned g_mainTagSerial = 0;
 int g_width = 1280;
 int g_height = 720;
 } // namespace
@@ -39,13 +44,27 @@ void SetSize(int width, int height)
 void Camera::OnEnable()
 {
     g_cameras.push_back(this);
+    g_mainKnown = false;
 }
 void Camera::OnDisable()
 {
     std::erase(g_cameras, this);
+    g_mainKnown = false;
 }
 
 Camera* Camera::Main()
+{
+    if (g_mainKnown && g_mainTagSerial == Node::TagSerial() && (g_main == nullptr || !g_main->IsDestroyed()))
+    {
+        return g_main;
+    }
+    g_main = FindMain();
+    g_mainKnown = true;
+    g_mainTagSerial = Node::TagSerial();
+    return g_main;
+}
+
+Camera* Camera::FindMain()
 {
     for (Camera* c : g_cameras)
     {

@@ -26,6 +26,9 @@ class Camera : public Behaviour
   protected:
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    static Camera* FindMain();
 };
 
 // The screen (or window) size in pixels; headless it is whatever was last set (1280 x 720 at start).

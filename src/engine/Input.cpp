@@ -62,6 +62,8 @@ InputDevice g_lastDevice = InputDevice::Pointer;
 // Nothing is held or pending on the keys and the pad and nothing came since the last frame: their
 // state for the frame is all false again, so BeginFrame leaves it as it is (the usual frame).
 bool g_keysAndPadQuiet = false;
+// Every stick and trigger read 0 at the last full update (a quiet frame has had no SetPadAxis since).
+bool g_axesAtRest = true;
 
 constexpr float kStickNav = 0.5f; // how far the stick goes before it moves through a menu
 
@@ -277,6 +279,10 @@ bool AnyNav()
 {
     return g_anyNav;
 }
+bool KeysAndPadIdle()
+{
+    return g_keysAndPadQuiet && g_axesAtRest;
+}
 InputDevice LastDevice()
 {
     return g_lastDevice;
@@ -479,6 +485,7 @@ void BeginFrame()
         UpdateNav();
         g_padPending = {};
         g_keysAndPadQuiet = KeysAndPadAtRest();
+        g_axesAtRest = !Any(g_axes);
     }
 
     static std::vector<int> changed;

@@ -131,6 +131,9 @@ float GetPadAxis(PadAxis axis);
 bool GetNav(NavAction action, bool withStick = true);
 // False when no action fires this frame (a quick test before asking for each).
 bool AnyNav();
+// True when no key or pad button is held, down or repeated and every stick and trigger reads 0
+// (a quick test before reading them one by one; false again as soon as anything arrives).
+bool KeysAndPadIdle();
 InputDevice LastDevice();
 // Someone acted on it: nobody after reads it this frame.
 void ConsumeNav(NavAction action);

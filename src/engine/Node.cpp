@@ -10,6 +10,8 @@ Node::Node(Scene* scene, std::string name) : m_scene(scene), m_name(std::move(na
 
 Node::~Node()
 {
+    ++s_activeSelfVersion;
+    ++s_uiTreeVersion;
     // Children first, then behaviours, so nothing below outlives what it hangs on.
     m_children.clear();
     m_behaviours.clear();
@@ -22,6 +24,7 @@ void Node::SetActive(bool active)
         return;
     }
     m_activeSelf = active;
+    ++s_activeSelfVersion;
     if (IsDestroyed())
     {
         return;
@@ -37,6 +40,7 @@ void Node::RefreshActive(bool parentActive)
         return;
     }
     m_activeInHierarchy = now;
+    ++s_uiTreeVersion;
     // Behaviours called below may add children (visited by this walk) but not take any out.
     ++m_blocked;
     if (now)
@@ -261,6 +265,7 @@ Behaviour* Node::AddComponent(const TypeInfo& type)
 
 void Node::AttachBehaviour(std::unique_ptr<Behaviour> b)
 {
+    ++s_uiTreeVersion;
     b->m_node = this;
     b->m_engineSlot = b->SlotKind();
     // A class that derives from a registered one without registering itself gets every call.
@@ -283,6 +288,7 @@ void Node::AttachBehaviour(std::unique_ptr<Behaviour> b)
 
 void Node::ForgetSlot(const Behaviour* b)
 {
+    ++s_uiTreeVersion; // the behaviour is about to leave the node
     if (b->m_engineSlot == EngineSlot::None || m_slots[static_cast<int>(b->m_engineSlot)] != b)
     {
         return;
@@ -317,6 +323,8 @@ void Node::SendOperation(std::string_view operation)
 
 void Node::MarkDestroyedTree()
 {
+    ++s_activeSelfVersion;
+    ++s_uiTreeVersion;
     MarkDestroyed();
     for (auto& b : m_behaviours)
     {

@@ -29,8 +29,14 @@ class Node : public Object
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
     const std::string& Tag() const { return m_tag; }
-    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    void SetTag(std::string tag)
+    {
+        m_tag = std::move(tag);
+        ++s_tagSerial;
+    }
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
+    // Moves on with every SetTag anywhere: whoever keeps an answer that depends on tags checks it.
+    static unsigned TagSerial() { return s_tagSerial; }
 
     Scene* GetScene() const { return m_scene; }
 
@@ -181,6 +187,16 @@ class Node : public Object
     // Calls a named operation on every behaviour of this node that registered it.
     void SendOperation(std::string_view operation);
 
+    // --- change counters, for readers that keep an answer worked out from many nodes
+    // Goes up on every change that can move what a UI hit test finds: a node made, moved in the
+    // tree, (de)activated, destroyed or freed; a behaviour added, enabled, disabled or destroyed; a
+    // node with a UI rectangle moved or scaled, and a rectangle's own layout (UIRect's setters).
+    static unsigned UITreeVersion() { return s_uiTreeVersion; }
+    static void MarkUITreeChanged() { ++s_uiTreeVersion; }
+    // Goes up whenever a node's own active flag changes and when a node is destroyed or freed: a
+    // reader of ActiveSelf on nodes it holds by handles can keep its answer while it is equal.
+    static unsigned ActiveSelfVersion() { return s_activeSelfVersion; }
+
   private:
     friend class Scene;
     friend class Behaviour;
@@ -214,12 +230,18 @@ class Node : public Object
         if (std::memcmp(&field, &value, sizeof value) != 0) // NOLINT(bugprone-suspicious-memory-comparison)
         {
             field = value;
+            if (m_slots[static_cast<int>(EngineSlot::UIRect)] != nullptr)
+            {
+                ++s_uiTreeVersion; // its rectangle moved
+            }
             MarkTransformDirty();
         }
     }
     void AttachBehaviour(std::unique_ptr<Behaviour> b);
     void RefreshActive(bool parentActive);
     void MarkDestroyedTree();
+
+    static inline unsigned s_tagSerial = 0;
 
     Scene* m_scene;
     std::string m_name;
@@ -240,4 +262,7 @@ class Node : public Object
     mutable float m_sinCosAngle = 0.0f; // the world z angle m_world.cos and sin belong to
     mutable bool m_worldDirty = true;
     unsigned m_transformVersion = 0;
+
+    static inline unsigned s_uiTreeVersion = 0;
+    static inline unsigned s_activeSelfVersion = 0;
 };

@@ -106,6 +106,7 @@ Node* Scene::CreateNode(std::string name, Node* parent)
 {
     auto node = std::unique_ptr<Node>(new Node(this, std::move(name)));
     Node* raw = node.get();
+    Node::MarkUITreeChanged();
     raw->m_parent = parent;
     raw->m_activeInHierarchy = parent != nullptr ? parent->m_activeInHierarchy : true;
     if (parent != nullptr)
@@ -129,6 +130,7 @@ std::unique_ptr<Node> Scene::CreateDetached(std::string name)
 void Scene::Attach(std::unique_ptr<Node> node, Node* parent)
 {
     Node* raw = node.get();
+    Node::MarkUITreeChanged();
     raw->m_parent = parent;
     raw->MarkTransformDirty();
     raw->m_attachedRoot = true;
@@ -145,6 +147,7 @@ void Scene::Attach(std::unique_ptr<Node> node, Node* parent)
 
 std::unique_ptr<Node> Scene::Detach(Node& node)
 {
+    Node::MarkUITreeChanged();
     auto& list = node.m_parent != nullptr ? node.m_parent->m_children : m_roots;
     for (auto it = list.begin(); it != list.end(); ++it)
     {
@@ -225,6 +228,7 @@ void Scene::Destroy(Behaviour* behaviour)
         return;
     }
     behaviour->MarkDestroyed();
+    Node::MarkUITreeChanged();
     m_destroyBehaviours.push_back(behaviour);
 }
 
@@ -389,7 +393,7 @@ void Scene::AddToUpdateList(Behaviour& b)
     }
 }
 
-void Scene::RunHook(int hook, void (Behaviour::*call)())
+void Scene::RunHookWalk(int hook, void (Behaviour::*call)())
 {
     std::vector<HookEntry>& list = m_hookLists[hook];
     if (m_hookListVersion[hook] != m_updateListVersion)
@@ -597,13 +601,9 @@ size_t Scene::RoutineCount() const
                                              [](const RoutineEntry& e) { return !e.stopped; }));
 }
 
-void Scene::ResumeWaiting(WaitKind kind)
+void Scene::ResumeWaitingWalk(WaitKind kind)
 {
     const unsigned serial = ++m_phaseSerial;
-    if (m_waiting[static_cast<int>(kind)] == 0)
-    {
-        return;
-    }
     const size_t n = m_routines.size();
     for (size_t i = 0; i < n; ++i)
     {
@@ -691,7 +691,7 @@ bool Scene::IsInvoking(const Behaviour& owner, std::string_view operation) const
     return false;
 }
 
-void Scene::RunDueInvokes()
+void Scene::RunDueInvokesWalk()
 {
     const size_t n = m_invokes.size();
     for (size_t i = 0; i < n; ++i)

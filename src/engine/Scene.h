@@ -143,11 +143,28 @@ class Scene
     void ResumeEntry(size_t index);
     void SuspendBookkeeping(RoutineEntry& e);
     void CountWait(RoutineEntry& e, WaitKind kind);
-    void ResumeWaiting(WaitKind kind);
+    // A phase nobody waits for only moves the serial on (inline: most phases of most frames).
+    void ResumeWaiting(WaitKind kind)
+    {
+        if (m_waiting[static_cast<int>(kind)] == 0)
+        {
+            ++m_phaseSerial;
+            return;
+        }
+        ResumeWaitingWalk(kind);
+    }
+    void ResumeWaitingWalk(WaitKind kind);
     void AddInvoke(Behaviour& owner, std::string_view operation, const Operation* op, float seconds);
     void CancelInvokes(const Behaviour& owner, std::string_view operation, bool all);
     bool IsInvoking(const Behaviour& owner, std::string_view operation) const;
-    void RunDueInvokes();
+    void RunDueInvokes()
+    {
+        if (!m_invokes.empty())
+        {
+            RunDueInvokesWalk();
+        }
+    }
+    void RunDueInvokesWalk();
     void RunStarts();
     void ForgetStart(const Behaviour* b);
     void FlushDestroyed();
@@ -159,7 +176,16 @@ class Scene
   private:
     void Compact();
     // Calls one per-frame hook on the behaviours of the update list that override it, in list order.
-    void RunHook(int hook, void (Behaviour::*call)());
+    // An up-to-date empty list (no behaviour has FixedUpdate, most stages) is left without a call.
+    void RunHook(int hook, void (Behaviour::*call)())
+    {
+        if (m_hookLists[hook].empty() && m_hookListVersion[hook] == m_updateListVersion)
+        {
+            return;
+        }
+        RunHookWalk(hook, call);
+    }
+    void RunHookWalk(int hook, void (Behaviour::*call)());
     void RegisterAnimator(Animator* a);
     void UnregisterAnimator(Animator* a);
 

@@ -1,9 +1,11 @@
 #include "ui/AngleArrowUI.h"
 
+#include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "ui/CanvasPlacement.h"
+#include "ui/PowerArrowUI.h"
 #include "ui/UIFindManager.h"
 #include "world/StageContext.h"
 
@@ -54,6 +56,10 @@ void AngleArrowUI::OnChangeAngle(float fAngle)
         if (UIManager* power = StageContext::UIRegistry()->OnFindUIObject(UIType::BallUIType, m_BallPowerUI))
         {
             power->GetNode()->SetEulerAngles(m_Angle);
+            if (m_PowerBar == nullptr)
+            {
+                m_PowerBar = Handle<PowerArrowUI>(dynamic_cast<PowerArrowUI*>(power));
+            }
         }
     }
 }
@@ -77,4 +83,37 @@ Vector2 AngleArrowUI::TipWorldPosition() const
     const Vector2 turned{offset.x * std::cos(rad) - offset.y * std::sin(rad),
                          offset.x * std::sin(rad) + offset.y * std::cos(rad)};
     return CanvasPlacement::CanvasToWorld(*arrow, axis + turned).value_or(WorldPosition());
+}
+
+void AngleArrowUI::LateUpdate()
+{
+    BallUIManager::LateUpdate(); // the arrow first: the tip is read from where it is now
+    KeepPowerBarOnTip();
+}
+
+void AngleArrowUI::KeepPowerBarOnTip()
+{
+    // The bar is the one the last turn of the arrow turned with it.
+    PowerArrowUI* bar = m_PowerBar.Get();
+    const Camera* camera = bar != nullptr && bar->GetNode()->ActiveSelf() ? Camera::Main() : nullptr;
+    if (camera == nullptr)
+    {
+        m_TipMemo.placed = false;
+        return;
+    }
+    const TipMemo now{camera->GetNode()->Position(),
+                      camera->OrthographicSize(),
+                      Screen::Width(),
+                      Screen::Height(),
+                      WorldPosition(),
+                      m_Angle.z,
+                      true};
+    const TipMemo& last = m_TipMemo;
+    if (last.placed && now.camera == last.camera && now.size == last.size && now.width == last.width &&
+        now.height == last.height && now.world == last.world && now.angle == last.angle)
+    {
+        return; // nothing the tip depends on has moved
+    }
+    m_TipMemo = now;
+    bar->SetWorldPosition(TipWorldPosition());
 }

@@ -3,12 +3,14 @@
 // direction back from the power bar's rotation.
 
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "launch/lLaunchUI.h"
 #include "ui/BallUIManager.h"
 
 #include <string>
 
 class Node;
+class PowerArrowUI;
 
 class AngleArrowUI : public BallUIManager, public lAngleArrowUI
 {
@@ -32,7 +34,26 @@ class AngleArrowUI : public BallUIManager, public lAngleArrowUI
     void OnInitUI() override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
   private:
+    // Keeps a shown power bar on the tip. The arrow is drawn at one size on the screen, so when the
+    // camera zooms (the stage's opening zoom, say, while a keyboard player is already setting the
+    // power) the tip moves in the world, and a bar left on the world point it was given would drift
+    // off the arrow, out into the middle of the screen.
+    void KeepPowerBarOnTip();
+
     Vector3 m_Angle;
+    Handle<PowerArrowUI> m_PowerBar;
+    // What the bar's last placement was made from.
+    struct TipMemo
+    {
+        Vector3 camera;
+        float size = 0.0f;
+        int width = 0;
+        int height = 0;
+        Vector2 world;
+        float angle = 0.0f;
+        bool placed = false;
+    } m_TipMemo;
 };

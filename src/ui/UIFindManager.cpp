@@ -136,16 +136,31 @@ Node* UIFindManager::FocusScope()
     return top;
 }
 
+void UIFindManager::SetTouchInputStopUI(std::vector<Handle<Node>> windows)
+{
+    m_TouchInputStopUI = std::move(windows);
+    m_gate.known = false;
+}
+
 bool UIFindManager::OnPlayerIsEnalbeTouchInput() const
 {
+    // The list is compared too: a scene load writes the field directly.
+    if (m_gate.known && m_gate.version == Node::ActiveSelfVersion() &&
+        m_gate.list == m_TouchInputStopUI.data() && m_gate.count == m_TouchInputStopUI.size())
+    {
+        return m_gate.open;
+    }
+    bool open = true;
     for (const Handle<Node>& handle : m_TouchInputStopUI)
     {
         if (const Node* window = handle.Get(); window != nullptr && window->ActiveSelf())
         {
-            return false;
+            open = false;
+            break;
         }
     }
-    return true;
+    m_gate = {true, Node::ActiveSelfVersion(), m_TouchInputStopUI.data(), m_TouchInputStopUI.size(), open};
+    return open;
 }
 
 AudioSource* UIFindManager::ButtonClickSound() const

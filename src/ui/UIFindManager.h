@@ -53,9 +53,12 @@ class UIFindManager : public Behaviour, public lTouchInputGate
     Handle<AudioSource> m_ButtonClickSound;
     Handle<Node> TutorialObject;
     Handle<Node> m_ActiveWindow;
-    std::vector<Handle<Node>> m_TouchInputStopUI;
     // What the last in-game switch asked for; the stage world's tests read it.
     bool m_bInGameUI = false;
+
+    // The windows that stop the launch input while any of them is shown.
+    const std::vector<Handle<Node>>& TouchInputStopUI() const { return m_TouchInputStopUI; }
+    void SetTouchInputStopUI(std::vector<Handle<Node>> windows);
 
   protected:
     void Awake() override;
@@ -65,5 +68,17 @@ class UIFindManager : public Behaviour, public lTouchInputGate
     void ShowPart(UIType group, std::string_view name, bool shown) const;
 
     std::map<UIType, std::map<std::string, Handle<UIManager>, std::less<>>> m_ObjectDictionary;
+    std::vector<Handle<Node>> m_TouchInputStopUI;
+    // The gate's last answer: asked twice a frame, it changes only when a node's own active flag
+    // changes or a node goes (Node::ActiveSelfVersion), or the list does.
+    struct GateAnswer
+    {
+        bool known = false;
+        unsigned version = 0;
+        const Handle<Node>* list = nullptr;
+        size_t count = 0;
+        bool open = true;
+    };
+    mutable GateAnswer m_gate;
     StaticInstance<UIFindManager> m_StaticInstance{instance, this};
 };

@@ -162,6 +162,47 @@ TEST(Input, KeysAndPadWakeFromQuietFrames)
     quiet();
 }
 
+TEST(Input, KeysAndPadIdleFollowsEveryKeyButtonAndStick)
+{
+    Scene scene;
+    scene.StepFrames(2);
+    EXPECT_TRUE(Input::KeysAndPadIdle());
+    struct Case
+    {
+        const char* what;
+        void (*press)();
+        void (*release)();
+    };
+    const Case cases[] = {
+        {"key", [] { Input::SetKey(KeyCode::LeftArrow, true); },
+         [] { Input::SetKey(KeyCode::LeftArrow, false); }},
+        {"pad button", [] { Input::SetPadButton(PadButton::DPadRight, true); },
+         [] { Input::SetPadButton(PadButton::DPadRight, false); }},
+        // Past the dead zone, short of moving through a menu: only the stick's value says it is held.
+        {"right stick", [] { Input::SetPadAxis(PadAxis::RightX, 0.4f); },
+         [] { Input::SetPadAxis(PadAxis::RightX, 0.0f); }},
+        {"trigger", [] { Input::SetPadAxis(PadAxis::TriggerLeft, 0.3f); },
+         [] { Input::SetPadAxis(PadAxis::TriggerLeft, 0.0f); }},
+    };
+    for (const Case& c : cases)
+    {
+        c.press();
+        EXPECT_FALSE(Input::KeysAndPadIdle()) << c.what << ": at once, within the frame";
+        scene.StepFrames(3);
+        EXPECT_FALSE(Input::KeysAndPadIdle()) << c.what << ": while held";
+        c.release();
+        EXPECT_FALSE(Input::KeysAndPadIdle()) << c.what;
+        scene.StepFrames(2);
+        EXPECT_TRUE(Input::KeysAndPadIdle()) << c.what << ": let go";
+    }
+    Input::RepeatKey(KeyCode::RightArrow);
+    EXPECT_FALSE(Input::KeysAndPadIdle());
+    scene.StepFrame();
+    EXPECT_FALSE(Input::KeysAndPadIdle()) << "a repeat presses for its frame";
+    scene.StepFrame();
+    EXPECT_TRUE(Input::KeysAndPadIdle());
+}
+
 // While a solution is shown the pointer's own events are held off; a press is noted for skipping.
 TEST(Input, AHeldPointerDropsTheMouseAndDeviceTouchesButKeepsTheGamesOwnTouches)
 {

@@ -1,6 +1,7 @@
 // Aiming with keys, the wheel and a game controller on the real main scene and stage 0-0, and the
 // ways a shot is cancelled. The window's SDL events go through the same SdlApp the game opens.
 
+#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFocus.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
 #include "game/MainSceneFixture.h"
 #include "game/PlayerManager.h"
@@ -16,6 +18,8 @@
 #include "launch/BallStateManager.h"
 #include "launch/PlayerInputManager.h"
 #include "ui/AimReadoutUI.h"
+#include "ui/AngleArrowUI.h"
+#include "ui/CanvasPlacement.h"
 #include "ui/ControlsHintUI.h"
 #include "ui/PowerArrowUI.h"
 #include "ui/UIFindManager.h"
@@ -137,6 +141,33 @@ TEST_F(KeyAimTest, FineKeysAndTheWheelStepTheAngleAndThePowerAndTheReadoutFollow
     Key(KeyCode::Space); // shoots
     EXPECT_TRUE(Flying());
     EXPECT_FALSE(readout->GetNode()->ActiveInHierarchy()); // only while aiming
+}
+
+// The power bar stands on the arrow's tip by the launcher, however soon the power phase begins: a
+// keyboard player's Enter comes before the stage's opening zoom has ended, and the bar follows the
+// tip through the zoom instead of staying on a world point that is then out in the open.
+TEST_F(KeyAimTest, ThePowerBarStaysOnTheArrowsTipThroughTheOpeningZoom)
+{
+    auto* arrow = dynamic_cast<AngleArrowUI*>(
+        UIFindManager::instance->OnFindUIObject(UIType::BallUIType, "AngleArrow"));
+    auto* bar = dynamic_cast<PowerArrowUI*>(
+        UIFindManager::instance->OnFindUIObject(UIType::BallUIType, "PowerArrow"));
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_NE(bar, nullptr);
+    const float zoomAtEnter = Camera::Main()->OrthographicSize();
+    Key(KeyCode::Return);
+    ASSERT_EQ(input->Phase(), InputType::PowerInput);
+    UIRect& rect = *bar->GetNode()->GetComponent<UIRect>();
+    for (int frame = 0; frame < 240; frame += 20)
+    {
+        scene.StepFrames(20);
+        const Vector2 tip = CanvasPlacement::WorldToCanvas(rect, arrow->TipWorldPosition()).value();
+        const Vector2 at = CanvasPlacement::PivotOf(rect);
+        EXPECT_NEAR(at.x, tip.x, 1.0f) << "frame " << frame;
+        EXPECT_NEAR(at.y, tip.y, 1.0f) << "frame " << frame;
+    }
+    ASSERT_NE(Camera::Main()->OrthographicSize(), zoomAtEnter) << "the camera was meant to zoom meanwhile";
+    EXPECT_EQ(input->Phase(), InputType::PowerInput);
 }
 
 TEST_F(KeyAimTest, EscapeCancelsTheShotBeingAimedAndOnlyThenPauses)

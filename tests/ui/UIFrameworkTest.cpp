@@ -174,17 +174,38 @@ TEST_F(UIFrameworkTest, ExclusiveWindowsOnlyRecordThemselvesAtStartThenHideTheOt
     EXPECT_EQ(exclusive->m_UIObjectList.size(), 4u);
 }
 
+// The gate keeps its answer between changes: each step asks it again at once, within the frame,
+// and it must follow the change already.
 TEST_F(UIFrameworkTest, TouchIsRefusedWhileAnyBlockingWindowShows)
 {
     Node* a = Element("A");
     Node* b = Element("B");
-    ui->m_TouchInputStopUI = {a, nullptr, b};
+    Node* holder = Element("Holder");
+    Node* nested = scene.CreateNode("Nested", holder);
+    ui->SetTouchInputStopUI({a, nullptr, b});
     EXPECT_FALSE(ui->OnPlayerIsEnalbeTouchInput());
     a->SetActive(false);
     EXPECT_FALSE(ui->OnPlayerIsEnalbeTouchInput()); // the last one still shows
     b->SetActive(false);
     EXPECT_TRUE(ui->OnPlayerIsEnalbeTouchInput());
-    ui->m_TouchInputStopUI.clear();
+    b->SetActive(true); // opened in the same frame
+    EXPECT_FALSE(ui->OnPlayerIsEnalbeTouchInput());
+    scene.Destroy(b); // a destroyed window stops nothing, from the moment it is destroyed
+    EXPECT_TRUE(ui->OnPlayerIsEnalbeTouchInput());
+    scene.StepFrame();
+    EXPECT_TRUE(ui->OnPlayerIsEnalbeTouchInput());
+
+    // A window's own flag counts, not whether its parent shows.
+    holder->SetActive(false);
+    ui->SetTouchInputStopUI({a, nested});
+    EXPECT_FALSE(ui->OnPlayerIsEnalbeTouchInput());
+    nested->SetActive(false);
+    EXPECT_TRUE(ui->OnPlayerIsEnalbeTouchInput());
+    holder->SetActive(true);
+    EXPECT_TRUE(ui->OnPlayerIsEnalbeTouchInput());
+    a->SetActive(true);
+    EXPECT_FALSE(ui->OnPlayerIsEnalbeTouchInput());
+    ui->SetTouchInputStopUI({});
     EXPECT_TRUE(ui->OnPlayerIsEnalbeTouchInput());
 }
 

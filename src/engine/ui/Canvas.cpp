@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/Camera.h"
+#include "engine/Node.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,12 @@ void Canvas::OnEnable()
 void Canvas::OnDisable()
 {
     std::erase(g_canvases, this);
+}
+
+void Canvas::SetReferenceResolution(Vector2 r)
+{
+    m_vReferenceResolution = r;
+    Node::MarkUITreeChanged(); // every rectangle on it moves
 }
 
 float Canvas::ScaleFactor() const

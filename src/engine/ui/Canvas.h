@@ -16,7 +16,7 @@ class Canvas : public Behaviour
     static const std::vector<Canvas*>& All();
 
     Vector2 ReferenceResolution() const { return m_vReferenceResolution; }
-    void SetReferenceResolution(Vector2 r) { m_vReferenceResolution = r; }
+    void SetReferenceResolution(Vector2 r);
     // Screen pixels per canvas unit.
     float ScaleFactor() const;
     // The canvas's size in canvas units.

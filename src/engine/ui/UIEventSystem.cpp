@@ -1,5 +1,6 @@
 #include "engine/ui/UIEventSystem.h"
 
+#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -20,6 +21,20 @@ Vector2 g_pressPos;
 Vector2 g_lastPos;
 bool g_overUI = false;
 bool g_dirty = true; // first frame, and the frame after a touch ends
+
+// The last hit test's answer: most touch frames hold a still finger over a UI that did not change.
+struct KeptHit
+{
+    bool valid = false;
+    Vector2 pos;
+    unsigned treeVersion = 0;
+    int screenWidth = 0; // the canvases' scale follows the screen
+    int screenHeight = 0;
+    Node* hit = nullptr; // freeing a node changes the version, so these cannot dangle while valid
+    Node* target = nullptr;
+};
+KeptHit g_kept;
+UIEventSystem::StaleHitReport g_staleReport = nullptr;
 
 bool TakesHits(const Node& n)
 {
@@ -199,6 +214,12 @@ void Reset()
     g_wasDown = false;
     g_overUI = false;
     g_dirty = true;
+    g_kept = {};
+}
+
+void SetKeptHitCheck(StaleHitReport report)
+{
+    g_staleReport = report;
 }
 
 void Process(Scene&)
@@ -216,9 +237,28 @@ void Process(Scene&)
         return;
     }
     g_dirty = touching;
-    Node* hit = HitTest(pos);
+    Node* hit = nullptr;
+    Node* target = nullptr;
+    if (g_kept.valid && g_kept.pos == pos && g_kept.treeVersion == Node::UITreeVersion() &&
+        g_kept.screenWidth == Screen::Width() && g_kept.screenHeight == Screen::Height())
+    {
+        hit = g_kept.hit;
+        target = g_kept.target;
+        if (g_staleReport != nullptr)
+        {
+            if (Node* fresh = HitTest(pos); fresh != hit || Handler(fresh) != target)
+            {
+                g_staleReport(pos, hit, fresh);
+            }
+        }
+    }
+    else
+    {
+        hit = HitTest(pos);
+        target = Handler(hit);
+        g_kept = {true, pos, Node::UITreeVersion(), Screen::Width(), Screen::Height(), hit, target};
+    }
     g_overUI = hit != nullptr;
-    Node* target = Handler(hit);
     PointerEvent e{pos, pos - g_lastPos, g_pressPos};
 
     if (target != g_hover.Get())

@@ -62,9 +62,10 @@ void UIGridLayout::Layout()
             {left + static_cast<float>(col) * stepX, top - static_cast<float>(row) * stepY, l.z});
         if (UIRect* cr = child->GetComponent<UIRect>())
         {
-            cr->m_vAnchorMin = cr->m_vAnchorMax = {0.5f, 0.5f};
-            cr->m_vPivot = {0.5f, 0.5f};
-            cr->m_vSize = m_vCellSize;
+            cr->SetAnchorMin({0.5f, 0.5f});
+            cr->SetAnchorMax({0.5f, 0.5f});
+            cr->SetPivot({0.5f, 0.5f});
+            cr->SetSizeDelta(m_vCellSize);
         }
         ++k;
     }

@@ -105,6 +105,12 @@ bool UIRect::ContainsScreenPoint(Vector2 screen) const
     return ScreenRect().Contains(screen);
 }
 
+void UIRect::Set(Vector2& field, Vector2 value)
+{
+    field = value;
+    Node::MarkUITreeChanged();
+}
+
 Vector2 UIRect::AnchoredPosition() const
 {
     return GetNode()->LocalPosition().XY();

@@ -46,10 +46,18 @@ class UIRect : public Behaviour
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 p);
     Vector2 SizeDelta() const { return m_vSize; }
-    void SetSizeDelta(Vector2 s) { m_vSize = s; }
+    // Layout changes go through these once the rectangle is in a tree: the UI event system keeps
+    // the hit of a still pointer while nothing in the UI tree changed (Node::UITreeVersion).
+    void SetSizeDelta(Vector2 s) { Set(m_vSize, s); }
+    void SetAnchorMin(Vector2 a) { Set(m_vAnchorMin, a); }
+    void SetAnchorMax(Vector2 a) { Set(m_vAnchorMax, a); }
+    void SetPivot(Vector2 p) { Set(m_vPivot, p); }
 
     Vector2 m_vAnchorMin{0.5f, 0.5f};
     Vector2 m_vAnchorMax{0.5f, 0.5f};
     Vector2 m_vPivot{0.5f, 0.5f};
     Vector2 m_vSize{100.0f, 100.0f};
+
+  private:
+    static void Set(Vector2& field, Vector2 value);
 };

@@ -109,7 +109,7 @@ void UISlider::Refresh()
     if (m_Handle != nullptr)
     {
         // The handle is anchored along the track: its anchors are the value's place on it.
-        m_Handle->m_vAnchorMin = {t, m_Handle->m_vAnchorMin.y};
-        m_Handle->m_vAnchorMax = {t, m_Handle->m_vAnchorMax.y};
+        m_Handle->SetAnchorMin({t, m_Handle->m_vAnchorMin.y});
+        m_Handle->SetAnchorMax({t, m_Handle->m_vAnchorMax.y});
     }
 }

@@ -11,8 +11,10 @@
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIScrollView.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -24,6 +26,18 @@ class Clicks : public Behaviour
     void OnClicked() { ++count; }
 };
 TS_REGISTER(Clicks, Behaviour, [](TypeBuilder<Clicks>&) {})
+
+// Knows whether the pointer is over its node (enter and exit).
+class Hover : public Behaviour
+{
+    TS_BEHAVIOUR(Hover)
+  public:
+    bool inside = false;
+    bool HandlesPointer() const override { return true; }
+    void OnPointerEnter(const PointerEvent&) override { inside = true; }
+    void OnPointerExit(const PointerEvent&) override { inside = false; }
+};
+TS_REGISTER(Hover, Behaviour, [](TypeBuilder<Hover>&) {})
 
 class UITest : public ::testing::Test
 {
@@ -193,5 +207,121 @@ TEST_F(UITest, GridPlacesChildrenRowByRowAndScrollViewStaysWithinItsContent)
     scene.StepFrame();
     scroll->SetNormalizedPosition(0.25f);
     EXPECT_FLOAT_EQ(content->AnchoredPosition().x, 500.0f);
+}
+
+// A finger held still keeps its last hit while the UI under it stays the same, so every change of
+// the UI tree that can move the hit must be seen: each case holds the finger over Cover (drawn
+// over Base) and changes one thing between two frames of the same still touch.
+TEST_F(UITest, AStillFingerFollowsEveryChangeOfTheUIUnderIt)
+{
+    struct Parts
+    {
+        Node* back;  // an empty group drawn before Base
+        Node* base;  // 1000 x 1000, under everything
+        Node* panel; // 600 x 600, holds Cover
+        Node* cover; // 300 x 300 with an image
+    };
+    struct Case
+    {
+        const char* change;
+        bool coverShown; // whether the finger is over Cover before the change
+        std::function<void(Parts&)> apply;
+        const char* after; // Base, Cover, Added or none
+    };
+    const std::vector<Case> cases = {
+        {"cover hidden", true, [](Parts& p) { p.cover->SetActive(false); }, "Base"},
+        {"cover shown", false, [](Parts& p) { p.cover->SetActive(true); }, "Cover"},
+        {"its panel hidden", true, [](Parts& p) { p.panel->SetActive(false); }, "Base"},
+        {"cover moved away", true,
+         [](Parts& p) {
+             p.cover->SetLocalPosition({400, 0, 0});
+         },
+         "Base"},
+        {"cover shrunk", true,
+         [](Parts& p) {
+             p.cover->GetComponent<UIRect>()->SetSizeDelta({100, 100});
+         },
+         "Base"},
+        {"its panel scaled down", true,
+         [](Parts& p) {
+             p.panel->SetLocalScale({0.25f, 0.25f, 1});
+         },
+         "Base"},
+        {"cover anchored to a corner", true,
+         [](Parts& p)
+         {
+             p.cover->GetComponent<UIRect>()->SetAnchorMin({0, 0});
+             p.cover->GetComponent<UIRect>()->SetAnchorMax({0, 0});
+         },
+         "Base"},
+        {"cover pivot moved", true,
+         [](Parts& p) {
+             p.cover->GetComponent<UIRect>()->SetPivot({1, 0.5f});
+         },
+         "Base"},
+        {"its image switched off", true,
+         [](Parts& p) { p.cover->GetComponent<UIImage>()->SetEnabled(false); }, "Base"},
+        {"its image destroyed", true, [this](Parts& p) { scene.Destroy(p.cover->GetComponent<UIImage>()); },
+         "Base"},
+        {"its handler destroyed", true, [this](Parts& p) { scene.Destroy(p.cover->GetComponent<Hover>()); },
+         "none"},
+        {"cover destroyed", true, [this](Parts& p) { scene.Destroy(p.cover); }, "Base"},
+        {"cover moved behind Base", true, [](Parts& p) { p.cover->SetParent(p.back, false); }, "Base"},
+        {"a part added over it", true,
+         [this](Parts&)
+         {
+             UIRect* added = Element("Added", canvasNode, {400, 400}, {0, 0});
+             added->GetNode()->AddComponent<Hover>();
+         },
+         "Added"},
+        {"the canvas made for a bigger screen", true,
+         [this](Parts&) {
+             canvas->SetReferenceResolution({5120, 2880});
+         },
+         "Base"},
+        {"the screen resized", true, [](Parts&) { Screen::SetSize(640, 360); }, "none"},
+    };
+    // 120 canvas units right of the centre: inside Cover (half-width 150), out of it at half the scale.
+    const Vector2 finger{640 + 60, 360};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        Screen::SetSize(1280, 720);
+        canvas->SetReferenceResolution({2560, 1440});
+        Parts p;
+        p.back = Element("Back", canvasNode, {0, 0}, {0, 0}, false)->GetNode();
+        p.base = Element("Base", canvasNode, {1000, 1000}, {0, 0})->GetNode();
+        p.panel = Element("Panel", canvasNode, {600, 600}, {0, 0}, false)->GetNode();
+        p.cover = Element("Cover", p.panel, {300, 300}, {0, 0})->GetNode();
+        p.base->AddComponent<Hover>();
+        p.cover->AddComponent<Hover>();
+        p.cover->SetActive(c.coverShown);
+        Input::QueueTouch(0, TouchPhase::Began, finger);
+        scene.StepFrames(3); // held still
+        Node* under = UIEventSystem::HitTest(finger);
+        ASSERT_EQ(under, c.coverShown ? p.cover : p.base);
+        ASSERT_TRUE(under->GetComponent<Hover>()->inside);
+
+        c.apply(p);
+        scene.StepFrame();
+        std::string now = "none";
+        for (const char* name : {"Base", "Cover", "Added"})
+        {
+            const Node* n = canvasNode->FindDeep(name);
+            if (const Hover* h = n != nullptr ? n->GetComponent<Hover>() : nullptr; h != nullptr && h->inside)
+            {
+                now = name;
+            }
+        }
+        EXPECT_EQ(now, c.after);
+
+        Input::QueueTouch(0, TouchPhase::Ended, finger);
+        scene.StepFrame();
+        for (size_t i = 0; i < canvasNode->ChildCount(); ++i)
+        {
+            scene.Destroy(canvasNode->Child(i));
+        }
+        scene.StepFrame();
+    }
 }
 } // namespace
