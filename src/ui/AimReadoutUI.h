@@ -27,4 +27,19 @@ class AimReadoutUI : public BallUIManager, public lAimReadoutUI
 
   protected:
     void OnInitUI() override;
+
+  private:
+    // What the text shows: the angle to a tenth of a degree, and the power in whole percent.
+    struct Shown
+    {
+        double angle = 0.0;
+        long percent = 0;
+        bool power = false;
+    };
+    static Shown ShownOf(float fAngle, float fPower);
+    static std::string TextOf(const Shown& shown);
+
+    Shown m_Shown;
+    std::string m_strShown; // the text last written
+    bool m_bShown = false;
 };
