@@ -393,13 +393,13 @@ void Scene::AddToUpdateList(Behaviour& b)
     }
 }
 
-void Scene::RunHookWalk(int hook, void (Behaviour::*call)())
+template <int Hook> void Scene::RunHookWalk()
 {
-    std::vector<HookEntry>& list = m_hookLists[hook];
-    if (m_hookListVersion[hook] != m_updateListVersion)
+    std::vector<HookEntry>& list = m_hookLists[Hook];
+    if (m_hookListVersion[Hook] != m_updateListVersion)
     {
         list.clear();
-        const unsigned bit = 1u << hook;
+        const unsigned bit = 1u << Hook;
         for (size_t i = 0; i < m_updateList.size(); ++i)
         {
             Behaviour* b = m_updateList[i];
@@ -408,7 +408,7 @@ void Scene::RunHookWalk(int hook, void (Behaviour::*call)())
                 list.push_back({b, i});
             }
         }
-        m_hookListVersion[hook] = m_updateListVersion;
+        m_hookListVersion[Hook] = m_updateListVersion;
     }
     // Like walking the update list as it was when the hook began: entries added meanwhile (appended
     // to this list) wait for the next round, a slot emptied meanwhile is skipped.
@@ -418,7 +418,19 @@ void Scene::RunHookWalk(int hook, void (Behaviour::*call)())
         const HookEntry e = list[i];
         if (m_updateList[e.slot] == e.behaviour && !e.behaviour->IsDestroyed())
         {
-            (e.behaviour->*call)();
+            // A plain virtual call per hook: cheaper than a member pointer on every entry.
+            if constexpr (Hook == 0)
+            {
+                e.behaviour->FixedUpdate();
+            }
+            else if constexpr (Hook == 1)
+            {
+                e.behaviour->Update();
+            }
+            else
+            {
+                e.behaviour->LateUpdate();
+            }
         }
     }
 }
@@ -764,7 +776,7 @@ void Scene::Frame(float realDelta, bool draw)
             m_accumulator -= Time::kFixedDeltaTime;
             Time::s_fixedTime += Time::kFixedDeltaTime;
             Time::s_inFixedStep = true;
-            RunHook(0, &Behaviour::FixedUpdate);
+            RunHook<0>();
             if (m_physics != nullptr)
             {
                 m_physics->Step(Time::kFixedDeltaTime);
@@ -778,7 +790,7 @@ void Scene::Frame(float realDelta, bool draw)
     RunStarts();
 
     // 4. update
-    RunHook(1, &Behaviour::Update);
+    RunHook<1>();
 
     // 5. routines and delayed calls
     ResumeWaiting(WaitKind::NextFrame);
@@ -799,7 +811,7 @@ void Scene::Frame(float realDelta, bool draw)
     }
 
     // 7. late update, drawing
-    RunHook(2, &Behaviour::LateUpdate);
+    RunHook<2>();
     if (m_hooks != nullptr && draw)
     {
         m_hooks->Draw(*this);

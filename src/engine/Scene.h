@@ -175,17 +175,18 @@ class Scene
 
   private:
     void Compact();
-    // Calls one per-frame hook on the behaviours of the update list that override it, in list order.
-    // An up-to-date empty list (no behaviour has FixedUpdate, most stages) is left without a call.
-    void RunHook(int hook, void (Behaviour::*call)())
+    // Calls one per-frame hook (0 FixedUpdate, 1 Update, 2 LateUpdate) on the behaviours of the
+    // update list that override it, in list order. An up-to-date empty list (no behaviour has
+    // FixedUpdate, most stages) is left without a call.
+    template <int Hook> void RunHook()
     {
-        if (m_hookLists[hook].empty() && m_hookListVersion[hook] == m_updateListVersion)
+        if (m_hookLists[Hook].empty() && m_hookListVersion[Hook] == m_updateListVersion)
         {
             return;
         }
-        RunHookWalk(hook, call);
+        RunHookWalk<Hook>();
     }
-    void RunHookWalk(int hook, void (Behaviour::*call)());
+    template <int Hook> void RunHookWalk();
     void RegisterAnimator(Animator* a);
     void UnregisterAnimator(Animator* a);
 
