@@ -455,6 +455,20 @@ TEST_F(LauncherPlacementTest, AnElementFollowingItsMemoIsWhereAFullPlacementPuts
         {"zoom", [&] { camera->SetOrthographicSize(camera->OrthographicSize() * 1.07f); }},
         {"screen shape", [] { Screen::SetSize(1366, 768); }},
         {"canvas match", [&] { canvas->m_fMatchWidthOrHeight = 0.8f; }},
+        {"canvas reference",
+         [&] {
+             canvas->m_vReferenceResolution = {1920, 1200};
+         }},
+        {"canvas fits inside", [&] { canvas->m_bFitInside = true; }},
+        {"another camera",
+         [&]
+         {
+             camera->GetNode()->SetActive(false);
+             Node* second = scene.CreateNode("Second Camera");
+             second->SetTag("MainCamera");
+             second->SetPosition({-1.3f, 0.7f, -10});
+             second->AddComponent<Camera>()->SetOrthographicSize(5.5f);
+         }},
         {"world point",
          [&]
          {
