@@ -241,19 +241,10 @@ void PhysicsWorld::RebuildLists()
     m_listsDirty = false;
 }
 
-void PhysicsWorld::Step(float dt)
+// Only bodies whose node moved since the last step, and kinematic ones, can need placing. They
+// are placed in the order they were registered: that order reaches Box2D's broad phase.
+void PhysicsWorld::PlaceMoved(float dt)
 {
-    if (m_bodiesDirty)
-    {
-        std::erase(m_bodies, nullptr);
-        m_bodiesDirty = false;
-    }
-    if (m_listsDirty)
-    {
-        RebuildLists();
-    }
-    // Only bodies whose node moved since the last step, and kinematic ones, can need placing. They
-    // are placed in the order they were registered: that order reaches Box2D's broad phase.
     m_pushing.assign(m_alwaysPushed.begin(), m_alwaysPushed.end());
     for (Rigidbody2D* b : m_pushQueue)
     {
@@ -282,6 +273,23 @@ void PhysicsWorld::Step(float dt)
             continue;
         }
         b->PushPose(dt);
+    }
+}
+
+void PhysicsWorld::Step(float dt)
+{
+    if (m_bodiesDirty)
+    {
+        std::erase(m_bodies, nullptr);
+        m_bodiesDirty = false;
+    }
+    if (m_listsDirty)
+    {
+        RebuildLists();
+    }
+    if (!m_pushQueue.empty() || !m_alwaysPushed.empty())
+    {
+        PlaceMoved(dt);
     }
     m_inStep = true;
     if (s_measureStep)
@@ -315,7 +323,10 @@ void PhysicsWorld::Step(float dt)
         }
         b->PullPose();
     }
-    Dispatch();
+    if (!m_events.empty())
+    {
+        Dispatch();
+    }
 }
 
 void PhysicsWorld::Dispatch()

@@ -86,6 +86,7 @@ class PhysicsWorld : public IPhysicsStep
     void QueuePush(Rigidbody2D* body);
     void BodyTypeChanged() { m_listsDirty = true; }
     void RebuildLists();
+    void PlaceMoved(float dt);
     void Queue(const Event& e) { m_events.push_back(e); }
     // Delivers what was queued; outside a step (a fixture removed on disable) it runs at once.
     // Called again while delivering, it leaves the reports to the running round

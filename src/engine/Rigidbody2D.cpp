@@ -154,12 +154,9 @@ void Rigidbody2D::SetBodyType(BodyType type)
     }
 }
 
-void Rigidbody2D::NodeMoved()
+void Rigidbody2D::QueuePush()
 {
-    if (m_world != nullptr && !m_queued && !m_inPull)
-    {
-        m_world->QueuePush(this);
-    }
+    m_world->QueuePush(this);
 }
 
 void Rigidbody2D::ApplyMass()

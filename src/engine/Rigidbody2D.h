@@ -74,8 +74,16 @@ class Rigidbody2D : public Behaviour
     void ApplyMass();
     void PushPose(float dt);
     void PullPose();
-    // The node (or one above it) was moved: the next step places the body where the node is.
-    void NodeMoved();
+    // The node (or one above it) was moved: the next step places the body where the node is. Inline:
+    // every pull moves the node, and then it is nothing to do.
+    void NodeMoved()
+    {
+        if (m_world != nullptr && !m_queued && !m_inPull)
+        {
+            QueuePush();
+        }
+    }
+    void QueuePush();
 
     b2Body* m_body = nullptr;
     PhysicsWorld* m_world = nullptr; // the world this body is registered with
