@@ -118,11 +118,12 @@ Routine BallStateManager::Flying()
         BallMoveManager* move = m_lBallManager != nullptr ? m_lBallManager->m_lBallMoveManager : nullptr;
         bool end = move != nullptr && move->OnNotHasVelocity() && !move->bEnablePushForce() &&
                    m_fBallflyingTimer > kRestAfterSeconds;
-        if (!end && StageContext::Registry() != nullptr)
+        ObjectfindManager* now = !end ? StageContext::Registry() : nullptr;
+        if (now != nullptr)
         {
-            if (StageContext::Registry() != registry)
+            if (now != registry)
             {
-                registry = StageContext::Registry();
+                registry = now;
                 goals = registry->OnGetBrokeObjects();
             }
             // Every target broken ends the flight; an empty list ends nothing.
