@@ -116,8 +116,9 @@ Routine BallStateManager::Flying()
     {
         m_fBallflyingTimer += Time::FixedDeltaTime();
         BallMoveManager* move = m_lBallManager != nullptr ? m_lBallManager->m_lBallMoveManager : nullptr;
-        bool end = move != nullptr && move->OnNotHasVelocity() && !move->bEnablePushForce() &&
-                   m_fBallflyingTimer > kRestAfterSeconds;
+        // The time first: for the first second the ball's velocity is not read at all.
+        bool end = m_fBallflyingTimer > kRestAfterSeconds && move != nullptr && move->OnNotHasVelocity() &&
+                   !move->bEnablePushForce();
         ObjectfindManager* now = !end ? StageContext::Registry() : nullptr;
         if (now != nullptr)
         {

@@ -89,7 +89,7 @@ bool CanvasPlacement::MovePivotToWorld(UIRect& rect, Vector2 world)
 
 namespace
 {
-bool SameFields(const PivotMemo::Link& l, const UIRect& r)
+[[gnu::always_inline]] inline bool SameFields(const PivotMemo::Link& l, const UIRect& r)
 {
     return Same(l.anchorMin, r.m_vAnchorMin) && Same(l.anchorMax, r.m_vAnchorMax) &&
            Same(l.pivot, r.m_vPivot) && Same(l.size, r.m_vSize);
