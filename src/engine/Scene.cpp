@@ -237,7 +237,7 @@ namespace
 void TearDown(Scene& scene, Node& node, IPhysicsStep* physics);
 }
 
-void Scene::FlushDestroyed()
+void Scene::FlushDestroyedWalk()
 {
     // Teardown calls may destroy more; keep going until the queues are empty.
     while (!m_destroyQueue.empty() || !m_destroyBehaviours.empty())
@@ -466,7 +466,7 @@ void Scene::ForgetStart(const Behaviour* b)
                  static_cast<Behaviour*>(nullptr));
 }
 
-void Scene::RunStarts()
+void Scene::RunStartsWalk()
 {
     while (!m_startQueue.empty())
     {
@@ -538,13 +538,15 @@ void Scene::CountWait(RoutineEntry& e, WaitKind kind)
 void Scene::ResumeEntry(size_t index)
 {
     Routine::Handle h = m_routines[index].handle;
-    CountWait(m_routines[index], WaitKind::None);
+    // It stays counted under the wait it ends until it waits again: mostly the same wait, so the
+    // count does not move. Nothing walks that wait while it runs; a stop takes it off the count.
     m_routines[index].running = true;
     h.resume();
     RoutineEntry& e = m_routines[index]; // the vector may have grown during the step
     e.running = false;
     if (h.done() || e.stopped)
     {
+        CountWait(e, WaitKind::None);
         h.destroy();
         e.handle = {};
         m_routinesDirty = true;
@@ -560,8 +562,12 @@ void Scene::ResumeEntry(size_t index)
     }
     e.waitFrame = Time::s_frameCount;
     e.waitSerial = m_phaseSerial;
-    CountWait(e, h.promise().wait);
-    if (h.promise().wait == WaitKind::Seconds)
+    const WaitKind wait = h.promise().wait;
+    if (wait != e.counted)
+    {
+        CountWait(e, wait);
+    }
+    if (wait == WaitKind::Seconds)
     {
         e.wakeTime = Time::s_time + h.promise().waitSeconds;
     }
@@ -613,33 +619,33 @@ size_t Scene::RoutineCount() const
                                              [](const RoutineEntry& e) { return !e.stopped; }));
 }
 
-void Scene::ResumeWaitingWalk(WaitKind kind)
+template <WaitKind Kind> void Scene::ResumeWaitingWalk()
 {
     const unsigned serial = ++m_phaseSerial;
+    // Nothing in a step moves the frame or the clock on.
+    const long long frame = Time::s_frameCount;
+    const double now = Time::s_time + kTimeEpsilon;
     const size_t n = m_routines.size();
     for (size_t i = 0; i < n; ++i)
     {
         RoutineEntry& e = m_routines[i];
-        // Counted under this wait: suspended on it, neither stopped nor running.
-        if (e.counted != kind)
+        // Counted under this wait: suspended on it and not stopped.
+        if (e.counted != Kind)
         {
             continue;
         }
         bool due = false;
-        switch (kind)
+        if constexpr (Kind == WaitKind::NextFrame)
         {
-        case WaitKind::NextFrame:
-            due = e.waitFrame < Time::s_frameCount;
-            break;
-        case WaitKind::Seconds:
-            due = e.waitFrame < Time::s_frameCount && Time::s_time + kTimeEpsilon >= e.wakeTime;
-            break;
-        case WaitKind::FixedStep:
-        case WaitKind::EndOfFrame:
+            due = e.waitFrame < frame;
+        }
+        else if constexpr (Kind == WaitKind::Seconds)
+        {
+            due = e.waitFrame < frame && now >= e.wakeTime;
+        }
+        else
+        {
             due = e.waitSerial < serial;
-            break;
-        case WaitKind::None:
-            break;
         }
         if (!due)
         {
@@ -781,7 +787,7 @@ void Scene::Frame(float realDelta, bool draw)
             {
                 m_physics->Step(Time::kFixedDeltaTime);
             }
-            ResumeWaiting(WaitKind::FixedStep);
+            ResumeWaiting<WaitKind::FixedStep>();
             Time::s_inFixedStep = false;
         }
     }
@@ -793,8 +799,8 @@ void Scene::Frame(float realDelta, bool draw)
     RunHook<1>();
 
     // 5. routines and delayed calls
-    ResumeWaiting(WaitKind::NextFrame);
-    ResumeWaiting(WaitKind::Seconds);
+    ResumeWaiting<WaitKind::NextFrame>();
+    ResumeWaiting<WaitKind::Seconds>();
     RunDueInvokes();
 
     // 6. tweens, animators
@@ -818,12 +824,13 @@ void Scene::Frame(float realDelta, bool draw)
     }
 
     // 8. end of frame
-    ResumeWaiting(WaitKind::EndOfFrame);
+    ResumeWaiting<WaitKind::EndOfFrame>();
     FlushDestroyed();
     Compact();
+    m_tweens->Compact();
 }
 
-void Scene::Compact()
+void Scene::CompactLists()
 {
     if (m_routinesDirty)
     {
@@ -869,5 +876,4 @@ void Scene::Compact()
         std::erase(m_animators, nullptr);
         m_updateListDirty = false;
     }
-    m_tweens->Compact();
 }

@@ -144,16 +144,16 @@ class Scene
     void SuspendBookkeeping(RoutineEntry& e);
     void CountWait(RoutineEntry& e, WaitKind kind);
     // A phase nobody waits for only moves the serial on (inline: most phases of most frames).
-    void ResumeWaiting(WaitKind kind)
+    template <WaitKind Kind> void ResumeWaiting()
     {
-        if (m_waiting[static_cast<int>(kind)] == 0)
+        if (m_waiting[static_cast<int>(Kind)] == 0)
         {
             ++m_phaseSerial;
             return;
         }
-        ResumeWaitingWalk(kind);
+        ResumeWaitingWalk<Kind>();
     }
-    void ResumeWaitingWalk(WaitKind kind);
+    template <WaitKind Kind> void ResumeWaitingWalk();
     void AddInvoke(Behaviour& owner, std::string_view operation, const Operation* op, float seconds);
     void CancelInvokes(const Behaviour& owner, std::string_view operation, bool all);
     bool IsInvoking(const Behaviour& owner, std::string_view operation) const;
@@ -165,16 +165,38 @@ class Scene
         }
     }
     void RunDueInvokesWalk();
-    void RunStarts();
+    // Most frames start nothing, destroy nothing and end nothing: each step leaves at once, inline.
+    void RunStarts()
+    {
+        if (!m_startQueue.empty())
+        {
+            RunStartsWalk();
+        }
+    }
+    void RunStartsWalk();
     void ForgetStart(const Behaviour* b);
-    void FlushDestroyed();
+    void FlushDestroyed()
+    {
+        if (!m_destroyQueue.empty() || !m_destroyBehaviours.empty())
+        {
+            FlushDestroyedWalk();
+        }
+    }
+    void FlushDestroyedWalk();
 
   public:
     // Runs a behaviour's teardown (disable, then destroy) once; used while freeing nodes.
     void TearDownBehaviour(Behaviour& b);
 
   private:
-    void Compact();
+    void Compact()
+    {
+        if (m_routinesDirty || m_invokesDirty || m_updateListDirty)
+        {
+            CompactLists();
+        }
+    }
+    void CompactLists();
     // Calls one per-frame hook (0 FixedUpdate, 1 Update, 2 LateUpdate) on the behaviours of the
     // update list that override it, in list order. An up-to-date empty list (no behaviour has
     // FixedUpdate, most stages) is left without a call.

@@ -597,6 +597,39 @@ TEST_F(SceneTest, RoutinesOfAPhaseRunOnWhenOthersOfItStopOrMoveOn)
     EXPECT_EQ(kept->ticks, 7);
 }
 
+// Stops its own routine in its second step, then waits once more (where it ends).
+Routine Quitter(Recorder* self)
+{
+    ++self->ticks;
+    co_await WaitForEndOfFrame{};
+    ++self->ticks;
+    self->StopRoutine("q");
+    co_await WaitForEndOfFrame{};
+    ++self->ticks;
+}
+
+// A routine that stops itself while it runs leaves its phase to the others of it, and a phase left
+// empty that way still runs the next routine that waits for it.
+TEST_F(SceneTest, RoutineStoppingItselfInItsStepLeavesItsPhaseToTheOthers)
+{
+    Node* n = scene.CreateNode("a");
+    auto* quitter = n->AddComponent<Recorder>();
+    auto* kept = n->AddComponent<Recorder>();
+    quitter->StartRoutine("q", Quitter(quitter));
+    kept->StartRoutine("e", kept->Ticker(WaitKind::EndOfFrame));
+    scene.StepFrames(3);
+    EXPECT_EQ(quitter->ticks, 2);
+    EXPECT_FALSE(quitter->IsRoutineRunning("q"));
+    EXPECT_EQ(kept->ticks, 4);
+
+    kept->StopRoutine("e");
+    quitter->StartRoutine("q", Quitter(quitter));
+    scene.StepFrames(2);
+    EXPECT_EQ(quitter->ticks, 4);
+    EXPECT_EQ(kept->ticks, 4);
+    EXPECT_EQ(scene.RoutineCount(), 0u);
+}
+
 // Only lifecycle calls a class has are skipped: one derived from a registered class without
 // registering itself gets them all, its Start and Update included.
 class UnregisteredChild : public Switcher
