@@ -233,10 +233,19 @@ void PhysicsWorld::RebuildLists()
         }
         // A node tells only its first body of its moves; a second one is checked every step.
         const Node* node = b->GetNode();
-        if (type == b2_kinematicBody || node->m_slots[static_cast<int>(EngineSlot::Rigidbody2D)] != b)
+        const bool everyStep =
+            type == b2_kinematicBody || node->m_slots[static_cast<int>(EngineSlot::Rigidbody2D)] != b;
+        if (everyStep)
         {
             m_alwaysPushed.push_back(b);
         }
+        else if (b->m_everyStep && !b->m_queued)
+        {
+            // Placed every step until now: its node's moves may have gone to a body that has left
+            // the node since. Checked once more.
+            QueuePush(b);
+        }
+        b->m_everyStep = everyStep;
     }
     m_listsDirty = false;
 }

@@ -90,6 +90,7 @@ class Rigidbody2D : public Behaviour
     unsigned m_order = 0;            // when it was registered: bodies are placed in that order
     bool m_queued = false;           // waits in the world's list of bodies to place
     bool m_inPull = false;           // the world is writing the body's pose into the node
+    bool m_everyStep = false;        // in the world's list of bodies placed every step
     Vector2 m_lastPosition;
     float m_lastAngle = 0.0f;
     // What the last push and pull saw, so that what did not move is skipped.

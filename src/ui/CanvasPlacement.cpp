@@ -89,7 +89,7 @@ bool CanvasPlacement::MovePivotToWorld(UIRect& rect, Vector2 world)
 
 namespace
 {
-bool SameFields(const PivotMemo::Link& l, const UIRect& r)
+[[gnu::always_inline]] inline bool SameFields(const PivotMemo::Link& l, const UIRect& r)
 {
     return Same(l.anchorMin, r.m_vAnchorMin) && Same(l.anchorMax, r.m_vAnchorMax) &&
            Same(l.pivot, r.m_vPivot) && Same(l.size, r.m_vSize);
@@ -216,32 +216,48 @@ bool CanvasPlacement::MovePivotToWorld(UIRect& rect, Vector2 world, PivotMemo& m
     }
     // The same view gives the same canvas point and canvas size, bit for bit.
     const PivotMemo::View view = ViewOf(*camera, *canvas, world);
-    if (noted && memo.still && SameView(memo.view, view))
+    Vector2 at = memo.at;
+    if (noted && SameView(memo.view, view))
     {
-        return true;
-    }
-    const Vector2 at = canvas->ScreenToCanvas(camera->WorldToScreenPoint(world));
-    const Vector2 canvasSize = canvas->Size();
-    if (noted && Same(memo.canvasSize, canvasSize))
-    {
-        if (memo.still && Same(memo.at, at))
+        if (memo.still)
         {
-            memo.view = view;
             return true;
         }
-        rect.GetNode()->SetLocalPosition(NotedMove(node, rect, memo, at));
+        // Placed on this point last time: whether placing again moves it is seen now, not right
+        // after each placement, which while the camera pans would be work thrown away every frame.
+        const Vector3 again = NotedMove(node, rect, memo, at);
+        if (Same(again, node.LocalPosition()))
+        {
+            memo.still = true;
+            return true;
+        }
+        rect.GetNode()->SetLocalPosition(again);
     }
     else
     {
-        MovePivotTo(rect, at);
-        if (!Note(memo, node, rect, *canvas, canvasSize))
+        at = canvas->ScreenToCanvas(camera->WorldToScreenPoint(world));
+        const Vector2 canvasSize = canvas->Size();
+        if (noted && Same(memo.canvasSize, canvasSize))
         {
-            return true;
+            if (memo.still && Same(memo.at, at))
+            {
+                memo.view = view;
+                return true;
+            }
+            rect.GetNode()->SetLocalPosition(NotedMove(node, rect, memo, at));
+        }
+        else
+        {
+            MovePivotTo(rect, at);
+            if (!Note(memo, node, rect, *canvas, canvasSize))
+            {
+                return true;
+            }
         }
     }
     memo.at = at;
     memo.view = view;
-    memo.still = Same(NotedMove(node, rect, memo, at), node.LocalPosition());
+    memo.still = false;
     // Read so the node is up to date: from here on any change above it or of it raises the version.
     static_cast<void>(node.Position());
     memo.version = node.TransformVersion();

@@ -17,7 +17,8 @@ class Node;
 // to its canvas (its world is read when noted, so any change of them shows); the rectangles on that
 // chain are compared field by field. While all of that holds, the parent's noted layout places the
 // element without climbing the chain again, and when the view and the world point are the same too
-// and placing it there again would move nothing, nothing is done.
+// and placing it there again was seen to move nothing (looked at on the first such frame), nothing
+// is done.
 struct PivotMemo
 {
     // All that the world point's place on the canvas and the canvas's size are worked out from.
@@ -52,7 +53,7 @@ struct PivotMemo
     Vector2 parentScale;      // the scales between the element and its canvas
     Vector2 at;               // the world point on the canvas, at the last placement
     View view;                // what `at` and the canvas size were worked out from
-    bool still = false;       // placing the element on `at` again would move nothing
+    bool still = false;       // placing the element on `at` again was seen to move nothing
 };
 
 class CanvasPlacement

@@ -51,12 +51,17 @@ class Teleporter : public Behaviour
     TS_BEHAVIOUR(Teleporter)
   public:
     Vector3 to;
+    Behaviour* thenDestroy = nullptr; // in the same Update, after the move
     bool done = false;
     void Update() override
     {
         if (!done)
         {
             GetNode()->SetPosition(to);
+            if (thenDestroy != nullptr)
+            {
+                GetNode()->GetScene()->Destroy(thenDestroy);
+            }
             done = true;
         }
     }
@@ -385,6 +390,27 @@ TEST_F(PhysicsTest, EveryWayOfMovingABodyReachesBox2DAndTheNodeFollows)
         scene.Destroy(holder);
         scene.StepFrame();
     }
+}
+
+// A node tells only its first body of its moves. When that body goes, a second one on the node must
+// still be placed where the node was moved to just before.
+TEST_F(PhysicsTest, ASecondBodyOnANodeFollowsAMoveMadeJustBeforeTheFirstWent)
+{
+    Node* node = scene.CreateNode("Twin");
+    auto* first = node->AddComponent<Rigidbody2D>();
+    auto* second = node->AddComponent<Rigidbody2D>();
+    second->SetGravityScale(0.0f);
+    first->SetGravityScale(0.0f);
+    scene.StepFrames(3);
+    // From an Update: the move comes after the frame's steps and the first body is gone before the
+    // next one.
+    auto* script = node->AddComponent<Teleporter>();
+    script->to = {2, 3, 0};
+    script->thenDestroy = first;
+    scene.StepFrames(3);
+    const b2Vec2 at = second->Body()->GetPosition();
+    EXPECT_NEAR(at.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(at.y, 3.0f, 1e-4f);
 }
 
 // A body's node takes the cosine and sine of its turn from Box2D when they are what it would work
