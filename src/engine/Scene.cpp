@@ -51,6 +51,7 @@ Scene::Scene() : m_tweens(std::make_unique<TweenManager>())
     UIFocus::Reset();
     WorldPointer::Reset();
     m_updateList.reserve(256);
+    m_hookPlaces.reserve(256);
     m_routines.reserve(128);
     m_invokes.reserve(64);
 }
@@ -382,54 +383,40 @@ void Scene::AddToUpdateList(Behaviour& b)
     const size_t slot = m_updateList.size();
     b.m_activeIndex = static_cast<int>(slot);
     m_updateList.push_back(&b);
-    // A new entry goes last in the update list, so it goes last in each hook list it belongs to:
-    // the lists stay in update-list order without walking the whole list again.
+    // A new entry goes last in the update list, so it goes last in each hook list it belongs to.
+    HookPlaces& places = m_hookPlaces.emplace_back();
     for (int hook = 0; hook < 3; ++hook)
     {
-        if (m_hookListVersion[hook] == m_updateListVersion && (b.m_frameHooks & (1u << hook)) != 0)
+        if ((b.m_frameHooks & (1u << hook)) != 0)
         {
-            m_hookLists[hook].push_back({&b, slot});
+            places[hook] = static_cast<unsigned>(m_hookLists[hook].size());
+            m_hookLists[hook].push_back(&b);
         }
     }
 }
 
 template <int Hook> void Scene::RunHookWalk()
 {
-    std::vector<HookEntry>& list = m_hookLists[Hook];
-    if (m_hookListVersion[Hook] != m_updateListVersion)
-    {
-        list.clear();
-        const unsigned bit = 1u << Hook;
-        for (size_t i = 0; i < m_updateList.size(); ++i)
-        {
-            Behaviour* b = m_updateList[i];
-            if (b != nullptr && (b->m_frameHooks & bit) != 0)
-            {
-                list.push_back({b, i});
-            }
-        }
-        m_hookListVersion[Hook] = m_updateListVersion;
-    }
     // Like walking the update list as it was when the hook began: entries added meanwhile (appended
-    // to this list) wait for the next round, a slot emptied meanwhile is skipped.
-    const size_t n = list.size();
+    // to this list) wait for the next round, one that left meanwhile is a null and skipped.
+    const size_t n = m_hookLists[Hook].size();
     for (size_t i = 0; i < n; ++i)
     {
-        const HookEntry e = list[i];
-        if (m_updateList[e.slot] == e.behaviour && !e.behaviour->IsDestroyed())
+        Behaviour* b = m_hookLists[Hook][i];
+        if (b != nullptr && !b->IsDestroyed())
         {
             // A plain virtual call per hook: cheaper than a member pointer on every entry.
             if constexpr (Hook == 0)
             {
-                e.behaviour->FixedUpdate();
+                b->FixedUpdate();
             }
             else if constexpr (Hook == 1)
             {
-                e.behaviour->Update();
+                b->Update();
             }
             else
             {
-                e.behaviour->LateUpdate();
+                b->LateUpdate();
             }
         }
     }
@@ -447,7 +434,15 @@ void Scene::RemoveFromUpdateList(Behaviour& b)
         --m_quietCount;
         return;
     }
-    m_updateList[static_cast<size_t>(b.m_activeIndex)] = nullptr;
+    const auto slot = static_cast<size_t>(b.m_activeIndex);
+    for (int hook = 0; hook < 3; ++hook)
+    {
+        if ((b.m_frameHooks & (1u << hook)) != 0)
+        {
+            m_hookLists[hook][m_hookPlaces[slot][hook]] = nullptr;
+        }
+    }
+    m_updateList[slot] = nullptr;
     b.m_activeIndex = -1;
     m_updateListDirty = true;
 }
@@ -844,33 +839,20 @@ void Scene::CompactLists()
     }
     if (m_updateListDirty)
     {
-        // The hook lists are short: they drop their emptied slots and follow the renumbering
-        // instead of being rebuilt from the whole update list.
-        bool kept[3] = {};
-        for (int hook = 0; hook < 3; ++hook)
-        {
-            if (m_hookListVersion[hook] == m_updateListVersion)
-            {
-                std::erase_if(m_hookLists[hook],
-                              [this](const HookEntry& e) { return m_updateList[e.slot] != e.behaviour; });
-                kept[hook] = true;
-            }
-        }
         std::erase(m_updateList, nullptr);
+        m_hookPlaces.resize(m_updateList.size());
         for (size_t i = 0; i < m_updateList.size(); ++i)
         {
             m_updateList[i]->m_activeIndex = static_cast<int>(i);
         }
-        ++m_updateListVersion;
+        // The hook lists are short: they drop their nulls and note where each entry went.
         for (int hook = 0; hook < 3; ++hook)
         {
-            if (kept[hook])
+            std::vector<Behaviour*>& list = m_hookLists[hook];
+            std::erase(list, nullptr);
+            for (size_t i = 0; i < list.size(); ++i)
             {
-                for (HookEntry& e : m_hookLists[hook])
-                {
-                    e.slot = static_cast<size_t>(e.behaviour->m_activeIndex);
-                }
-                m_hookListVersion[hook] = m_updateListVersion;
+                m_hookPlaces[static_cast<size_t>(list[i]->m_activeIndex)][hook] = static_cast<unsigned>(i);
             }
         }
         std::erase(m_animators, nullptr);

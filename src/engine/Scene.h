@@ -18,6 +18,7 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -198,15 +199,14 @@ class Scene
     }
     void CompactLists();
     // Calls one per-frame hook (0 FixedUpdate, 1 Update, 2 LateUpdate) on the behaviours of the
-    // update list that override it, in list order. An up-to-date empty list (no behaviour has
-    // FixedUpdate, most stages) is left without a call.
+    // update list that override it, in list order. An empty list (no behaviour has FixedUpdate,
+    // most stages) is left without a call.
     template <int Hook> void RunHook()
     {
-        if (m_hookLists[Hook].empty() && m_hookListVersion[Hook] == m_updateListVersion)
+        if (!m_hookLists[Hook].empty())
         {
-            return;
+            RunHookWalk<Hook>();
         }
-        RunHookWalk<Hook>();
     }
     template <int Hook> void RunHookWalk();
     void RegisterAnimator(Animator* a);
@@ -216,16 +216,12 @@ class Scene
 
     std::vector<std::unique_ptr<Node>> m_roots;
     std::vector<Behaviour*> m_updateList; // started, active and enabled; null slots are compacted
-    // Per hook, the update list's behaviours that override it with their slot: a new entry is
-    // appended, a compaction drops emptied slots and renumbers (a nulled slot is simply skipped).
-    struct HookEntry
-    {
-        Behaviour* behaviour;
-        size_t slot;
-    };
-    std::vector<HookEntry> m_hookLists[3];
-    unsigned m_hookListVersion[3] = {~0u, ~0u, ~0u};
-    unsigned m_updateListVersion = 0;
+    // Per hook, the update list's behaviours that override it, in update-list order: a new entry
+    // is appended, one that leaves is nulled where it stands (its places are kept by update-list
+    // slot), and the end-of-frame compaction drops the nulls.
+    std::vector<Behaviour*> m_hookLists[3];
+    using HookPlaces = std::array<unsigned, 3>;
+    std::vector<HookPlaces> m_hookPlaces; // beside m_updateList
     // Plain pointers: a behaviour freed while it waits for its Start takes itself out (ForgetStart).
     std::vector<Behaviour*> m_startQueue;
     std::vector<Behaviour*> m_startScratch;
