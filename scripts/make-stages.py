@@ -174,10 +174,10 @@ shoot 0 1.00
 shoot 66 0.90
 """,
     44: """# stage 0-44: cleared, 3 stars
-# The turning door starts its swing 0 or 1 s in by the random draw; after about a second and a third
-# it is open for the first ball whichever start it drew.
-wait 78
-shoot 0 0.70
+# The turning door starts its swing 0 or 1 s in by the random draw; a ball fired a second and a half
+# in meets it open whichever start it drew, and still does a degree or 0.02 of power off.
+wait 96
+shoot 0 0.76
 shoot 54 0.95
 shoot 54 1.00
 """,

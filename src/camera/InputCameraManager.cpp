@@ -123,12 +123,8 @@ bool InputCameraManager::FingerHeld() const
     return Input::TouchCount() > 0 && !m_bOwnsTouch;
 }
 
-void InputCameraManager::ReadPointer(bool fromRoutine)
+void InputCameraManager::ReadPointerNow(bool fromRoutine)
 {
-    if (m_lReadFrame == Time::FrameCount())
-    {
-        return;
-    }
     m_lReadFrame = Time::FrameCount();
     const bool running = fromRoutine || IsRoutineRunning(kCameraRoutine); // a lookup by name
     if (running && m_CameraType == CameraType::CameraShowmap && Input::TouchCount() > 0 &&

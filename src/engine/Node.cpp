@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include "engine/Debug.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -186,7 +187,7 @@ void Node::RefreshWorld() const
     }
     else
     {
-        const WorldTransform& p = m_parent->World();
+        const WorldTransform& p = m_parent->TurnedWorld();
         const Vector2 scaled{m_localPosition.x * p.scale.x, m_localPosition.y * p.scale.y};
         const Vector2 r{scaled.x * p.cos - scaled.y * p.sin, scaled.x * p.sin + scaled.y * p.cos};
         m_world.position = {p.position.x + r.x, p.position.y + r.y,
@@ -194,17 +195,25 @@ void Node::RefreshWorld() const
         m_world.euler = p.euler + m_localRotation;
         m_world.scale = Vector3::Scale(p.scale, m_localScale);
     }
-    // Most moves keep the angle: the cosine and sine are only worked out again when it changed.
-    // Bitwise on purpose, like SetLocal.
+    m_worldDirty = false;
+}
+
+// Most moves keep the angle: the cosine and sine are only worked out again when it changed.
+void Node::RefreshTurn() const
+{
+    const float radians = m_world.euler.z * Mathf::Deg2Rad;
     // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
-    if (std::memcmp(&m_world.euler.z, &m_sinCosAngle, sizeof(float)) != 0)
+    if (std::memcmp(&radians, &m_turnHint.radians, sizeof(float)) == 0)
     {
-        const float radians = m_world.euler.z * Mathf::Deg2Rad;
+        m_world.cos = m_turnHint.cos;
+        m_world.sin = m_turnHint.sin;
+    }
+    else
+    {
         m_world.cos = std::cos(radians);
         m_world.sin = std::sin(radians);
-        m_sinCosAngle = m_world.euler.z;
     }
-    m_worldDirty = false;
+    m_sinCosAngle = m_world.euler.z;
 }
 
 void Node::MarkTransformDirty()
@@ -215,6 +224,10 @@ void Node::MarkTransformDirty()
     }
     m_worldDirty = true;
     ++m_transformVersion;
+    if (Behaviour* body = m_slots[static_cast<int>(EngineSlot::Rigidbody2D)]; body != nullptr)
+    {
+        static_cast<Rigidbody2D*>(body)->NodeMoved();
+    }
     for (const auto& c : m_children)
     {
         c->MarkTransformDirty();
@@ -223,7 +236,7 @@ void Node::MarkTransformDirty()
 
 Vector3 Node::TransformPoint(Vector3 local) const
 {
-    const WorldTransform& w = World();
+    const WorldTransform& w = TurnedWorld();
     const Vector2 scaled{local.x * w.scale.x, local.y * w.scale.y};
     const Vector2 r{scaled.x * w.cos - scaled.y * w.sin, scaled.x * w.sin + scaled.y * w.cos};
     return {w.position.x + r.x, w.position.y + r.y, w.position.z + local.z * w.scale.z};
@@ -231,7 +244,7 @@ Vector3 Node::TransformPoint(Vector3 local) const
 
 Vector3 Node::InverseTransformPoint(Vector3 world) const
 {
-    const WorldTransform& w = World();
+    const WorldTransform& w = TurnedWorld();
     // Rotating by minus the angle: cos(-a) = cos(a), sin(-a) = -sin(a), exactly in floats too.
     const Vector2 v{world.x - w.position.x, world.y - w.position.y};
     const Vector2 d{v.x * w.cos + v.y * w.sin, -(v.x * w.sin) + v.y * w.cos};
@@ -242,7 +255,7 @@ Vector3 Node::InverseTransformPoint(Vector3 world) const
 
 Vector2 Node::TransformDirection(Vector2 local) const
 {
-    const WorldTransform& w = World();
+    const WorldTransform& w = TurnedWorld();
     return {local.x * w.cos - local.y * w.sin, local.x * w.sin + local.y * w.cos};
 }
 

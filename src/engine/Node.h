@@ -212,6 +212,8 @@ class Node : public Object
   private:
     friend class Scene;
     friend class Behaviour;
+    friend class PhysicsWorld;
+    friend class Rigidbody2D;
 
     void ForgetSlot(const Behaviour* b);
     // Counts a behaviour added or destroyed when it is one the hit test reads (a UI component or a
@@ -237,7 +239,24 @@ class Node : public Object
         }
         return m_world;
     }
+    // The same, with the cosine and sine worked out: they are only wanted for points, directions
+    // and children, so a body turning every step does not pay for them unless someone asks.
+    const WorldTransform& TurnedWorld() const
+    {
+        const WorldTransform& w = World();
+        // Bitwise on purpose, like SetLocal.
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+        if (std::memcmp(&w.euler.z, &m_sinCosAngle, sizeof(float)) != 0)
+        {
+            RefreshTurn();
+        }
+        return w;
+    }
     void RefreshWorld() const;
+    void RefreshTurn() const;
+    // A body has the cosine and sine of its angle at hand, computed by the same library calls: they
+    // stand in for computing them again when the world angle comes out as exactly these radians.
+    void HintTurn(float radians, float cos, float sin) { m_turnHint = {radians, cos, sin}; }
     void MarkTransformDirty();
     void SetLocal(Vector3& field, Vector3 value)
     {
@@ -278,6 +297,13 @@ class Node : public Object
     // Invariant: a dirty node's descendants are dirty too, so marking stops at a dirty node.
     mutable WorldTransform m_world;
     mutable float m_sinCosAngle = 0.0f; // the world z angle m_world.cos and sin belong to
+    struct TurnHint
+    {
+        float radians = 0.0f;
+        float cos = 1.0f;
+        float sin = 0.0f;
+    };
+    TurnHint m_turnHint;
     mutable bool m_worldDirty = true;
     unsigned m_transformVersion = 0;
 

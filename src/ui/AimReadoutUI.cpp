@@ -2,8 +2,11 @@
 
 #include "engine/ui/UIText.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 TS_REGISTER(AimReadoutUI, BallUIManager,
             [](TypeBuilder<AimReadoutUI>& t) { t.Field("m_Text", &AimReadoutUI::m_Text); })
@@ -14,27 +17,81 @@ void AimReadoutUI::OnInitUI()
     m_UIType = UIType::BallUIType;
 }
 
+AimReadoutUI::Shown AimReadoutUI::ShownOf(float fAngle, float fPower)
+{
+    Shown shown;
+    shown.angle = std::round(static_cast<double>(fAngle) * 10.0) / 10.0;
+    // Whole percent, rounded as a person reads the bar (the fine keys step by 1 %).
+    shown.power = !(fPower < 0.0f);
+    shown.percent = shown.power ? std::lround(static_cast<double>(fPower) * 100.0) : 0;
+    return shown;
+}
+
 std::string AimReadoutUI::ReadoutText(float fAngle, float fPower)
 {
+    return TextOf(ShownOf(fAngle, fPower));
+}
+
+std::string AimReadoutUI::TextOf(const Shown& shown)
+{
     char buf[64];
-    const double angle = std::round(static_cast<double>(fAngle) * 10.0) / 10.0;
-    if (fPower < 0.0f)
+    return {buf, WriteText(shown, buf, sizeof buf)};
+}
+
+std::size_t AimReadoutUI::WriteText(const Shown& shown, char* buf, std::size_t size)
+{
+    // Written by hand: the read-out changes on most frames of a drag, and printf's float path costs
+    // more than the rest of the aim's frame. Angles far out of any aim go through printf.
+    if (!std::isfinite(shown.angle) || std::fabs(shown.angle) >= 1e9)
     {
-        std::snprintf(buf, sizeof buf, "%.1f°", angle);
+        const int n = !shown.power ? std::snprintf(buf, size, "%.1f°", shown.angle)
+                                   : std::snprintf(buf, size, "%.1f° · %ld %%", shown.angle, shown.percent);
+        return n < 0 ? 0 : std::min(static_cast<std::size_t>(n), size - 1);
     }
-    else
+    char* out = buf;
+    char* const end = buf + size;
+    if (std::signbit(shown.angle))
     {
-        // Whole percent, rounded as a person reads the bar (the fine keys step by 1 %).
-        const long percent = std::lround(static_cast<double>(fPower) * 100.0);
-        std::snprintf(buf, sizeof buf, "%.1f° · %ld %%", angle, percent);
+        *out++ = '-'; // "-0.0" too, as printf writes it
     }
-    return buf;
+    const long long tenths = std::llround(std::fabs(shown.angle) * 10.0);
+    out = std::to_chars(out, end, tenths / 10).ptr;
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + tenths % 10);
+    auto put = [&](std::string_view s)
+    {
+        std::memcpy(out, s.data(), s.size());
+        out += s.size();
+    };
+    put("°");
+    if (shown.power)
+    {
+        put(" · ");
+        out = std::to_chars(out, end, shown.percent).ptr;
+        put(" %");
+    }
+    return static_cast<std::size_t>(out - buf);
 }
 
 void AimReadoutUI::OnRenewReadout(float fAngle, float fPower)
 {
-    if (m_Text != nullptr)
+    if (m_Text == nullptr)
     {
-        m_Text->SetText(ReadoutText(fAngle, fPower));
+        return;
     }
+    // The text is made from the rounded numbers alone: while they are what the shown text was made
+    // from, writing it again would change nothing. The angle is compared bit for bit on purpose: it
+    // is a rounded value, equal only when it prints the same.
+    const Shown shown = ShownOf(fAngle, fPower);
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+    if (m_bShown && std::memcmp(&shown.angle, &m_Shown.angle, sizeof shown.angle) == 0 &&
+        shown.power == m_Shown.power && shown.percent == m_Shown.percent && m_Text->Text() == m_strShown)
+    {
+        return;
+    }
+    char buf[64];
+    m_strShown.assign(buf, WriteText(shown, buf, sizeof buf));
+    m_Text->SetText(m_strShown);
+    m_Shown = shown;
+    m_bShown = true;
 }

@@ -5,6 +5,7 @@
 #include "launch/lLaunchUI.h"
 #include "ui/BallUIManager.h"
 
+#include <cstddef>
 #include <string>
 
 class UIText;
@@ -27,4 +28,21 @@ class AimReadoutUI : public BallUIManager, public lAimReadoutUI
 
   protected:
     void OnInitUI() override;
+
+  private:
+    // What the text shows: the angle to a tenth of a degree, and the power in whole percent.
+    struct Shown
+    {
+        double angle = 0.0;
+        long percent = 0;
+        bool power = false;
+    };
+    static Shown ShownOf(float fAngle, float fPower);
+    static std::string TextOf(const Shown& shown);
+    // The text into buf (64 bytes are always enough); its length.
+    static std::size_t WriteText(const Shown& shown, char* buf, std::size_t size);
+
+    Shown m_Shown;
+    std::string m_strShown; // the text last written
+    bool m_bShown = false;
 };

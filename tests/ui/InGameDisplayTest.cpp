@@ -6,6 +6,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "ui/AimReadoutUI.h"
 #include "ui/AngleArrowUI.h"
 #include "ui/BallCountUI.h"
 #include "ui/BallTextUI.h"
@@ -17,8 +18,11 @@
 #include "ui/PowerArrowUI.h"
 #include "ui/TouchBallStrenth.h"
 
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -88,6 +92,81 @@ TEST_F(InGameDisplayTest, TheReadOutWritesBothLabels)
     EXPECT_EQ(text->m_ForceText->Text(), "56");
     EXPECT_EQ(text->m_AngleText->Text(), "37.3");
     EXPECT_EQ(ui->OnFindUIObject(UIType::BallUIType, "BallText"), text);
+}
+
+// The aim read-out writes its text only when a shown number changes; the text always follows the
+// numbers, also after something else wrote over it or it was handed another text.
+TEST_F(InGameDisplayTest, TheAimReadOutFollowsTheNumbersItShows)
+{
+    Node* n = Element("AimReadout");
+    auto* readout = n->AddComponent<AimReadoutUI>();
+    readout->m_Text = Element("Text", n)->AddComponent<UIText>();
+    scene.StepFrame();
+    UIText* other = Element("Other", n)->AddComponent<UIText>();
+    struct Step
+    {
+        float angle;
+        float power;
+        const char* text;
+        std::function<void()> before;
+    };
+    const Step steps[] = {
+        {0.0f, 0.0f, "0.0° · 0 %", {}}, // an empty text first: the first renewal writes
+        {45.0f, -1.0f, "45.0°", {}},
+        {45.04f, -1.0f, "45.0°", {}},
+        {45.04f, -1.0f, "45.0°", [&] { readout->m_Text->SetText("?"); }},
+        {45.06f, -1.0f, "45.1°", {}},
+        {45.06f, 0.624f, "45.1° · 62 %", {}},
+        {45.06f, 0.626f, "45.1° · 63 %", {}},
+        {45.06f, -0.0f, "45.1° · 0 %", {}},
+        {45.06f, -1.0f, "45.1°", {}},
+        {45.06f, -1.0f, "45.1°", [&] { std::swap(readout->m_Text, other); }},
+    };
+    for (const Step& st : steps)
+    {
+        if (st.before)
+        {
+            st.before();
+        }
+        readout->OnRenewReadout(st.angle, st.power);
+        EXPECT_EQ(readout->m_Text->Text(), st.text) << st.angle << " " << st.power;
+        EXPECT_EQ(AimReadoutUI::ReadoutText(st.angle, st.power), st.text);
+    }
+}
+
+// The read-out's numbers read as printf's "%.1f" and "%ld" would write them, for every angle the
+// aim can take and for the odd ones it cannot (a sign on zero, no number, huge ones).
+TEST(AimReadoutText, ReadsAsPrintfWouldWriteIt)
+{
+    struct Case
+    {
+        float angle;
+        float power;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.05f, -1.0f, "0.1°"},
+        {89.95f, -1.0f, "89.9°"},
+        {90.0f, 1.0f, "90.0° · 100 %"},
+        {9.96f, 0.01f, "10.0° · 1 %"},
+        {-0.04f, -1.0f, "-0.0°"},
+        {-12.34f, 0.5f, "-12.3° · 50 %"},
+        {123456.7f, -1.0f, "123456.7°"},
+        {1e10f, -1.0f, "10000000000.0°"},
+        {std::numeric_limits<float>::infinity(), -1.0f, "inf°"},
+        {std::numeric_limits<float>::quiet_NaN(), 0.2f, "nan° · 20 %"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(AimReadoutUI::ReadoutText(c.angle, c.power), c.text) << c.angle << " " << c.power;
+    }
+    char want[64];
+    for (int i = 0; i <= 9000; ++i)
+    {
+        const float angle = static_cast<float>(i) * 0.01f;
+        std::snprintf(want, sizeof want, "%.1f°", std::round(static_cast<double>(angle) * 10.0) / 10.0);
+        ASSERT_EQ(AimReadoutUI::ReadoutText(angle, -1.0f), want) << angle;
+    }
 }
 
 TEST_F(InGameDisplayTest, TheCounterShowsTheNumberPictureAndSaysWhenOneIsMissing)
@@ -335,6 +414,130 @@ TEST_F(LauncherPlacementTest, AnElementAtRestFollowsEveryChangeOfWhatPlacesIt)
                    Expected({-2, -1}, cameraAt));
         ExpectNear(CanvasPlacement::PivotOf(*touch->GetNode()->GetComponent<UIRect>()),
                    Expected({1.5f, 0.25f}, cameraAt));
+    }
+}
+
+// The memo never leaves an element anywhere else than a full placement every frame would, to the
+// bit: a twin beside the arrow is placed in full after each frame while the arrow follows its memo,
+// through pans (a move every frame), zooms, a new screen shape and layout changes on the way up.
+// The parent scale that is no power of two makes the full placement flip between two values.
+TEST_F(LauncherPlacementTest, AnElementFollowingItsMemoIsWhereAFullPlacementPutsIt)
+{
+    Node* launcher = arrowNode->Parent();
+    Node* twin = Element("Twin", launcher, {0, 0});
+    UIRect* twinRect = twin->GetComponent<UIRect>();
+    Node* other = Element("Other", nullptr, {400, 300});
+    other->GetComponent<UIRect>()->m_vAnchorMin = other->GetComponent<UIRect>()->m_vAnchorMax = {0.2f, 0.7f};
+    other->SetLocalPosition({-33.3f, 12.7f, 0});
+    other->SetLocalScale({1.3f, 0.7f, 1});
+    // Off centre, so that its size moves what it holds.
+    launcher->GetComponent<UIRect>()->m_vPivot = {0.25f, 0.75f};
+    Vector2 point{-2.37f, -1.13f};
+    arrowNode->SetActive(true);
+    arrow->SetWorldPosition(point);
+    CanvasPlacement::MovePivotToWorld(*twinRect, point);
+    UIRect* arrowRect = arrowNode->GetComponent<UIRect>();
+    struct Change
+    {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"at rest", [] {}},
+        {"pan",
+         [&] {
+             camera->GetNode()->SetPosition(camera->GetNode()->Position() + Vector3{0.137f, -0.071f, 0});
+         }},
+        {"pan on",
+         [&] {
+             camera->GetNode()->SetPosition(camera->GetNode()->Position() + Vector3{0.141f, 0.02f, 0});
+         }},
+        {"zoom", [&] { camera->SetOrthographicSize(camera->OrthographicSize() * 1.07f); }},
+        {"screen shape", [] { Screen::SetSize(1366, 768); }},
+        {"canvas match", [&] { canvas->m_fMatchWidthOrHeight = 0.8f; }},
+        {"canvas reference",
+         [&] {
+             canvas->m_vReferenceResolution = {1920, 1200};
+         }},
+        {"canvas fits inside", [&] { canvas->m_bFitInside = true; }},
+        {"another camera",
+         [&]
+         {
+             camera->GetNode()->SetActive(false);
+             Node* second = scene.CreateNode("Second Camera");
+             second->SetTag("MainCamera");
+             second->SetPosition({-1.3f, 0.7f, -10});
+             second->AddComponent<Camera>()->SetOrthographicSize(5.5f);
+         }},
+        {"world point",
+         [&]
+         {
+             point = {1.91f, 0.33f};
+             arrow->SetWorldPosition(point);
+             CanvasPlacement::MovePivotToWorld(*twinRect, point);
+         }},
+        {"parent moved",
+         [&] {
+             launcher->SetLocalPosition({12.3f, -4.1f, 0});
+         }},
+        {"parent anchors",
+         [&] {
+             launcher->GetComponent<UIRect>()->m_vAnchorMax = {0.9f, 0.8f};
+         }},
+        {"parent size",
+         [&] {
+             launcher->GetComponent<UIRect>()->m_vSize = {-40, 25};
+         }},
+        {"parent pivot",
+         [&] {
+             launcher->GetComponent<UIRect>()->m_vPivot = {0.3f, 0.6f};
+         }},
+        {"own anchors",
+         [&] {
+             arrowRect->m_vAnchorMin = twinRect->m_vAnchorMin = {0.4f, 0.45f};
+         }},
+        {"own pivot",
+         [&] {
+             arrowRect->m_vPivot = twinRect->m_vPivot = {0.1f, 0.9f};
+         }},
+        {"own size",
+         [&] {
+             arrowRect->m_vSize = twinRect->m_vSize = {77, 13};
+         }},
+        {"moved by hand",
+         [&]
+         {
+             arrowNode->SetLocalPosition({5, 6, 0});
+             twin->SetLocalPosition({5, 6, 0});
+         }},
+        {"parent scaled",
+         [&] {
+             launcher->SetLocalScale({1.7f, 0.6f, 1});
+         }},
+        {"new parent",
+         [&]
+         {
+             arrowNode->SetParent(other, false);
+             twin->SetParent(other, false);
+         }},
+        {"parent's parent moved",
+         [&] {
+             other->SetLocalPosition({70.1f, -20.9f, 0});
+         }},
+        {"a canvas between", [&] { other->AddComponent<Canvas>(); }},
+    };
+    for (const Change& c : changes)
+    {
+        SCOPED_TRACE(c.what);
+        c.make();
+        // The frame of the change, then two with nothing new.
+        for (int f = 0; f < 3; ++f)
+        {
+            scene.StepFrame();
+            CanvasPlacement::MovePivotToWorld(*twinRect, point);
+            EXPECT_EQ(arrowNode->LocalPosition().x, twin->LocalPosition().x) << "frame " << f;
+            EXPECT_EQ(arrowNode->LocalPosition().y, twin->LocalPosition().y) << "frame " << f;
+        }
     }
 }
 
