@@ -101,8 +101,13 @@ IBeerbarrel* BallStateManager::BarrelOf(GameObjectParent* goal)
             return barrel;
         }
     }
+    return NoteBarrel(goal);
+}
+
+IBeerbarrel* BallStateManager::NoteBarrel(GameObjectParent* goal)
+{
     auto* barrel = dynamic_cast<IBeerbarrel*>(goal);
-    m_KnownBarrels[m_iKnownBarrelNext] = {id, barrel};
+    m_KnownBarrels[m_iKnownBarrelNext] = {goal->GetId(), barrel};
     m_iKnownBarrelNext = (m_iKnownBarrelNext + 1) % m_KnownBarrels.size();
     return barrel;
 }

@@ -203,6 +203,16 @@ bool Note(PivotMemo& m, const Node& node, const UIRect& rect, const Canvas& canv
 }
 } // namespace
 
+namespace
+{
+// The canvas's size hangs on the screen and the canvas's scaling alone.
+bool SameCanvasShape(const PivotMemo::View& a, const PivotMemo::View& b)
+{
+    return a.screenWidth == b.screenWidth && a.screenHeight == b.screenHeight &&
+           Same(a.reference, b.reference) && Same(a.match, b.match) && a.fitInside == b.fitInside;
+}
+} // namespace
+
 bool CanvasPlacement::MovePivotToWorld(UIRect& rect, Vector2 world, PivotMemo& memo)
 {
     const Camera* camera = Camera::Main();
@@ -236,7 +246,9 @@ bool CanvasPlacement::MovePivotToWorld(UIRect& rect, Vector2 world, PivotMemo& m
     else
     {
         at = canvas->ScreenToCanvas(camera->WorldToScreenPoint(world));
-        const Vector2 canvasSize = canvas->Size();
+        // The noted size is the one for the noted view's screen and scaling.
+        const Vector2 canvasSize =
+            noted && SameCanvasShape(memo.view, view) ? memo.canvasSize : canvas->Size();
         if (noted && Same(memo.canvasSize, canvasSize))
         {
             if (memo.still && Same(memo.at, at))
