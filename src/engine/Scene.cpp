@@ -107,7 +107,6 @@ Node* Scene::CreateNode(std::string name, Node* parent)
 {
     auto node = std::unique_ptr<Node>(new Node(this, std::move(name)));
     Node* raw = node.get();
-    Node::MarkUITreeChanged();
     raw->m_parent = parent;
     raw->m_activeInHierarchy = parent != nullptr ? parent->m_activeInHierarchy : true;
     if (parent != nullptr)
@@ -131,7 +130,6 @@ std::unique_ptr<Node> Scene::CreateDetached(std::string name)
 void Scene::Attach(std::unique_ptr<Node> node, Node* parent)
 {
     Node* raw = node.get();
-    Node::MarkUITreeChanged();
     raw->m_parent = parent;
     raw->MarkTransformDirty();
     raw->m_attachedRoot = true;
@@ -143,12 +141,19 @@ void Scene::Attach(std::unique_ptr<Node> node, Node* parent)
     {
         m_roots.push_back(std::move(node));
     }
+    if (raw->HitsAtOrBelow())
+    {
+        Node::MarkUITreeChanged(); // a copy counts when it activates; this is for one already active
+    }
     raw->RefreshActive(parent != nullptr ? parent->m_activeInHierarchy : true);
 }
 
 std::unique_ptr<Node> Scene::Detach(Node& node)
 {
-    Node::MarkUITreeChanged();
+    if (node.HitsAtOrBelow())
+    {
+        Node::MarkUITreeChanged(); // what it takes hits with leaves its place in the drawing order
+    }
     auto& list = node.m_parent != nullptr ? node.m_parent->m_children : m_roots;
     for (auto it = list.begin(); it != list.end(); ++it)
     {
@@ -243,7 +248,7 @@ void Scene::Destroy(Behaviour* behaviour)
     }
     behaviour->MarkDestroyed();
     LeaveHooks(*behaviour);
-    Node::MarkUITreeChanged();
+    Node::MarkUIBehaviourChanged(*behaviour, false);
     m_destroyBehaviours.push_back(behaviour);
 }
 
