@@ -122,7 +122,9 @@ def walk(exe, display, w, h, out):
         time.sleep(0.8)
         shot(display, out, f"{tag}-4-tutorial")
         click(display, to_screen(w, h, 700, 450))          # its close button
-        time.sleep(0.8)
+        # The camera frames the launcher first and zooms out after it; the script's drag lengths
+        # assume the settled camera, so wait for it.
+        time.sleep(3.0)
         # stage 0-0's three-star shot: aim 33 degrees, full power
         ppu = h / (2 * 7.2)
         centre = (round(w * 0.6), round(h * 0.5))

@@ -123,15 +123,12 @@ bool InputCameraManager::FingerHeld() const
     return Input::TouchCount() > 0 && !m_bOwnsTouch;
 }
 
-void InputCameraManager::ReadPointer(bool fromRoutine)
+void InputCameraManager::ReadPointerNow(bool fromRoutine)
 {
-    if (m_lReadFrame == Time::FrameCount())
-    {
-        return;
-    }
     m_lReadFrame = Time::FrameCount();
     const bool running = fromRoutine || IsRoutineRunning(kCameraRoutine); // a lookup by name
-    if (running && m_CameraType == CameraType::CameraShowmap && Input::TouchCount() > 0 &&
+    const bool touched = Input::TouchCount() > 0;
+    if (running && m_CameraType == CameraType::CameraShowmap && touched &&
         Input::GetTouch(0).phase == TouchPhase::Began && !UIEventSystem::IsPointerOverUI())
     {
         // A press on the stage cuts the show-map short: the player wants to play. The view goes
@@ -144,7 +141,7 @@ void InputCameraManager::ReadPointer(bool fromRoutine)
     {
         m_bDoubleClick = false;
         m_bTrackingClick = false;
-        if (Input::TouchCount() == 0)
+        if (!touched)
         {
             m_bOwnsTouch = false;
         }
@@ -159,7 +156,7 @@ void InputCameraManager::ReadPointer(bool fromRoutine)
             m_fDoubleClickTimer = 0.0f;
         }
     }
-    if (Input::TouchCount() == 0)
+    if (!touched)
     {
         m_bOwnsTouch = false;
         return;

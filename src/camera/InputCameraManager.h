@@ -16,6 +16,7 @@
 #include "camera/lInputCameraManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Routine.h"
+#include "engine/Time.h"
 
 class lCameraManager;
 class CameraMoveManager;
@@ -66,7 +67,14 @@ class InputCameraManager : public Behaviour, public lInputCameraManager
     void OnGetInputKey();
     // This frame's touch and timer, read once per frame by whoever asks first.
     // fromRoutine: called by the camera routine itself, which is then running without asking.
-    void ReadPointer(bool fromRoutine = false);
+    void ReadPointer(bool fromRoutine = false)
+    {
+        if (m_lReadFrame != Time::FrameCount())
+        {
+            ReadPointerNow(fromRoutine);
+        }
+    }
+    void ReadPointerNow(bool fromRoutine);
     void OnSkipShowmap();
     void OnRestoreFraming();
     bool FingerHeld() const;

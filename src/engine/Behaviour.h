@@ -35,7 +35,7 @@ struct PointerEvent
     Vector2 pressPosition;
 };
 
-// Engine components that are looked up all the time (by the UI, drawing and physics each frame):
+// Engine components that are looked up all the time (by the UI, drawing, physics and the camera):
 // a node keeps its first one of each kind in a slot, so GetComponent needs no scan with casts.
 enum class EngineSlot : signed char
 {
@@ -48,6 +48,7 @@ enum class EngineSlot : signed char
     Rigidbody2D,
     SpriteRenderer,
     Animator,
+    Camera,
     Count,
 };
 

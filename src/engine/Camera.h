@@ -8,6 +8,7 @@
 class Camera : public Behaviour
 {
     TS_BEHAVIOUR(Camera)
+    TS_ENGINE_SLOT(Camera)
   public:
     // The first active camera on a node tagged "MainCamera", else the first active camera.
     static Camera* Main();

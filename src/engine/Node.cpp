@@ -1,7 +1,10 @@
 #include "engine/Node.h"
 
 #include "engine/Debug.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 
 #include <cassert>
 #include <typeinfo>
@@ -40,7 +43,10 @@ void Node::RefreshActive(bool parentActive)
         return;
     }
     m_activeInHierarchy = now;
-    ++s_uiTreeVersion;
+    if (TakesUIHits())
+    {
+        ++s_uiTreeVersion; // the nodes below are walked here and count for themselves
+    }
     // Behaviours called below may add children (visited by this walk) but not take any out.
     ++m_blocked;
     if (now)
@@ -181,7 +187,7 @@ void Node::RefreshWorld() const
     }
     else
     {
-        const WorldTransform& p = m_parent->World();
+        const WorldTransform& p = m_parent->TurnedWorld();
         const Vector2 scaled{m_localPosition.x * p.scale.x, m_localPosition.y * p.scale.y};
         const Vector2 r{scaled.x * p.cos - scaled.y * p.sin, scaled.x * p.sin + scaled.y * p.cos};
         m_world.position = {p.position.x + r.x, p.position.y + r.y,
@@ -189,17 +195,25 @@ void Node::RefreshWorld() const
         m_world.euler = p.euler + m_localRotation;
         m_world.scale = Vector3::Scale(p.scale, m_localScale);
     }
-    // Most moves keep the angle: the cosine and sine are only worked out again when it changed.
-    // Bitwise on purpose, like SetLocal.
+    m_worldDirty = false;
+}
+
+// Most moves keep the angle: the cosine and sine are only worked out again when it changed.
+void Node::RefreshTurn() const
+{
+    const float radians = m_world.euler.z * Mathf::Deg2Rad;
     // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
-    if (std::memcmp(&m_world.euler.z, &m_sinCosAngle, sizeof(float)) != 0)
+    if (std::memcmp(&radians, &m_turnHint.radians, sizeof(float)) == 0)
     {
-        const float radians = m_world.euler.z * Mathf::Deg2Rad;
+        m_world.cos = m_turnHint.cos;
+        m_world.sin = m_turnHint.sin;
+    }
+    else
+    {
         m_world.cos = std::cos(radians);
         m_world.sin = std::sin(radians);
-        m_sinCosAngle = m_world.euler.z;
     }
-    m_worldDirty = false;
+    m_sinCosAngle = m_world.euler.z;
 }
 
 void Node::MarkTransformDirty()
@@ -210,6 +224,10 @@ void Node::MarkTransformDirty()
     }
     m_worldDirty = true;
     ++m_transformVersion;
+    if (Behaviour* body = m_slots[static_cast<int>(EngineSlot::Rigidbody2D)]; body != nullptr)
+    {
+        static_cast<Rigidbody2D*>(body)->NodeMoved();
+    }
     for (const auto& c : m_children)
     {
         c->MarkTransformDirty();
@@ -218,7 +236,7 @@ void Node::MarkTransformDirty()
 
 Vector3 Node::TransformPoint(Vector3 local) const
 {
-    const WorldTransform& w = World();
+    const WorldTransform& w = TurnedWorld();
     const Vector2 scaled{local.x * w.scale.x, local.y * w.scale.y};
     const Vector2 r{scaled.x * w.cos - scaled.y * w.sin, scaled.x * w.sin + scaled.y * w.cos};
     return {w.position.x + r.x, w.position.y + r.y, w.position.z + local.z * w.scale.z};
@@ -226,7 +244,7 @@ Vector3 Node::TransformPoint(Vector3 local) const
 
 Vector3 Node::InverseTransformPoint(Vector3 world) const
 {
-    const WorldTransform& w = World();
+    const WorldTransform& w = TurnedWorld();
     // Rotating by minus the angle: cos(-a) = cos(a), sin(-a) = -sin(a), exactly in floats too.
     const Vector2 v{world.x - w.position.x, world.y - w.position.y};
     const Vector2 d{v.x * w.cos + v.y * w.sin, -(v.x * w.sin) + v.y * w.cos};
@@ -237,7 +255,7 @@ Vector3 Node::InverseTransformPoint(Vector3 world) const
 
 Vector2 Node::TransformDirection(Vector2 local) const
 {
-    const WorldTransform& w = World();
+    const WorldTransform& w = TurnedWorld();
     return {local.x * w.cos - local.y * w.sin, local.x * w.sin + local.y * w.cos};
 }
 
@@ -265,7 +283,6 @@ Behaviour* Node::AddComponent(const TypeInfo& type)
 
 void Node::AttachBehaviour(std::unique_ptr<Behaviour> b)
 {
-    ++s_uiTreeVersion;
     b->m_node = this;
     b->m_engineSlot = b->SlotKind();
     // A class that derives from a registered one without registering itself gets every call.
@@ -278,6 +295,7 @@ void Node::AttachBehaviour(std::unique_ptr<Behaviour> b)
         m_slots[static_cast<int>(b->m_engineSlot)] = b.get();
     }
     Behaviour& ref = *b;
+    MarkUIBehaviourChanged(ref, false);
     m_behaviours.push_back(std::move(b));
     ref.OnAttached();
     if (m_activeInHierarchy && !IsDestroyed())
@@ -288,7 +306,6 @@ void Node::AttachBehaviour(std::unique_ptr<Behaviour> b)
 
 void Node::ForgetSlot(const Behaviour* b)
 {
-    ++s_uiTreeVersion; // the behaviour is about to leave the node
     if (b->m_engineSlot == EngineSlot::None || m_slots[static_cast<int>(b->m_engineSlot)] != b)
     {
         return;
@@ -324,7 +341,10 @@ void Node::SendOperation(std::string_view operation)
 void Node::MarkDestroyedTree()
 {
     ++s_activeSelfVersion;
-    ++s_uiTreeVersion;
+    if (TakesUIHits())
+    {
+        ++s_uiTreeVersion;
+    }
     MarkDestroyed();
     for (auto& b : m_behaviours)
     {
@@ -333,5 +353,90 @@ void Node::MarkDestroyedTree()
     for (auto& c : m_children)
     {
         c->MarkDestroyedTree();
+    }
+}
+
+bool Node::TakesUIHits() const
+{
+    const auto slot = [this](EngineSlot kind) { return m_slots[static_cast<int>(kind)]; };
+    if (slot(EngineSlot::UIRect) == nullptr)
+    {
+        return false;
+    }
+    // A component being destroyed may have another standing in behind it: say yes.
+    const Behaviour* image = slot(EngineSlot::UIImage);
+    const Behaviour* text = slot(EngineSlot::UIText);
+    return (image != nullptr &&
+            (image->IsDestroyed() ||
+             (image->Enabled() && static_cast<const UIImage*>(image)->m_bRaycastTarget))) ||
+           (text != nullptr &&
+            (text->IsDestroyed() || (text->Enabled() && static_cast<const UIText*>(text)->m_bRaycastTarget)));
+}
+
+namespace
+{
+bool HitsIn(const Node& n, int& budget)
+{
+    if (--budget < 0)
+    {
+        return true; // too big to search: it may
+    }
+    if (!n.ActiveInHierarchy() || n.IsDestroyed())
+    {
+        return false; // the hit test does not look here
+    }
+    if (n.TakesUIHits())
+    {
+        return true;
+    }
+    for (size_t i = 0; i < n.ChildCount(); ++i)
+    {
+        if (HitsIn(*n.Child(i), budget))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+bool Node::HitsAtOrBelow() const
+{
+    int budget = 16;
+    return HitsIn(*this, budget);
+}
+
+void Node::MarkUIBehaviourChanged(const Behaviour& b, bool enabling)
+{
+    switch (b.m_engineSlot)
+    {
+    case EngineSlot::UIImage:
+        if (!enabling || static_cast<const UIImage&>(b).m_bRaycastTarget)
+        {
+            ++s_uiTreeVersion;
+        }
+        return;
+    case EngineSlot::UIText:
+        if (!enabling || static_cast<const UIText&>(b).m_bRaycastTarget)
+        {
+            ++s_uiTreeVersion;
+        }
+        return;
+    case EngineSlot::Canvas:
+        ++s_uiTreeVersion;
+        return;
+    case EngineSlot::UIRect:
+    case EngineSlot::UIScrollView:
+        if (!enabling)
+        {
+            ++s_uiTreeVersion;
+        }
+        return;
+    default:
+        if (!enabling && b.HandlesPointer())
+        {
+            ++s_uiTreeVersion;
+        }
+        return;
     }
 }

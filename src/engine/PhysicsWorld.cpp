@@ -144,6 +144,10 @@ PhysicsWorld::PhysicsWorld()
     WarmUp(*m_world);
     m_world->SetContactListener(m_listener.get());
     m_bodies.reserve(128);
+    m_pushQueue.reserve(128);
+    m_pushing.reserve(128);
+    m_movers.reserve(128);
+    m_alwaysPushed.reserve(128);
     m_events.reserve(64);
     m_dispatching.reserve(64);
 }
@@ -179,6 +183,13 @@ void PhysicsWorld::Register(Rigidbody2D* body)
     if (std::find(m_bodies.begin(), m_bodies.end(), body) == m_bodies.end())
     {
         m_bodies.push_back(body);
+        body->m_order = ++m_nextOrder;
+    }
+    body->m_world = this;
+    m_listsDirty = true;
+    if (!body->m_queued)
+    {
+        QueuePush(body);
     }
 }
 
@@ -189,6 +200,88 @@ void PhysicsWorld::Unregister(Rigidbody2D* body)
     {
         *it = nullptr;
         m_bodiesDirty = true;
+        m_listsDirty = true;
+    }
+    if (body->m_queued)
+    {
+        std::replace(m_pushQueue.begin(), m_pushQueue.end(), body, static_cast<Rigidbody2D*>(nullptr));
+        body->m_queued = false;
+    }
+    body->m_world = nullptr;
+}
+
+void PhysicsWorld::QueuePush(Rigidbody2D* body)
+{
+    body->m_queued = true;
+    m_pushQueue.push_back(body);
+}
+
+void PhysicsWorld::RebuildLists()
+{
+    m_movers.clear();
+    m_alwaysPushed.clear();
+    for (Rigidbody2D* b : m_bodies)
+    {
+        if (b == nullptr || b->m_body == nullptr)
+        {
+            continue;
+        }
+        const b2BodyType type = b->m_body->GetType();
+        if (type != b2_staticBody)
+        {
+            m_movers.push_back(b);
+        }
+        // A node tells only its first body of its moves; a second one is checked every step.
+        const Node* node = b->GetNode();
+        const bool everyStep =
+            type == b2_kinematicBody || node->m_slots[static_cast<int>(EngineSlot::Rigidbody2D)] != b;
+        if (everyStep)
+        {
+            m_alwaysPushed.push_back(b);
+        }
+        else if (b->m_everyStep && !b->m_queued)
+        {
+            // Placed every step until now: its node's moves may have gone to a body that has left
+            // the node since. Checked once more.
+            QueuePush(b);
+        }
+        b->m_everyStep = everyStep;
+    }
+    m_listsDirty = false;
+}
+
+// Only bodies whose node moved since the last step, and kinematic ones, can need placing. They
+// are placed in the order they were registered: that order reaches Box2D's broad phase.
+void PhysicsWorld::PlaceMoved(float dt)
+{
+    m_pushing.assign(m_alwaysPushed.begin(), m_alwaysPushed.end());
+    for (Rigidbody2D* b : m_pushQueue)
+    {
+        if (b != nullptr)
+        {
+            b->m_queued = false;
+            m_pushing.push_back(b);
+        }
+    }
+    m_pushQueue.clear();
+    if (m_pushing.size() > 1)
+    {
+        std::sort(m_pushing.begin(), m_pushing.end(),
+                  [](const Rigidbody2D* x, const Rigidbody2D* y) { return x->m_order < y->m_order; });
+        m_pushing.erase(std::unique(m_pushing.begin(), m_pushing.end()), m_pushing.end());
+    }
+    for (Rigidbody2D* b : m_pushing)
+    {
+        if (b->m_body == nullptr)
+        {
+            continue;
+        }
+        if (b->m_poseKnown && b->GetNode()->TransformVersion() == b->m_pushedVersion &&
+            b->m_body->GetType() != b2_kinematicBody)
+        {
+            continue;
+        }
+        b->PushPose(dt);
     }
 }
 
@@ -199,20 +292,13 @@ void PhysicsWorld::Step(float dt)
         std::erase(m_bodies, nullptr);
         m_bodiesDirty = false;
     }
-    // The checks that skip a body whose pose cannot have changed are made here, without a call:
-    // most bodies of a stage lie still most of the time.
-    for (Rigidbody2D* b : m_bodies)
+    if (m_listsDirty)
     {
-        if (b == nullptr || b->m_body == nullptr)
-        {
-            continue;
-        }
-        if (b->m_poseKnown && b->GetNode()->TransformVersion() == b->m_pushedVersion &&
-            b->m_body->GetType() != b2_kinematicBody)
-        {
-            continue;
-        }
-        b->PushPose(dt);
+        RebuildLists();
+    }
+    if (!m_pushQueue.empty() || !m_alwaysPushed.empty())
+    {
+        PlaceMoved(dt);
     }
     m_inStep = true;
     if (s_measureStep)
@@ -226,16 +312,11 @@ void PhysicsWorld::Step(float dt)
         m_world->Step(dt, 8, 3);
     }
     m_inStep = false;
-    const size_t n = m_bodies.size();
-    for (size_t i = 0; i < n; ++i)
+    // Static bodies never move in a step: only the others are read back.
+    for (Rigidbody2D* b : m_movers)
     {
-        Rigidbody2D* b = m_bodies[i];
-        if (b == nullptr || b->m_body == nullptr)
-        {
-            continue;
-        }
         const b2Body* body = b->m_body;
-        if (!body->IsEnabled() || body->GetType() == b2_staticBody)
+        if (!body->IsEnabled())
         {
             continue;
         }
@@ -251,7 +332,10 @@ void PhysicsWorld::Step(float dt)
         }
         b->PullPose();
     }
-    Dispatch();
+    if (!m_events.empty())
+    {
+        Dispatch();
+    }
 }
 
 void PhysicsWorld::Dispatch()

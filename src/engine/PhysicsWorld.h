@@ -83,6 +83,10 @@ class PhysicsWorld : public IPhysicsStep
 
     void Register(Rigidbody2D* body);
     void Unregister(Rigidbody2D* body);
+    void QueuePush(Rigidbody2D* body);
+    void BodyTypeChanged() { m_listsDirty = true; }
+    void RebuildLists();
+    void PlaceMoved(float dt);
     void Queue(const Event& e) { m_events.push_back(e); }
     // Delivers what was queued; outside a step (a fixture removed on disable) it runs at once.
     // Called again while delivering, it leaves the reports to the running round
@@ -92,7 +96,17 @@ class PhysicsWorld : public IPhysicsStep
 
     std::unique_ptr<b2World> m_world;
     std::unique_ptr<Listener> m_listener;
-    std::vector<Rigidbody2D*> m_bodies;
+    std::vector<Rigidbody2D*> m_bodies; // in the order they were registered
+    // Bodies whose node was moved since the last step: only they (and m_alwaysPushed) are placed.
+    std::vector<Rigidbody2D*> m_pushQueue;
+    std::vector<Rigidbody2D*> m_pushing;
+    // Made from m_bodies when it or a body type changes: the bodies that are not static (the only
+    // ones a step can move), and those placed every step (kinematic ones, and any body whose node
+    // reports its moves to another body).
+    std::vector<Rigidbody2D*> m_movers;
+    std::vector<Rigidbody2D*> m_alwaysPushed;
+    unsigned m_nextOrder = 0;
+    bool m_listsDirty = false;
     std::vector<Event> m_events;
     std::vector<Event> m_dispatching;
     bool m_inStep = false;

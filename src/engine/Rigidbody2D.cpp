@@ -147,7 +147,16 @@ void Rigidbody2D::SetBodyType(BodyType type)
     {
         m_body->SetType(ToBox2D(type));
         ApplyMass();
+        if (m_world != nullptr)
+        {
+            m_world->BodyTypeChanged();
+        }
     }
+}
+
+void Rigidbody2D::QueuePush()
+{
+    m_world->QueuePush(this);
 }
 
 void Rigidbody2D::ApplyMass()
@@ -333,8 +342,13 @@ void Rigidbody2D::PullPose()
     // node's world values are then worked out once, not after each set.
     const Vector3 p = node->Position();
     const Vector3 r = node->EulerAngles();
+    // The node follows the body: that is no move by code to be pushed back.
+    m_inPull = true;
+    const b2Rot& q = m_body->GetTransform().q;
+    node->HintTurn(radians, q.c, q.s);
     node->SetPosition({bp.x, bp.y, p.z});
     node->SetEulerAngles({r.x, r.y, radians * Mathf::Rad2Deg});
+    m_inPull = false;
     // What the node reads back may differ by rounding through its parents: compare against that.
     const Vector3 np = node->Position();
     m_lastPosition = {np.x, np.y};

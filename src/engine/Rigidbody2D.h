@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 
 class b2Body;
+class PhysicsWorld;
 class Collider2D;
 
 enum class BodyType : int
@@ -67,13 +68,29 @@ class Rigidbody2D : public Behaviour
   private:
     friend class PhysicsWorld;
     friend class Collider2D;
+    friend class Node;
 
     b2Body* EnsureBody();
     void ApplyMass();
     void PushPose(float dt);
     void PullPose();
+    // The node (or one above it) was moved: the next step places the body where the node is. Inline:
+    // every pull moves the node, and then it is nothing to do.
+    void NodeMoved()
+    {
+        if (m_world != nullptr && !m_queued && !m_inPull)
+        {
+            QueuePush();
+        }
+    }
+    void QueuePush();
 
     b2Body* m_body = nullptr;
+    PhysicsWorld* m_world = nullptr; // the world this body is registered with
+    unsigned m_order = 0;            // when it was registered: bodies are placed in that order
+    bool m_queued = false;           // waits in the world's list of bodies to place
+    bool m_inPull = false;           // the world is writing the body's pose into the node
+    bool m_everyStep = false;        // in the world's list of bodies placed every step
     Vector2 m_lastPosition;
     float m_lastAngle = 0.0f;
     // What the last push and pull saw, so that what did not move is skipped.

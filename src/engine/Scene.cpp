@@ -51,6 +51,7 @@ Scene::Scene() : m_tweens(std::make_unique<TweenManager>())
     UIFocus::Reset();
     WorldPointer::Reset();
     m_updateList.reserve(256);
+    m_hookPlaces.reserve(256);
     m_routines.reserve(128);
     m_invokes.reserve(64);
 }
@@ -106,7 +107,6 @@ Node* Scene::CreateNode(std::string name, Node* parent)
 {
     auto node = std::unique_ptr<Node>(new Node(this, std::move(name)));
     Node* raw = node.get();
-    Node::MarkUITreeChanged();
     raw->m_parent = parent;
     raw->m_activeInHierarchy = parent != nullptr ? parent->m_activeInHierarchy : true;
     if (parent != nullptr)
@@ -130,7 +130,6 @@ std::unique_ptr<Node> Scene::CreateDetached(std::string name)
 void Scene::Attach(std::unique_ptr<Node> node, Node* parent)
 {
     Node* raw = node.get();
-    Node::MarkUITreeChanged();
     raw->m_parent = parent;
     raw->MarkTransformDirty();
     raw->m_attachedRoot = true;
@@ -142,12 +141,19 @@ void Scene::Attach(std::unique_ptr<Node> node, Node* parent)
     {
         m_roots.push_back(std::move(node));
     }
+    if (raw->HitsAtOrBelow())
+    {
+        Node::MarkUITreeChanged(); // a copy counts when it activates; this is for one already active
+    }
     raw->RefreshActive(parent != nullptr ? parent->m_activeInHierarchy : true);
 }
 
 std::unique_ptr<Node> Scene::Detach(Node& node)
 {
-    Node::MarkUITreeChanged();
+    if (node.HitsAtOrBelow())
+    {
+        Node::MarkUITreeChanged(); // what it takes hits with leaves its place in the drawing order
+    }
     auto& list = node.m_parent != nullptr ? node.m_parent->m_children : m_roots;
     for (auto it = list.begin(); it != list.end(); ++it)
     {
@@ -218,7 +224,20 @@ void Scene::Destroy(Node* node)
         return;
     }
     node->MarkDestroyedTree();
+    LeaveHooksBelow(*node);
     m_destroyQueue.push_back(node);
+}
+
+void Scene::LeaveHooksBelow(Node& node)
+{
+    for (auto& b : node.m_behaviours)
+    {
+        LeaveHooks(*b);
+    }
+    for (auto& c : node.m_children)
+    {
+        LeaveHooksBelow(*c);
+    }
 }
 
 void Scene::Destroy(Behaviour* behaviour)
@@ -228,7 +247,8 @@ void Scene::Destroy(Behaviour* behaviour)
         return;
     }
     behaviour->MarkDestroyed();
-    Node::MarkUITreeChanged();
+    LeaveHooks(*behaviour);
+    Node::MarkUIBehaviourChanged(*behaviour, false);
     m_destroyBehaviours.push_back(behaviour);
 }
 
@@ -237,7 +257,7 @@ namespace
 void TearDown(Scene& scene, Node& node, IPhysicsStep* physics);
 }
 
-void Scene::FlushDestroyed()
+void Scene::FlushDestroyedWalk()
 {
     // Teardown calls may destroy more; keep going until the queues are empty.
     while (!m_destroyQueue.empty() || !m_destroyBehaviours.empty())
@@ -382,43 +402,41 @@ void Scene::AddToUpdateList(Behaviour& b)
     const size_t slot = m_updateList.size();
     b.m_activeIndex = static_cast<int>(slot);
     m_updateList.push_back(&b);
-    // A new entry goes last in the update list, so it goes last in each hook list it belongs to:
-    // the lists stay in update-list order without walking the whole list again.
+    // A new entry goes last in the update list, so it goes last in each hook list it belongs to.
+    HookPlaces& places = m_hookPlaces.emplace_back();
     for (int hook = 0; hook < 3; ++hook)
     {
-        if (m_hookListVersion[hook] == m_updateListVersion && (b.m_frameHooks & (1u << hook)) != 0)
+        if ((b.m_frameHooks & (1u << hook)) != 0)
         {
-            m_hookLists[hook].push_back({&b, slot});
+            places[hook] = static_cast<unsigned>(m_hookLists[hook].size());
+            m_hookLists[hook].push_back(&b);
         }
     }
 }
 
-void Scene::RunHookWalk(int hook, void (Behaviour::*call)())
+template <int Hook> void Scene::RunHookWalk()
 {
-    std::vector<HookEntry>& list = m_hookLists[hook];
-    if (m_hookListVersion[hook] != m_updateListVersion)
-    {
-        list.clear();
-        const unsigned bit = 1u << hook;
-        for (size_t i = 0; i < m_updateList.size(); ++i)
-        {
-            Behaviour* b = m_updateList[i];
-            if (b != nullptr && (b->m_frameHooks & bit) != 0)
-            {
-                list.push_back({b, i});
-            }
-        }
-        m_hookListVersion[hook] = m_updateListVersion;
-    }
     // Like walking the update list as it was when the hook began: entries added meanwhile (appended
-    // to this list) wait for the next round, a slot emptied meanwhile is skipped.
-    const size_t n = list.size();
+    // to this list) wait for the next round, one that left or was destroyed meanwhile is a null.
+    const size_t n = m_hookLists[Hook].size();
     for (size_t i = 0; i < n; ++i)
     {
-        const HookEntry e = list[i];
-        if (m_updateList[e.slot] == e.behaviour && !e.behaviour->IsDestroyed())
+        Behaviour* b = m_hookLists[Hook][i];
+        if (b != nullptr)
         {
-            (e.behaviour->*call)();
+            // A plain virtual call per hook: cheaper than a member pointer on every entry.
+            if constexpr (Hook == 0)
+            {
+                b->FixedUpdate();
+            }
+            else if constexpr (Hook == 1)
+            {
+                b->Update();
+            }
+            else
+            {
+                b->LateUpdate();
+            }
         }
     }
 }
@@ -435,9 +453,32 @@ void Scene::RemoveFromUpdateList(Behaviour& b)
         --m_quietCount;
         return;
     }
-    m_updateList[static_cast<size_t>(b.m_activeIndex)] = nullptr;
+    LeaveHooks(b);
+    const auto slot = static_cast<size_t>(b.m_activeIndex);
+    m_updateList[slot] = nullptr;
     b.m_activeIndex = -1;
     m_updateListDirty = true;
+}
+
+void Scene::LeaveHooks(Behaviour& b)
+{
+    if (b.m_activeIndex < 0)
+    {
+        return;
+    }
+    const auto slot = static_cast<size_t>(b.m_activeIndex);
+    for (int hook = 0; hook < 3; ++hook)
+    {
+        if ((b.m_frameHooks & (1u << hook)) != 0)
+        {
+            // Already gone from it when it was destroyed before it left the frame.
+            Behaviour*& entry = m_hookLists[hook][m_hookPlaces[slot][hook]];
+            if (entry == &b)
+            {
+                entry = nullptr;
+            }
+        }
+    }
 }
 
 size_t Scene::ActiveBehaviourCount() const
@@ -454,7 +495,7 @@ void Scene::ForgetStart(const Behaviour* b)
                  static_cast<Behaviour*>(nullptr));
 }
 
-void Scene::RunStarts()
+void Scene::RunStartsWalk()
 {
     while (!m_startQueue.empty())
     {
@@ -488,6 +529,63 @@ void Scene::RunStarts()
 // ---------------------------------------------------------------------------------------------
 // Routines
 
+void Scene::CountWait(RoutineEntry& e, WaitKind kind)
+{
+    if (e.counted != WaitKind::None)
+    {
+        --m_waiting[static_cast<int>(e.counted)];
+    }
+    e.counted = kind;
+    if (kind != WaitKind::None)
+    {
+        ++m_waiting[static_cast<int>(kind)];
+    }
+}
+
+// Inline in the phase walks: most resumes only note the next wait.
+[[gnu::always_inline]] inline void Scene::ResumeEntry(size_t index)
+{
+    Routine::Handle h = m_routines[index].handle;
+    // It stays counted under the wait it ends until it waits again: mostly the same wait, so the
+    // count does not move. Nothing walks that wait while it runs; a stop takes it off the count.
+    m_routines[index].running = true;
+    h.resume();
+    RoutineEntry& e = m_routines[index]; // the vector may have grown during the step
+    e.running = false;
+    if (h.done() || e.stopped)
+    {
+        EndRoutine(e);
+        return;
+    }
+    e.waitFrame = Time::s_frameCount;
+    e.waitSerial = m_phaseSerial;
+    const WaitKind wait = h.promise().wait;
+    if (wait != e.counted)
+    {
+        CountWait(e, wait);
+    }
+    if (wait == WaitKind::Seconds)
+    {
+        e.wakeTime = Time::s_time + h.promise().waitSeconds;
+    }
+}
+
+void Scene::EndRoutine(RoutineEntry& e)
+{
+    CountWait(e, WaitKind::None);
+    e.handle.destroy();
+    e.handle = {};
+    m_routinesDirty = true;
+    if (!e.stopped)
+    {
+        e.stopped = true;
+        if (Behaviour* b = static_cast<Behaviour*>(Object::FindAny(e.owner.Id())))
+        {
+            --b->m_routineCount;
+        }
+    }
+}
+
 void Scene::StartRoutine(Behaviour& owner, std::string_view name, Routine routine)
 {
     if (!routine.Valid())
@@ -508,51 +606,6 @@ void Scene::StartRoutine(Behaviour& owner, std::string_view name, Routine routin
     m_routines.push_back(e);
     ++owner.m_routineCount;
     ResumeEntry(m_routines.size() - 1);
-}
-
-void Scene::CountWait(RoutineEntry& e, WaitKind kind)
-{
-    if (e.counted != WaitKind::None)
-    {
-        --m_waiting[static_cast<int>(e.counted)];
-    }
-    e.counted = kind;
-    if (kind != WaitKind::None)
-    {
-        ++m_waiting[static_cast<int>(kind)];
-    }
-}
-
-void Scene::ResumeEntry(size_t index)
-{
-    Routine::Handle h = m_routines[index].handle;
-    CountWait(m_routines[index], WaitKind::None);
-    m_routines[index].running = true;
-    h.resume();
-    RoutineEntry& e = m_routines[index]; // the vector may have grown during the step
-    e.running = false;
-    if (h.done() || e.stopped)
-    {
-        h.destroy();
-        e.handle = {};
-        m_routinesDirty = true;
-        if (!e.stopped)
-        {
-            e.stopped = true;
-            if (Behaviour* b = static_cast<Behaviour*>(Object::FindAny(e.owner.Id())))
-            {
-                --b->m_routineCount;
-            }
-        }
-        return;
-    }
-    e.waitFrame = Time::s_frameCount;
-    e.waitSerial = m_phaseSerial;
-    CountWait(e, h.promise().wait);
-    if (h.promise().wait == WaitKind::Seconds)
-    {
-        e.wakeTime = Time::s_time + h.promise().waitSeconds;
-    }
 }
 
 void Scene::StopRoutines(const Behaviour& owner, std::string_view name, bool all)
@@ -601,33 +654,33 @@ size_t Scene::RoutineCount() const
                                              [](const RoutineEntry& e) { return !e.stopped; }));
 }
 
-void Scene::ResumeWaitingWalk(WaitKind kind)
+template <WaitKind Kind> void Scene::ResumeWaitingWalk()
 {
     const unsigned serial = ++m_phaseSerial;
+    // Nothing in a step moves the frame or the clock on.
+    const long long frame = Time::s_frameCount;
+    const double now = Time::s_time + kTimeEpsilon;
     const size_t n = m_routines.size();
     for (size_t i = 0; i < n; ++i)
     {
         RoutineEntry& e = m_routines[i];
-        // Counted under this wait: suspended on it, neither stopped nor running.
-        if (e.counted != kind)
+        // Counted under this wait: suspended on it and not stopped.
+        if (e.counted != Kind)
         {
             continue;
         }
         bool due = false;
-        switch (kind)
+        if constexpr (Kind == WaitKind::NextFrame)
         {
-        case WaitKind::NextFrame:
-            due = e.waitFrame < Time::s_frameCount;
-            break;
-        case WaitKind::Seconds:
-            due = e.waitFrame < Time::s_frameCount && Time::s_time + kTimeEpsilon >= e.wakeTime;
-            break;
-        case WaitKind::FixedStep:
-        case WaitKind::EndOfFrame:
+            due = e.waitFrame < frame;
+        }
+        else if constexpr (Kind == WaitKind::Seconds)
+        {
+            due = e.waitFrame < frame && now >= e.wakeTime;
+        }
+        else
+        {
             due = e.waitSerial < serial;
-            break;
-        case WaitKind::None:
-            break;
         }
         if (!due)
         {
@@ -764,12 +817,12 @@ void Scene::Frame(float realDelta, bool draw)
             m_accumulator -= Time::kFixedDeltaTime;
             Time::s_fixedTime += Time::kFixedDeltaTime;
             Time::s_inFixedStep = true;
-            RunHook(0, &Behaviour::FixedUpdate);
+            RunHook<0>();
             if (m_physics != nullptr)
             {
                 m_physics->Step(Time::kFixedDeltaTime);
             }
-            ResumeWaiting(WaitKind::FixedStep);
+            ResumeWaiting<WaitKind::FixedStep>();
             Time::s_inFixedStep = false;
         }
     }
@@ -778,11 +831,11 @@ void Scene::Frame(float realDelta, bool draw)
     RunStarts();
 
     // 4. update
-    RunHook(1, &Behaviour::Update);
+    RunHook<1>();
 
     // 5. routines and delayed calls
-    ResumeWaiting(WaitKind::NextFrame);
-    ResumeWaiting(WaitKind::Seconds);
+    ResumeWaiting<WaitKind::NextFrame>();
+    ResumeWaiting<WaitKind::Seconds>();
     RunDueInvokes();
 
     // 6. tweens, animators
@@ -799,19 +852,20 @@ void Scene::Frame(float realDelta, bool draw)
     }
 
     // 7. late update, drawing
-    RunHook(2, &Behaviour::LateUpdate);
+    RunHook<2>();
     if (m_hooks != nullptr && draw)
     {
         m_hooks->Draw(*this);
     }
 
     // 8. end of frame
-    ResumeWaiting(WaitKind::EndOfFrame);
+    ResumeWaiting<WaitKind::EndOfFrame>();
     FlushDestroyed();
     Compact();
+    m_tweens->Compact();
 }
 
-void Scene::Compact()
+void Scene::CompactLists()
 {
     if (m_routinesDirty)
     {
@@ -825,37 +879,23 @@ void Scene::Compact()
     }
     if (m_updateListDirty)
     {
-        // The hook lists are short: they drop their emptied slots and follow the renumbering
-        // instead of being rebuilt from the whole update list.
-        bool kept[3] = {};
-        for (int hook = 0; hook < 3; ++hook)
-        {
-            if (m_hookListVersion[hook] == m_updateListVersion)
-            {
-                std::erase_if(m_hookLists[hook],
-                              [this](const HookEntry& e) { return m_updateList[e.slot] != e.behaviour; });
-                kept[hook] = true;
-            }
-        }
         std::erase(m_updateList, nullptr);
+        m_hookPlaces.resize(m_updateList.size());
         for (size_t i = 0; i < m_updateList.size(); ++i)
         {
             m_updateList[i]->m_activeIndex = static_cast<int>(i);
         }
-        ++m_updateListVersion;
+        // The hook lists are short: they drop their nulls and note where each entry went.
         for (int hook = 0; hook < 3; ++hook)
         {
-            if (kept[hook])
+            std::vector<Behaviour*>& list = m_hookLists[hook];
+            std::erase(list, nullptr);
+            for (size_t i = 0; i < list.size(); ++i)
             {
-                for (HookEntry& e : m_hookLists[hook])
-                {
-                    e.slot = static_cast<size_t>(e.behaviour->m_activeIndex);
-                }
-                m_hookListVersion[hook] = m_updateListVersion;
+                m_hookPlaces[static_cast<size_t>(list[i]->m_activeIndex)][hook] = static_cast<unsigned>(i);
             }
         }
         std::erase(m_animators, nullptr);
         m_updateListDirty = false;
     }
-    m_tweens->Compact();
 }

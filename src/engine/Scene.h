@@ -18,6 +18,7 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -137,23 +138,27 @@ class Scene
     void Attach(std::unique_ptr<Node> node, Node* parent);
     void AddToUpdateList(Behaviour& b);
     void RemoveFromUpdateList(Behaviour& b);
+    // Takes a behaviour out of the hook lists (when it leaves the frame or is destroyed).
+    void LeaveHooks(Behaviour& b);
+    void LeaveHooksBelow(Node& node);
     void StartRoutine(Behaviour& owner, std::string_view name, Routine routine);
     void StopRoutines(const Behaviour& owner, std::string_view name, bool all);
     bool IsRoutineRunning(const Behaviour& owner, std::string_view name) const;
     void ResumeEntry(size_t index);
+    void EndRoutine(RoutineEntry& e); // done, or stopped during its step
     void SuspendBookkeeping(RoutineEntry& e);
     void CountWait(RoutineEntry& e, WaitKind kind);
     // A phase nobody waits for only moves the serial on (inline: most phases of most frames).
-    void ResumeWaiting(WaitKind kind)
+    template <WaitKind Kind> void ResumeWaiting()
     {
-        if (m_waiting[static_cast<int>(kind)] == 0)
+        if (m_waiting[static_cast<int>(Kind)] == 0)
         {
             ++m_phaseSerial;
             return;
         }
-        ResumeWaitingWalk(kind);
+        ResumeWaitingWalk<Kind>();
     }
-    void ResumeWaitingWalk(WaitKind kind);
+    template <WaitKind Kind> void ResumeWaitingWalk();
     void AddInvoke(Behaviour& owner, std::string_view operation, const Operation* op, float seconds);
     void CancelInvokes(const Behaviour& owner, std::string_view operation, bool all);
     bool IsInvoking(const Behaviour& owner, std::string_view operation) const;
@@ -165,27 +170,49 @@ class Scene
         }
     }
     void RunDueInvokesWalk();
-    void RunStarts();
+    // Most frames start nothing, destroy nothing and end nothing: each step leaves at once, inline.
+    void RunStarts()
+    {
+        if (!m_startQueue.empty())
+        {
+            RunStartsWalk();
+        }
+    }
+    void RunStartsWalk();
     void ForgetStart(const Behaviour* b);
-    void FlushDestroyed();
+    void FlushDestroyed()
+    {
+        if (!m_destroyQueue.empty() || !m_destroyBehaviours.empty())
+        {
+            FlushDestroyedWalk();
+        }
+    }
+    void FlushDestroyedWalk();
 
   public:
     // Runs a behaviour's teardown (disable, then destroy) once; used while freeing nodes.
     void TearDownBehaviour(Behaviour& b);
 
   private:
-    void Compact();
-    // Calls one per-frame hook on the behaviours of the update list that override it, in list order.
-    // An up-to-date empty list (no behaviour has FixedUpdate, most stages) is left without a call.
-    void RunHook(int hook, void (Behaviour::*call)())
+    void Compact()
     {
-        if (m_hookLists[hook].empty() && m_hookListVersion[hook] == m_updateListVersion)
+        if (m_routinesDirty || m_invokesDirty || m_updateListDirty)
         {
-            return;
+            CompactLists();
         }
-        RunHookWalk(hook, call);
     }
-    void RunHookWalk(int hook, void (Behaviour::*call)());
+    void CompactLists();
+    // Calls one per-frame hook (0 FixedUpdate, 1 Update, 2 LateUpdate) on the behaviours of the
+    // update list that override it, in list order. An empty list (no behaviour has FixedUpdate,
+    // most stages) is left without a call.
+    template <int Hook> void RunHook()
+    {
+        if (!m_hookLists[Hook].empty())
+        {
+            RunHookWalk<Hook>();
+        }
+    }
+    template <int Hook> void RunHookWalk();
     void RegisterAnimator(Animator* a);
     void UnregisterAnimator(Animator* a);
 
@@ -193,16 +220,12 @@ class Scene
 
     std::vector<std::unique_ptr<Node>> m_roots;
     std::vector<Behaviour*> m_updateList; // started, active and enabled; null slots are compacted
-    // Per hook, the update list's behaviours that override it with their slot: a new entry is
-    // appended, a compaction drops emptied slots and renumbers (a nulled slot is simply skipped).
-    struct HookEntry
-    {
-        Behaviour* behaviour;
-        size_t slot;
-    };
-    std::vector<HookEntry> m_hookLists[3];
-    unsigned m_hookListVersion[3] = {~0u, ~0u, ~0u};
-    unsigned m_updateListVersion = 0;
+    // Per hook, the update list's behaviours that override it, in update-list order: a new entry
+    // is appended, one that leaves or is destroyed is nulled where it stands (its places are kept
+    // by update-list slot), and the end-of-frame compaction drops the nulls.
+    std::vector<Behaviour*> m_hookLists[3];
+    using HookPlaces = std::array<unsigned, 3>;
+    std::vector<HookPlaces> m_hookPlaces; // beside m_updateList
     // Plain pointers: a behaviour freed while it waits for its Start takes itself out (ForgetStart).
     std::vector<Behaviour*> m_startQueue;
     std::vector<Behaviour*> m_startScratch;

@@ -101,8 +101,13 @@ IBeerbarrel* BallStateManager::BarrelOf(GameObjectParent* goal)
             return barrel;
         }
     }
+    return NoteBarrel(goal);
+}
+
+IBeerbarrel* BallStateManager::NoteBarrel(GameObjectParent* goal)
+{
     auto* barrel = dynamic_cast<IBeerbarrel*>(goal);
-    m_KnownBarrels[m_iKnownBarrelNext] = {id, barrel};
+    m_KnownBarrels[m_iKnownBarrelNext] = {goal->GetId(), barrel};
     m_iKnownBarrelNext = (m_iKnownBarrelNext + 1) % m_KnownBarrels.size();
     return barrel;
 }
@@ -116,13 +121,15 @@ Routine BallStateManager::Flying()
     {
         m_fBallflyingTimer += Time::FixedDeltaTime();
         BallMoveManager* move = m_lBallManager != nullptr ? m_lBallManager->m_lBallMoveManager : nullptr;
-        bool end = move != nullptr && move->OnNotHasVelocity() && !move->bEnablePushForce() &&
-                   m_fBallflyingTimer > kRestAfterSeconds;
-        if (!end && StageContext::Registry() != nullptr)
+        // The time first: for the first second the ball's velocity is not read at all.
+        bool end = m_fBallflyingTimer > kRestAfterSeconds && move != nullptr && move->OnNotHasVelocity() &&
+                   !move->bEnablePushForce();
+        ObjectfindManager* now = !end ? StageContext::Registry() : nullptr;
+        if (now != nullptr)
         {
-            if (StageContext::Registry() != registry)
+            if (now != registry)
             {
-                registry = StageContext::Registry();
+                registry = now;
                 goals = registry->OnGetBrokeObjects();
             }
             // Every target broken ends the flight; an empty list ends nothing.

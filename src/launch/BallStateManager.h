@@ -42,7 +42,9 @@ class BallStateManager : public Behaviour, public lBallStateManager
 
   private:
     Routine Flying();
-    IBeerbarrel* BarrelOf(GameObjectParent* goal);
+    // Inline: the flight asks every physics step and almost always finds the goal known.
+    inline IBeerbarrel* BarrelOf(GameObjectParent* goal);
+    [[gnu::noinline]] IBeerbarrel* NoteBarrel(GameObjectParent* goal);
 
     // Goals already cast to their barrel side, by id: the flight asks every physics step, and the
     // cast across the interfaces costs more than the rest of the step's bookkeeping.

@@ -151,8 +151,11 @@ void PlayerInputManager::Update()
 {
     // While a stage is played with no window over it, the arrows and Accept are the launcher's,
     // also between balls, so the keyboard focus does not wander onto the buttons meanwhile.
-    if (!m_bGameQuit &&
-        (StageContext::TouchGate() == nullptr || StageContext::TouchGate()->OnPlayerIsEnalbeTouchInput()))
+    if (m_bGameQuit)
+    {
+        return;
+    }
+    if (const auto* gate = StageContext::TouchGate(); gate == nullptr || gate->OnPlayerIsEnalbeTouchInput())
     {
         UIFocus::ClaimKeys();
     }
@@ -281,7 +284,8 @@ Routine PlayerInputManager::BallInput()
 {
     while (true)
     {
-        if (StageContext::TouchGate() == nullptr || StageContext::TouchGate()->OnPlayerIsEnalbeTouchInput())
+        if (const auto* gate = StageContext::TouchGate();
+            gate == nullptr || gate->OnPlayerIsEnalbeTouchInput())
         {
             OnTwoBallInput();
         }

@@ -2,6 +2,8 @@
 
 #include "engine/ui/UIText.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -33,15 +35,42 @@ std::string AimReadoutUI::ReadoutText(float fAngle, float fPower)
 std::string AimReadoutUI::TextOf(const Shown& shown)
 {
     char buf[64];
-    if (!shown.power)
+    return {buf, WriteText(shown, buf, sizeof buf)};
+}
+
+std::size_t AimReadoutUI::WriteText(const Shown& shown, char* buf, std::size_t size)
+{
+    // Written by hand: the read-out changes on most frames of a drag, and printf's float path costs
+    // more than the rest of the aim's frame. Angles far out of any aim go through printf.
+    if (!std::isfinite(shown.angle) || std::fabs(shown.angle) >= 1e9)
     {
-        std::snprintf(buf, sizeof buf, "%.1f°", shown.angle);
+        const int n = !shown.power ? std::snprintf(buf, size, "%.1f°", shown.angle)
+                                   : std::snprintf(buf, size, "%.1f° · %ld %%", shown.angle, shown.percent);
+        return n < 0 ? 0 : std::min(static_cast<std::size_t>(n), size - 1);
     }
-    else
+    char* out = buf;
+    char* const end = buf + size;
+    if (std::signbit(shown.angle))
     {
-        std::snprintf(buf, sizeof buf, "%.1f° · %ld %%", shown.angle, shown.percent);
+        *out++ = '-'; // "-0.0" too, as printf writes it
     }
-    return buf;
+    const long long tenths = std::llround(std::fabs(shown.angle) * 10.0);
+    out = std::to_chars(out, end, tenths / 10).ptr;
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + tenths % 10);
+    auto put = [&](std::string_view s)
+    {
+        std::memcpy(out, s.data(), s.size());
+        out += s.size();
+    };
+    put("°");
+    if (shown.power)
+    {
+        put(" · ");
+        out = std::to_chars(out, end, shown.percent).ptr;
+        put(" %");
+    }
+    return static_cast<std::size_t>(out - buf);
 }
 
 void AimReadoutUI::OnRenewReadout(float fAngle, float fPower)
@@ -60,7 +89,8 @@ void AimReadoutUI::OnRenewReadout(float fAngle, float fPower)
     {
         return;
     }
-    m_strShown = TextOf(shown);
+    char buf[64];
+    m_strShown.assign(buf, WriteText(shown, buf, sizeof buf));
     m_Text->SetText(m_strShown);
     m_Shown = shown;
     m_bShown = true;

@@ -5,6 +5,7 @@
 #include "launch/lLaunchUI.h"
 #include "ui/BallUIManager.h"
 
+#include <cstddef>
 #include <string>
 
 class UIText;
@@ -38,6 +39,8 @@ class AimReadoutUI : public BallUIManager, public lAimReadoutUI
     };
     static Shown ShownOf(float fAngle, float fPower);
     static std::string TextOf(const Shown& shown);
+    // The text into buf (64 bytes are always enough); its length.
+    static std::size_t WriteText(const Shown& shown, char* buf, std::size_t size);
 
     Shown m_Shown;
     std::string m_strShown; // the text last written

@@ -89,27 +89,72 @@ bool CanvasPlacement::MovePivotToWorld(UIRect& rect, Vector2 world)
 
 namespace
 {
+[[gnu::always_inline]] inline bool SameFields(const PivotMemo::Link& l, const UIRect& r)
+{
+    return Same(l.anchorMin, r.m_vAnchorMin) && Same(l.anchorMax, r.m_vAnchorMax) &&
+           Same(l.pivot, r.m_vPivot) && Same(l.size, r.m_vSize);
+}
+
 // The chain from the node up to its canvas is as the memo has it: no node moved, scaled or changed
 // its parent (the version), every rectangle is the same one with the same fields, the same canvas.
-bool StillAsNoted(const PivotMemo& m, const Node& node)
+bool StillAsNoted(PivotMemo& m, const Node& node)
 {
     if (m.depth == 0 || node.TransformVersion() != m.version)
     {
         return false;
+    }
+    if (m.uiTree == Node::UITreeVersion())
+    {
+        // No behaviour came or went anywhere since the chain was last looked at: the same rectangles
+        // on the same nodes, none of them a canvas. Their fields are public, so they are compared.
+        for (int i = 0; i < m.depth; ++i)
+        {
+            if (!SameFields(m.chain[i], *m.chain[i].rect))
+            {
+                return false;
+            }
+        }
+        return true;
     }
     const Node* n = &node;
     for (int i = 0; i < m.depth; ++i, n = n->Parent())
     {
         const PivotMemo::Link& l = m.chain[i];
         const UIRect* r = n != nullptr ? n->GetComponent<UIRect>() : nullptr;
-        if (r == nullptr || r != l.rect || n->GetComponent<Canvas>() != nullptr ||
-            !Same(l.anchorMin, r->m_vAnchorMin) || !Same(l.anchorMax, r->m_vAnchorMax) ||
-            !Same(l.pivot, r->m_vPivot) || !Same(l.size, r->m_vSize))
+        if (r == nullptr || r != l.rect || n->GetComponent<Canvas>() != nullptr || !SameFields(l, *r))
         {
             return false;
         }
     }
-    return n != nullptr && n == m.canvasNode && n->GetComponent<Canvas>() == m.canvas;
+    if (n == nullptr || n != m.canvasNode || n->GetComponent<Canvas>() != m.canvas)
+    {
+        return false;
+    }
+    m.uiTree = Node::UITreeVersion();
+    return true;
+}
+
+PivotMemo::View ViewOf(const Camera& camera, const Canvas& canvas, Vector2 world)
+{
+    PivotMemo::View v;
+    v.camera = &camera;
+    v.cameraAt = camera.GetNode()->Position();
+    v.cameraSize = camera.OrthographicSize();
+    v.screenWidth = Screen::Width();
+    v.screenHeight = Screen::Height();
+    v.reference = canvas.m_vReferenceResolution;
+    v.match = canvas.m_fMatchWidthOrHeight;
+    v.fitInside = canvas.m_bFitInside ? 1 : 0;
+    v.world = world;
+    return v;
+}
+
+bool SameView(const PivotMemo::View& a, const PivotMemo::View& b)
+{
+    return a.camera == b.camera && Same(a.cameraAt, b.cameraAt) && Same(a.cameraSize, b.cameraSize) &&
+           a.screenWidth == b.screenWidth && a.screenHeight == b.screenHeight &&
+           Same(a.reference, b.reference) && Same(a.match, b.match) && a.fitInside == b.fitInside &&
+           Same(a.world, b.world);
 }
 
 // Where MovePivotTo puts the node for the canvas point, with the parent's layout from the memo.
@@ -158,6 +203,16 @@ bool Note(PivotMemo& m, const Node& node, const UIRect& rect, const Canvas& canv
 }
 } // namespace
 
+namespace
+{
+// The canvas's size hangs on the screen and the canvas's scaling alone.
+bool SameCanvasShape(const PivotMemo::View& a, const PivotMemo::View& b)
+{
+    return a.screenWidth == b.screenWidth && a.screenHeight == b.screenHeight &&
+           Same(a.reference, b.reference) && Same(a.match, b.match) && a.fitInside == b.fitInside;
+}
+} // namespace
+
 bool CanvasPlacement::MovePivotToWorld(UIRect& rect, Vector2 world, PivotMemo& memo)
 {
     const Camera* camera = Camera::Main();
@@ -169,28 +224,56 @@ bool CanvasPlacement::MovePivotToWorld(UIRect& rect, Vector2 world, PivotMemo& m
         memo.depth = 0;
         return false;
     }
-    const Vector2 at = canvas->ScreenToCanvas(camera->WorldToScreenPoint(world));
-    const Vector2 canvasSize = canvas->Size();
-    if (noted && Same(memo.canvasSize, canvasSize))
+    // The same view gives the same canvas point and canvas size, bit for bit.
+    const PivotMemo::View view = ViewOf(*camera, *canvas, world);
+    Vector2 at = memo.at;
+    if (noted && SameView(memo.view, view))
     {
-        if (memo.still && Same(memo.at, at))
+        if (memo.still)
         {
             return true;
         }
-        rect.GetNode()->SetLocalPosition(NotedMove(node, rect, memo, at));
+        // Placed on this point last time: whether placing again moves it is seen now, not right
+        // after each placement, which while the camera pans would be work thrown away every frame.
+        const Vector3 again = NotedMove(node, rect, memo, at);
+        if (Same(again, node.LocalPosition()))
+        {
+            memo.still = true;
+            return true;
+        }
+        rect.GetNode()->SetLocalPosition(again);
     }
     else
     {
-        MovePivotTo(rect, at);
-        if (!Note(memo, node, rect, *canvas, canvasSize))
+        at = canvas->ScreenToCanvas(camera->WorldToScreenPoint(world));
+        // The noted size is the one for the noted view's screen and scaling.
+        const Vector2 canvasSize =
+            noted && SameCanvasShape(memo.view, view) ? memo.canvasSize : canvas->Size();
+        if (noted && Same(memo.canvasSize, canvasSize))
         {
-            return true;
+            if (memo.still && Same(memo.at, at))
+            {
+                memo.view = view;
+                return true;
+            }
+            rect.GetNode()->SetLocalPosition(NotedMove(node, rect, memo, at));
+        }
+        else
+        {
+            MovePivotTo(rect, at);
+            if (!Note(memo, node, rect, *canvas, canvasSize))
+            {
+                return true;
+            }
         }
     }
     memo.at = at;
-    memo.still = Same(NotedMove(node, rect, memo, at), node.LocalPosition());
+    memo.view = view;
+    memo.still = false;
     // Read so the node is up to date: from here on any change above it or of it raises the version.
     static_cast<void>(node.Position());
     memo.version = node.TransformVersion();
+    // The chain was looked at above, and only this node has moved since.
+    memo.uiTree = Node::UITreeVersion();
     return true;
 }

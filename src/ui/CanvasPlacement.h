@@ -16,10 +16,24 @@ class Node;
 // The element's node's transform version stands for the positions, scales and parents from it up
 // to its canvas (its world is read when noted, so any change of them shows); the rectangles on that
 // chain are compared field by field. While all of that holds, the parent's noted layout places the
-// element without climbing the chain again, and when the canvas point is the same too and placing
-// it there again would move nothing, nothing is done.
+// element without climbing the chain again, and when the view and the world point are the same too
+// and placing it there again was seen to move nothing (looked at on the first such frame), nothing
+// is done.
 struct PivotMemo
 {
+    // All that the world point's place on the canvas and the canvas's size are worked out from.
+    struct View
+    {
+        const Camera* camera = nullptr;
+        Vector3 cameraAt;
+        float cameraSize = 0.0f;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        Vector2 reference;
+        float match = 0.0f;
+        int fitInside = 0;
+        Vector2 world;
+    };
     struct Link
     {
         const UIRect* rect = nullptr;
@@ -31,11 +45,15 @@ struct PivotMemo
     const Node* canvasNode = nullptr;
     const Canvas* canvas = nullptr;
     unsigned version = 0;
+    // The UI tree's version when the chain's nodes were last seen holding these rectangles and no
+    // canvas: while it holds, no behaviour came or went on them, and only the fields are compared.
+    unsigned uiTree = 0;
     Vector2 canvasSize;
     UIRect::Placement parent; // where the element's parent lies on the canvas
     Vector2 parentScale;      // the scales between the element and its canvas
     Vector2 at;               // the world point on the canvas, at the last placement
-    bool still = false;       // placing the element on `at` again would move nothing
+    View view;                // what `at` and the canvas size were worked out from
+    bool still = false;       // placing the element on `at` again was seen to move nothing
 };
 
 class CanvasPlacement

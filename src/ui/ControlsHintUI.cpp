@@ -67,10 +67,14 @@ void ControlsHintUI::LateUpdate()
     const bool shapes = Input::ConnectedPadStyle() == PadStyle::Shapes;
     // Rewritten only when what it shows changes (a number per look, no text built every frame).
     const int state = !show ? 0 : 1 + (phase + 1) * 3 + (pad ? (shapes ? 2 : 1) : 0);
-    if (state == m_shown)
+    if (state != m_shown)
     {
-        return;
+        Show(state, show, pad, shapes, phase);
     }
+}
+
+void ControlsHintUI::Show(int state, bool show, bool pad, bool shapes, int phase)
+{
     m_shown = state;
     if (m_Row != nullptr)
     {

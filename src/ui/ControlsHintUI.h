@@ -38,5 +38,8 @@ class ControlsHintUI : public Behaviour
 
   private:
     void Fill(const std::vector<Entry>& entries);
+    // Out of line: LateUpdate runs every frame and mostly finds nothing new, and this part's strings
+    // and lists would make every call pay for their setup.
+    [[gnu::noinline]] void Show(int state, bool show, bool pad, bool shapes, int phase);
     int m_shown = -1; // what the row shows, as LateUpdate numbers it; -1 before the first frame
 };

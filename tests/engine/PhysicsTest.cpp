@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <box2d/box2d.h>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -43,6 +44,29 @@ class ContactProbe : public Behaviour
     }
 };
 TS_REGISTER(ContactProbe, Behaviour, [](TypeBuilder<ContactProbe>&) {})
+
+// Moves its node once, from its Update, the way a stage script teleports a ball.
+class Teleporter : public Behaviour
+{
+    TS_BEHAVIOUR(Teleporter)
+  public:
+    Vector3 to;
+    Behaviour* thenDestroy = nullptr; // in the same Update, after the move
+    bool done = false;
+    void Update() override
+    {
+        if (!done)
+        {
+            GetNode()->SetPosition(to);
+            if (thenDestroy != nullptr)
+            {
+                GetNode()->GetScene()->Destroy(thenDestroy);
+            }
+            done = true;
+        }
+    }
+};
+TS_REGISTER(Teleporter, Behaviour, [](TypeBuilder<Teleporter>&) {})
 
 class PhysicsTest : public ::testing::Test
 {
@@ -248,6 +272,177 @@ TEST_F(PhysicsTest, BoxSizeChangesAtRunTime)
     box->SetSize({2, 1}); // the ball at x = 5 is no longer above the floor
     scene.StepFrames(120);
     EXPECT_LT(ball->Position().y, -1.0f);
+}
+
+// A step places only bodies whose node was moved (the node tells its body) and kinematic ones, and
+// reads back only bodies that are not static. Every way of moving a body must still reach Box2D,
+// and the node must then follow what Box2D does with it (a frame later, after one fixed step).
+TEST_F(PhysicsTest, EveryWayOfMovingABodyReachesBox2DAndTheNodeFollows)
+{
+    struct Route
+    {
+        const char* name;
+        void (*move)(Node& holder, Node& ball, Rigidbody2D& body);
+        bool (*landed)(Vector2 before, Vector2 after); // where the body is a frame later
+    };
+    const Route routes[] = {
+        {"teleported while asleep",
+         [](Node&, Node& ball, Rigidbody2D&) {
+             ball.SetPosition({0, 4, 0});
+         },
+         [](Vector2, Vector2 at) { return at.y > 3.9f; }},
+        {"its parent moved",
+         [](Node& holder, Node&, Rigidbody2D&) {
+             holder.SetPosition({3, 0, 0});
+         },
+         [](Vector2 was, Vector2 at) { return std::abs(at.x - was.x - 3.0f) < 1e-4f; }},
+        // The node is dirty from its parent's move already when it is moved itself.
+        {"parent and node moved before a read",
+         [](Node& holder, Node& ball, Rigidbody2D&)
+         {
+             holder.SetPosition({3, 0, 0});
+             ball.SetPosition({3, 4, 0});
+         },
+         [](Vector2, Vector2 at) { return std::abs(at.x - 3.0f) < 1e-4f && at.y > 3.9f; }},
+        {"teleported by a script's Update",
+         [](Node&, Node& ball, Rigidbody2D&) {
+             ball.AddComponent<Teleporter>()->to = {-3, 4, 0};
+         },
+         [](Vector2, Vector2 at) { return std::abs(at.x + 3.0f) < 1e-4f && at.y > 3.9f; }},
+        // Rest at about (0, 0.75) under a parent turned by 30 degrees: local (0.375, 0.65).
+        {"its parent turned",
+         [](Node& holder, Node&, Rigidbody2D&) {
+             holder.SetLocalEulerAngles({0, 0, 0});
+         },
+         [](Vector2, Vector2 at) { return std::abs(at.x - 0.375f) < 0.05f; }},
+        // Under a node at local (5, 0) of the turned parent, keeping its local values: it lands at
+        // the turned (5.375, 0.65), about (4.33, 3.25).
+        {"moved under another parent",
+         [](Node& holder, Node& ball, Rigidbody2D&)
+         {
+             Node* other = ball.GetScene()->CreateNode("Other", &holder);
+             other->SetLocalPosition({5, 0, 0});
+             ball.SetParent(other, false);
+         },
+         [](Vector2, Vector2 at) { return std::abs(at.x - 4.33f) < 0.05f && at.y > 3.1f; }},
+        {"woken with a push",
+         [](Node&, Node&, Rigidbody2D& body)
+         {
+             body.WakeUp();
+             body.SetVelocity({4, 4});
+         },
+         [](Vector2 was, Vector2 at) { return at.x > was.x + 0.05f && at.y > was.y; }},
+        {"made static, then moved",
+         [](Node&, Node& ball, Rigidbody2D& body)
+         {
+             body.SetBodyType(BodyType::Static);
+             ball.SetPosition({-2, 3, 0});
+         },
+         [](Vector2, Vector2 at) { return std::abs(at.x + 2.0f) < 1e-4f && std::abs(at.y - 3.0f) < 1e-4f; }},
+        {"made kinematic, then moved",
+         [](Node&, Node& ball, Rigidbody2D& body)
+         {
+             body.SetBodyType(BodyType::Kinematic);
+             ball.SetPosition({1, 2, 0});
+         },
+         [](Vector2, Vector2 at) { return std::abs(at.x - 1.0f) < 1e-4f && std::abs(at.y - 2.0f) < 1e-4f; }},
+        {"switched off, moved and on again",
+         [](Node&, Node& ball, Rigidbody2D&)
+         {
+             ball.SetActive(false);
+             ball.SetPosition({2, 5, 0});
+             ball.SetActive(true);
+         },
+         [](Vector2, Vector2 at) { return std::abs(at.x - 2.0f) < 1e-4f && at.y > 4.9f; }},
+    };
+    Floor();
+    for (const Route& route : routes)
+    {
+        SCOPED_TRACE(route.name);
+        Node* holder = scene.CreateNode("Holder");
+        holder->SetLocalEulerAngles({0, 0, 30}); // the ball's pose goes through a turned parent
+        Node* ball = Ball({0, 0.75f, 0}, 5.0f, 0.0f);
+        ball->SetParent(holder);
+        auto* body = ball->GetComponent<Rigidbody2D>();
+        for (int i = 0; i < 240 && !body->IsSleeping(); ++i)
+        {
+            scene.StepFrame();
+        }
+        ASSERT_TRUE(body->IsSleeping());
+        const b2Vec2 rest = body->Body()->GetPosition();
+        route.move(*holder, *ball, *body);
+        scene.StepFrames(2); // at least one fixed step
+        const b2Vec2 at = body->Body()->GetPosition();
+        EXPECT_TRUE(route.landed({rest.x, rest.y}, {at.x, at.y})) << at.x << ", " << at.y;
+        // And the node follows whatever the body does next.
+        for (int i = 0; i < 10; ++i)
+        {
+            scene.StepFrame();
+            const b2Vec2 p = body->Body()->GetPosition();
+            EXPECT_NEAR(ball->Position().x, p.x, 1e-4f);
+            EXPECT_NEAR(ball->Position().y, p.y, 1e-4f);
+            EXPECT_NEAR(ball->EulerAngles().z, body->Body()->GetAngle() * Mathf::Rad2Deg, 1e-3f);
+            if (body->GetBodyType() == BodyType::Kinematic)
+            {
+                EXPECT_EQ(body->Velocity(), (Vector2{0, 0})); // its node stands still
+            }
+        }
+        scene.Destroy(holder);
+        scene.StepFrame();
+    }
+}
+
+// A node tells only its first body of its moves. When that body goes, a second one on the node must
+// still be placed where the node was moved to just before.
+TEST_F(PhysicsTest, ASecondBodyOnANodeFollowsAMoveMadeJustBeforeTheFirstWent)
+{
+    Node* node = scene.CreateNode("Twin");
+    auto* first = node->AddComponent<Rigidbody2D>();
+    auto* second = node->AddComponent<Rigidbody2D>();
+    second->SetGravityScale(0.0f);
+    first->SetGravityScale(0.0f);
+    scene.StepFrames(3);
+    // From an Update: the move comes after the frame's steps and the first body is gone before the
+    // next one.
+    auto* script = node->AddComponent<Teleporter>();
+    script->to = {2, 3, 0};
+    script->thenDestroy = first;
+    scene.StepFrames(3);
+    const b2Vec2 at = second->Body()->GetPosition();
+    EXPECT_NEAR(at.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(at.y, 3.0f, 1e-4f);
+}
+
+// A body's node takes the cosine and sine of its turn from Box2D when they are what it would work
+// out itself: points and directions of a spinning, bouncing, sleeping and waking body stay bitwise
+// what computing them from the node's angle gives.
+TEST_F(PhysicsTest, ASpinningBodysNodeTurnsPointsExactlyByItsOwnAngle)
+{
+    Floor();
+    Node* holder = scene.CreateNode("Holder");
+    holder->SetLocalEulerAngles({0, 0, 12.5f});
+    Node* ball = Ball({0, 3, 0});
+    ball->SetParent(holder);
+    auto* body = ball->GetComponent<Rigidbody2D>();
+    body->SetVelocity({9, -12}); // fast enough for a continuous hit on the floor
+    body->SetAngularVelocity(2000);
+    int checked = 0;
+    for (int i = 0; i < 400; ++i)
+    {
+        if (i == 300)
+        {
+            body->WakeUp();
+            body->SetAngularVelocity(-733);
+        }
+        scene.StepFrame();
+        const float radians = ball->EulerAngles().z * Mathf::Deg2Rad;
+        const Vector2 right = ball->Right();
+        ASSERT_EQ(right.x, std::cos(radians)) << i;
+        ASSERT_EQ(right.y, std::sin(radians)) << i;
+        const b2Rot& q = body->Body()->GetTransform().q;
+        checked += radians == body->Body()->GetAngle() && right.x == q.c && right.y == q.s ? 1 : 0;
+    }
+    EXPECT_GT(checked, 100); // Box2D's own values were the ones used, most of the time
 }
 } // namespace
 

@@ -517,6 +517,132 @@ TEST_F(SceneTest, UpdateListChangesDuringARoundTakeEffectNextFrame)
     scene.StepFrame();
     EXPECT_EQ(g_events, (std::vector<std::string>{"switcher.Update", "c.Update", "b.Update"}));
 }
+// Only an Update: it sits in the update list without a place in the physics step's list.
+class UpdateOnly : public Behaviour
+{
+    TS_BEHAVIOUR(UpdateOnly)
+  public:
+    std::string label;
+    void Update() override { g_events.push_back(label + ".Update"); }
+};
+TS_REGISTER(UpdateOnly, Behaviour, [](TypeBuilder<UpdateOnly>&) {})
+
+// Behaviours leaving and coming back over many frames, several of them in one frame, some with a
+// physics step call and some without: each hook calls exactly the ones in the frame that have it,
+// in the order they (re)joined the frame.
+TEST_F(SceneTest, HookCallsFollowBehavioursLeavingAndRejoiningAcrossFrames)
+{
+    Node* n = scene.CreateNode("a");
+    std::vector<Behaviour*> all;
+    for (int i = 0; i < 8; ++i)
+    {
+        if (i % 3 == 1)
+        {
+            auto* u = n->AddComponent<UpdateOnly>();
+            u->label = std::to_string(i);
+            all.push_back(u);
+            continue;
+        }
+        auto* r = n->AddComponent<Recorder>();
+        r->label = std::to_string(i);
+        r->logUpdate = r->logFixed = true;
+        all.push_back(r);
+    }
+    std::vector<int> order = {0, 1, 2, 3, 4, 5, 6, 7};
+    scene.StepFrame();
+    // Per round: who leaves, then who comes back (and goes last).
+    const std::vector<std::pair<std::vector<int>, std::vector<int>>> rounds = {
+        {{2}, {}},     {{0, 5}, {}},     {{7}, {2}},      {{3}, {0}},
+        {{1, 4}, {5}}, {{2, 0, 6}, {1}}, {{}, {4, 2, 0}}, {{5, 1, 3}, {7, 6}},
+    };
+    for (const auto& [leave, back] : rounds)
+    {
+        for (int i : leave)
+        {
+            all[static_cast<size_t>(i)]->SetEnabled(false);
+            std::erase(order, i);
+        }
+        for (int i : back)
+        {
+            all[static_cast<size_t>(i)]->SetEnabled(true);
+            order.push_back(i);
+        }
+        g_events.clear();
+        scene.StepFrames(3); // two or three physics steps
+        std::vector<std::string> fixed;
+        std::vector<std::string> updates;
+        for (const std::string& e : g_events)
+        {
+            (e.ends_with(".FixedUpdate") ? fixed : updates).push_back(e.substr(0, e.find('.')));
+        }
+        std::vector<std::string> everyUpdate;
+        std::vector<std::string> everyFixed;
+        for (int k = 0; k < 3; ++k)
+        {
+            for (int i : order)
+            {
+                everyUpdate.push_back(std::to_string(i));
+                if (i % 3 != 1)
+                {
+                    everyFixed.push_back(std::to_string(i));
+                }
+            }
+        }
+        EXPECT_EQ(updates, everyUpdate);
+        ASSERT_GE(fixed.size() * 3, everyFixed.size() * 2);
+        ASSERT_LE(fixed.size(), everyFixed.size());
+        EXPECT_EQ(fixed, std::vector<std::string>(everyFixed.begin(),
+                                                  everyFixed.begin() + static_cast<long>(fixed.size())));
+    }
+}
+
+// In its Update, destroys what it was given: later ones in the round get no call from then on.
+class Destroyer : public Behaviour
+{
+    TS_BEHAVIOUR(Destroyer)
+  public:
+    Behaviour* behaviour = nullptr;
+    Node* node = nullptr;
+    void Update() override
+    {
+        GetScene()->Destroy(behaviour);
+        GetScene()->Destroy(node);
+        behaviour = nullptr;
+        node = nullptr;
+    }
+};
+TS_REGISTER(Destroyer, Behaviour, [](TypeBuilder<Destroyer>&) {})
+
+TEST_F(SceneTest, BehavioursDestroyedDuringARoundGetNoFurtherCallsInIt)
+{
+    Node* a = scene.CreateNode("a");
+    auto* first = a->AddComponent<Recorder>();
+    auto* destroyer = a->AddComponent<Destroyer>();
+    auto* mine = a->AddComponent<Recorder>();
+    auto* kept = a->AddComponent<Recorder>();
+    Node* doomed = scene.CreateNode("doomed");
+    Node* child = scene.CreateNode("child", doomed);
+    auto* below = child->AddComponent<Recorder>();
+    first->label = "first";
+    mine->label = "mine";
+    kept->label = "kept";
+    below->label = "below";
+    for (Recorder* r : {first, mine, kept, below})
+    {
+        r->logUpdate = true;
+    }
+    scene.StepFrame();
+    destroyer->behaviour = mine;
+    destroyer->node = doomed;
+    g_events.clear();
+    scene.StepFrame();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"first.Update", "kept.Update", "mine.OnDisable",
+                                                  "mine.OnDestroy", "below.OnDisable", "below.OnDestroy"}));
+    g_events.clear();
+    scene.StepFrame();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"first.Update", "kept.Update"}));
+}
+
 // In its first Update, makes a node with a recorder and destroys it again: the recorder is freed
 // at the end of that frame while it still waits for its Start.
 class Spawner : public Behaviour
@@ -595,6 +721,39 @@ TEST_F(SceneTest, RoutinesOfAPhaseRunOnWhenOthersOfItStopOrMoveOn)
     scene.StepFrames(2);
     EXPECT_EQ(stopped->ticks, 4);
     EXPECT_EQ(kept->ticks, 7);
+}
+
+// Stops its own routine in its second step, then waits once more (where it ends).
+Routine Quitter(Recorder* self)
+{
+    ++self->ticks;
+    co_await WaitForEndOfFrame{};
+    ++self->ticks;
+    self->StopRoutine("q");
+    co_await WaitForEndOfFrame{};
+    ++self->ticks;
+}
+
+// A routine that stops itself while it runs leaves its phase to the others of it, and a phase left
+// empty that way still runs the next routine that waits for it.
+TEST_F(SceneTest, RoutineStoppingItselfInItsStepLeavesItsPhaseToTheOthers)
+{
+    Node* n = scene.CreateNode("a");
+    auto* quitter = n->AddComponent<Recorder>();
+    auto* kept = n->AddComponent<Recorder>();
+    quitter->StartRoutine("q", Quitter(quitter));
+    kept->StartRoutine("e", kept->Ticker(WaitKind::EndOfFrame));
+    scene.StepFrames(3);
+    EXPECT_EQ(quitter->ticks, 2);
+    EXPECT_FALSE(quitter->IsRoutineRunning("q"));
+    EXPECT_EQ(kept->ticks, 4);
+
+    kept->StopRoutine("e");
+    quitter->StartRoutine("q", Quitter(quitter));
+    scene.StepFrames(2);
+    EXPECT_EQ(quitter->ticks, 4);
+    EXPECT_EQ(kept->ticks, 4);
+    EXPECT_EQ(scene.RoutineCount(), 0u);
 }
 
 // Only lifecycle calls a class has are skipped: one derived from a registered class without

@@ -18,8 +18,11 @@
 #include "ui/PowerArrowUI.h"
 #include "ui/TouchBallStrenth.h"
 
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -128,6 +131,41 @@ TEST_F(InGameDisplayTest, TheAimReadOutFollowsTheNumbersItShows)
         readout->OnRenewReadout(st.angle, st.power);
         EXPECT_EQ(readout->m_Text->Text(), st.text) << st.angle << " " << st.power;
         EXPECT_EQ(AimReadoutUI::ReadoutText(st.angle, st.power), st.text);
+    }
+}
+
+// The read-out's numbers read as printf's "%.1f" and "%ld" would write them, for every angle the
+// aim can take and for the odd ones it cannot (a sign on zero, no number, huge ones).
+TEST(AimReadoutText, ReadsAsPrintfWouldWriteIt)
+{
+    struct Case
+    {
+        float angle;
+        float power;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.05f, -1.0f, "0.1°"},
+        {89.95f, -1.0f, "89.9°"},
+        {90.0f, 1.0f, "90.0° · 100 %"},
+        {9.96f, 0.01f, "10.0° · 1 %"},
+        {-0.04f, -1.0f, "-0.0°"},
+        {-12.34f, 0.5f, "-12.3° · 50 %"},
+        {123456.7f, -1.0f, "123456.7°"},
+        {1e10f, -1.0f, "10000000000.0°"},
+        {std::numeric_limits<float>::infinity(), -1.0f, "inf°"},
+        {std::numeric_limits<float>::quiet_NaN(), 0.2f, "nan° · 20 %"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(AimReadoutUI::ReadoutText(c.angle, c.power), c.text) << c.angle << " " << c.power;
+    }
+    char want[64];
+    for (int i = 0; i <= 9000; ++i)
+    {
+        const float angle = static_cast<float>(i) * 0.01f;
+        std::snprintf(want, sizeof want, "%.1f°", std::round(static_cast<double>(angle) * 10.0) / 10.0);
+        ASSERT_EQ(AimReadoutUI::ReadoutText(angle, -1.0f), want) << angle;
     }
 }
 
@@ -417,6 +455,20 @@ TEST_F(LauncherPlacementTest, AnElementFollowingItsMemoIsWhereAFullPlacementPuts
         {"zoom", [&] { camera->SetOrthographicSize(camera->OrthographicSize() * 1.07f); }},
         {"screen shape", [] { Screen::SetSize(1366, 768); }},
         {"canvas match", [&] { canvas->m_fMatchWidthOrHeight = 0.8f; }},
+        {"canvas reference",
+         [&] {
+             canvas->m_vReferenceResolution = {1920, 1200};
+         }},
+        {"canvas fits inside", [&] { canvas->m_bFitInside = true; }},
+        {"another camera",
+         [&]
+         {
+             camera->GetNode()->SetActive(false);
+             Node* second = scene.CreateNode("Second Camera");
+             second->SetTag("MainCamera");
+             second->SetPosition({-1.3f, 0.7f, -10});
+             second->AddComponent<Camera>()->SetOrthographicSize(5.5f);
+         }},
         {"world point",
          [&]
          {
