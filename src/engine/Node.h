@@ -202,8 +202,21 @@ class Node : public Object
     {
         if (HitsAtOrBelow())
         {
+            if (this != s_uiMovedNode)
+            {
+                s_uiMovedNode = this;
+                s_uiMovedSince = s_uiLayoutVersion;
+            }
             ++s_uiLayoutVersion;
         }
+    }
+    // Whether every move counted since the layout version `since` was of `moved` (a rectangle at or
+    // above what moved): only `moved` and the nodes below it are somewhere else. `moved` is only
+    // compared, never followed (a node freed counts in UITreeVersion).
+    static bool OnlyMovedSince(unsigned since, const Node*& moved)
+    {
+        moved = s_uiMovedNode;
+        return since >= s_uiMovedSince;
     }
     // Whether the node takes UI hits (a rectangle and a hit-taking image or text), erring towards yes.
     bool TakesUIHits() const;
@@ -311,5 +324,7 @@ class Node : public Object
 
     static inline unsigned s_uiTreeVersion = 0;
     static inline unsigned s_uiLayoutVersion = 0;
+    static inline const Node* s_uiMovedNode = nullptr; // the node of the last run of moves
+    static inline unsigned s_uiMovedSince = 0;         // the layout version that run began at
     static inline unsigned s_activeSelfVersion = 0;
 };

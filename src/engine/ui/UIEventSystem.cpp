@@ -25,12 +25,16 @@ bool g_dirty = true; // first frame, and the frame after a touch ends
 // What a full hit test found, for later hit tests while nothing in the UI tree changed
 // (Node::UITreeVersion): every node that takes hits and every clip, in drawing order, with its
 // rectangle on the screen. A point is then tested against these alone, exactly as the walk would.
-// A rectangle moved (Node::UILayoutVersion) needs a new walk too.
+// When rectangles moved (Node::UILayoutVersion), all of them at or below one node, the nodes there
+// are placed again; other moves need a new walk.
 struct HitOp
 {
     CanvasRect screen;
-    Node* node = nullptr; // null: a clip; what it holds follows up to `skipTo`
+    Node* node = nullptr;
     ObjectId id;
+    const Canvas* canvas = nullptr; // the one it is laid out on, and its scale
+    float factor = 1.0f;
+    bool clip = false; // a clip: what it holds follows up to `skipTo`
     size_t skipTo = 0;
 };
 // A fixed room, so play frames never allocate; a bigger UI is walked in full every time.
@@ -107,6 +111,7 @@ struct Walk
     float factor = 1.0f;  // the canvas's scale from canvas units to pixels
     // The whole canvas: children of a node without a rectangle are laid out in it.
     const LazyPlacement* whole = nullptr;
+    const Canvas* canvas = nullptr;
     // When set, the walk notes what it passes for other points too: it looks under clips the point
     // is outside of (`clipped`) without taking hits there.
     HitOps* record = nullptr;
@@ -140,7 +145,7 @@ void Visit(Walk& w, Node& n, const UIRect* rect, bool hits, const LazyPlacement&
                 clipAt = w.record->count;
                 if (HitOp* op = w.record->Add())
                 {
-                    *op = {w.Scaled(placed.Get().rect), nullptr, {}, 0};
+                    *op = {w.Scaled(placed.Get().rect), &n, n.GetId(), w.canvas, w.factor, true, 0};
                 }
                 w.clipped = w.clipped || !inside;
             }
@@ -151,7 +156,7 @@ void Visit(Walk& w, Node& n, const UIRect* rect, bool hits, const LazyPlacement&
             {
                 if (HitOp* op = w.record->Add())
                 {
-                    *op = {w.Scaled(placed.Get().rect), &n, n.GetId(), 0};
+                    *op = {w.Scaled(placed.Get().rect), &n, n.GetId(), w.canvas, w.factor, false, 0};
                 }
             }
             if (!w.clipped && w.OnScreen(placed.Get().rect))
@@ -194,6 +199,7 @@ void Visit(Walk& w, Node& n, const UIRect* rect, bool hits, const LazyPlacement&
     w.record = outer.record;
     w.clipped = outer.clipped;
     w.factor = own.ScaleFactor();
+    w.canvas = &own;
     LazyPlacement whole;
     whole.placed = UIRect::Placement{{{0.0f, 0.0f}, own.Size()}, {1.0f, 1.0f}};
     w.whole = &whole;
@@ -276,10 +282,10 @@ Node* HitFromKept(Vector2 screen)
         const HitOp& op = r.ops[i];
         if (!op.screen.Contains(screen))
         {
-            i = op.node == nullptr ? op.skipTo : i + 1;
+            i = op.clip ? op.skipTo : i + 1;
             continue;
         }
-        if (op.node != nullptr)
+        if (!op.clip)
         {
             best = &op;
         }
@@ -293,12 +299,55 @@ Node* HitFromKept(Vector2 screen)
     return Object::FindAlive(best->id) == best->node ? best->node : WalkCanvases(screen, nullptr);
 }
 
+// Where the walk places `n`, from its canvas down, as Visit does it (UIRect::PlaceIn step by
+// step, children of a node without a rectangle in the whole canvas), so the rectangle is the same
+// to the bit.
+UIRect::Placement PlaceOn(const Node& n, const Canvas& canvas)
+{
+    const Node* top = canvas.GetNode();
+    if (&n == top)
+    {
+        return {{{0.0f, 0.0f}, canvas.Size()}, {1.0f, 1.0f}};
+    }
+    const Node& parent = *n.Parent();
+    const UIRect::Placement inherited = &parent == top || parent.GetComponent<UIRect>() != nullptr
+                                            ? PlaceOn(parent, canvas)
+                                            : UIRect::Placement{{{0.0f, 0.0f}, canvas.Size()}, {1.0f, 1.0f}};
+    return UIRect::PlaceIn(&n, n.GetComponent<UIRect>(), inherited);
+}
+
+// After moves of one node only, the kept ones at or below it where they lie now. Whether it could.
+bool PlaceMovedAgain()
+{
+    const Node* moved = nullptr;
+    if (!Node::OnlyMovedSince(g_kept.layoutVersion, moved))
+    {
+        return false;
+    }
+    HitOps& r = g_kept.record;
+    for (size_t i = 0; i < r.count; ++i)
+    {
+        HitOp& op = r.ops[i];
+        if (op.node == moved || op.node->IsChildOf(moved))
+        {
+            const CanvasRect at = PlaceOn(*op.node, *op.canvas).rect;
+            op.screen = {at.min * op.factor, at.max * op.factor};
+        }
+    }
+    return true;
+}
+
 // The hit at `pos` and the node that handles it, from what is kept when the tree is the same.
 void Find(Vector2 pos, Node*& hit, Node*& target)
 {
-    const bool sameTree = g_kept.valid && g_kept.treeVersion == Node::UITreeVersion() &&
-                          g_kept.layoutVersion == Node::UILayoutVersion() &&
-                          g_kept.screenWidth == Screen::Width() && g_kept.screenHeight == Screen::Height();
+    bool sameTree = g_kept.valid && g_kept.treeVersion == Node::UITreeVersion() &&
+                    g_kept.screenWidth == Screen::Width() && g_kept.screenHeight == Screen::Height();
+    if (sameTree && g_kept.layoutVersion != Node::UILayoutVersion())
+    {
+        sameTree = PlaceMovedAgain();
+        g_kept.layoutVersion = Node::UILayoutVersion();
+        g_kept.answered = false;
+    }
     if (sameTree && g_kept.answered && g_kept.pos == pos)
     {
         hit = g_kept.hit;

@@ -149,7 +149,7 @@ TEST_F(UITest, HitTestFindsTheTopmostNodeThatTakesHits)
     Element("Inside", view->GetNode(), {100, 100}, {0, 0});
     Element("Outside", view->GetNode(), {100, 100}, {0, 200});
     Node* overlay = scene.CreateNode("Overlay");
-    overlay->AddComponent<Canvas>();
+    overlay->AddComponent<Canvas>()->SetReferenceResolution({1280, 720}); // one pixel a unit
     overlay->AddComponent<UIRect>();
     UIRect* top = Element("Top", overlay, {40, 40}, {0, 0});
     top->m_vAnchorMin = top->m_vAnchorMax = top->m_vPivot = {0, 0};
@@ -160,7 +160,7 @@ TEST_F(UITest, HitTestFindsTheTopmostNodeThatTakesHits)
         Vector2 screen;
         const char* hit; // null: nothing
     };
-    const std::vector<Case> cases = {{{490, 360}, "Leaf"}, {{790, 360}, nullptr},  {{40, 40}, "Corner"},
+    const std::vector<Case> cases = {{{490, 360}, "Leaf"}, {{790, 360}, nullptr},  {{45, 45}, "Corner"},
                                      {{10, 10}, "Top"},    {{640, 610}, "Inside"}, {{640, 700}, nullptr},
                                      {{640, 360}, nullptr}};
     for (const Case& c : cases)
@@ -194,6 +194,29 @@ TEST_F(UITest, HitTestFindsTheTopmostNodeThatTakesHits)
             EXPECT_EQ(over, c.hit != nullptr ? c.hit : "none") << c.screen.x << "," << c.screen.y;
         }
     }
+
+    // One part moved at a time between frames: the kept places are worked out again for what lies
+    // at or below it, in the whole canvas under a node without a rectangle, on a canvas of its own.
+    const auto dragOver = [&](const std::vector<Case>& points)
+    {
+        for (const Case& c : points)
+        {
+            Input::QueueTouch(0, TouchPhase::Moved, c.screen);
+            scene.StepFrame();
+            std::string over = "none";
+            for (const Hover* h : hovers)
+            {
+                over = h->inside ? h->GetNode()->Name() : over;
+            }
+            EXPECT_EQ(over, c.hit != nullptr ? c.hit : "none") << c.screen.x << "," << c.screen.y;
+        }
+    };
+    corner->SetAnchoredPosition({100, 0}); // 50 to 100 px from the left
+    dragOver({{{45, 45}, nullptr}, {{75, 25}, "Corner"}});
+    deep->SetLocalPosition({0, 0, 0}); // the leaf at the centre
+    dragOver({{{490, 360}, nullptr}, {{640, 360}, "Leaf"}});
+    top->SetSizeDelta({10, 10});
+    dragOver({{{20, 20}, nullptr}, {{8, 8}, "Top"}});
     Input::QueueTouch(0, TouchPhase::Ended, {0, 720});
     scene.StepFrame();
 }
@@ -284,6 +307,13 @@ TEST_F(UITest, AFingerFollowsEveryChangeOfTheUIUnderIt)
              p.panel->SetLocalPosition({400, 0, 0});
          },
          "Base"},
+        {"cover moved away and Base shrunk", nullptr, "Cover",
+         [](Parts& p)
+         {
+             p.cover->SetLocalPosition({400, 0, 0});
+             p.base->GetComponent<UIRect>()->SetSizeDelta({100, 100});
+         },
+         "none"},
         {"cover shrunk", nullptr, "Cover",
          [](Parts& p) {
              p.cover->GetComponent<UIRect>()->SetSizeDelta({100, 100});
