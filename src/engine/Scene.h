@@ -138,10 +138,14 @@ class Scene
     void Attach(std::unique_ptr<Node> node, Node* parent);
     void AddToUpdateList(Behaviour& b);
     void RemoveFromUpdateList(Behaviour& b);
+    // Takes a behaviour out of the hook lists (when it leaves the frame or is destroyed).
+    void LeaveHooks(Behaviour& b);
+    void LeaveHooksBelow(Node& node);
     void StartRoutine(Behaviour& owner, std::string_view name, Routine routine);
     void StopRoutines(const Behaviour& owner, std::string_view name, bool all);
     bool IsRoutineRunning(const Behaviour& owner, std::string_view name) const;
     void ResumeEntry(size_t index);
+    void EndRoutine(RoutineEntry& e); // done, or stopped during its step
     void SuspendBookkeeping(RoutineEntry& e);
     void CountWait(RoutineEntry& e, WaitKind kind);
     // A phase nobody waits for only moves the serial on (inline: most phases of most frames).
@@ -158,9 +162,11 @@ class Scene
     void AddInvoke(Behaviour& owner, std::string_view operation, const Operation* op, float seconds);
     void CancelInvokes(const Behaviour& owner, std::string_view operation, bool all);
     bool IsInvoking(const Behaviour& owner, std::string_view operation) const;
+    // A delayed call waiting for its time (one set seconds ahead waits for hundreds of frames) is
+    // not looked at before the earliest time any of them is due.
     void RunDueInvokes()
     {
-        if (!m_invokes.empty())
+        if (!m_invokes.empty() && Time::s_time + kTimeEpsilon >= m_nextInvokeDue)
         {
             RunDueInvokesWalk();
         }
@@ -213,12 +219,14 @@ class Scene
     void UnregisterAnimator(Animator* a);
 
     static inline Scene* s_current = nullptr;
+    // Timers and delayed calls count as due this close to their time.
+    static constexpr double kTimeEpsilon = 1e-6;
 
     std::vector<std::unique_ptr<Node>> m_roots;
     std::vector<Behaviour*> m_updateList; // started, active and enabled; null slots are compacted
     // Per hook, the update list's behaviours that override it, in update-list order: a new entry
-    // is appended, one that leaves is nulled where it stands (its places are kept by update-list
-    // slot), and the end-of-frame compaction drops the nulls.
+    // is appended, one that leaves or is destroyed is nulled where it stands (its places are kept
+    // by update-list slot), and the end-of-frame compaction drops the nulls.
     std::vector<Behaviour*> m_hookLists[3];
     using HookPlaces = std::array<unsigned, 3>;
     std::vector<HookPlaces> m_hookPlaces; // beside m_updateList
@@ -229,6 +237,8 @@ class Scene
     // Suspended routines by what they wait for: a phase nobody waits for skips the walk.
     size_t m_waiting[static_cast<int>(WaitKind::EndOfFrame) + 1] = {};
     std::vector<InvokeEntry> m_invokes;
+    // No later than the earliest due time of the delayed calls waiting (earlier once one is cancelled).
+    double m_nextInvokeDue = 0.0;
     std::vector<Node*> m_destroyQueue;
     std::vector<Behaviour*> m_destroyBehaviours;
     std::vector<Animator*> m_animators;
