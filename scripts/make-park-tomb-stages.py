@@ -341,6 +341,53 @@ def layout(theme, number, variant):
 # Kept scripts set by hand, written with the stage texts: lines that clear whatever the creatures'
 # random draws (scripts/audit-seeds.py checks them under other seeds).
 KEPT = {1: {
+    8: """# stage 1-8: cleared, 3 stars
+# The cloud drops its candy after a random delay: at 39 degrees and 0.85 the ball missed the box
+# on most draws when 0.02 weaker. This flatter lob drops in on every draw tried, slips and all.
+shoot 44 0.81
+""",
+    17: """# stage 1-17: cleared, 3 stars
+# The climbing spider climbs at a random pace: the old line (39 degrees first) broke a degree
+# steeper on half the paces. This order clears on every pace tried, slips and all.
+shoot 45 0.75
+shoot 57 1.00
+""",
+    18: """# stage 1-18: cleared, 3 stars
+# The moving cloud drops its candy after random delays: after a first shot at 30 degrees the
+# long one failed 0.02 weaker on some draws. From 36 degrees it clears on the draws tried, slips and all.
+shoot 36 0.90
+shoot 51 1.00
+""",
+    28: """# stage 1-28: cleared, 3 stars
+# The moving cloud drops its candy after random delays: the second shot at 30 degrees failed a
+# degree off on some draws; at 33 it clears on the draws tried, slips and all.
+shoot 15 1.00
+shoot 33 1.00
+""",
+    39: """# stage 1-39: cleared, 3 stars
+# The cloud drops its candy after random delays: the long shot first failed a degree or 0.02
+# low on half the draws. The near shot first, then the long one, clear on the draws tried.
+shoot 48 0.75
+shoot 36 1.00
+""",
+    45: """# stage 1-45: cleared, 3 stars
+# The climbing spider's pace and the monkey's throws are drawn at random: the first shot at 39
+# degrees failed a degree off on most draws; at 42 and 0.90 the line clears on the draws tried.
+shoot 42 0.90
+shoot 48 0.85
+""",
+    46: """# stage 1-46: cleared, 3 stars
+# The moving cloud's delays and the monkey's throws are drawn at random: the first shot at 36
+# degrees failed a degree or 0.02 low on most draws; this line clears on the draws tried.
+shoot 42 0.80
+shoot 57 0.95
+""",
+    47: """# stage 1-47: cleared, 3 stars
+# The climbing spider's pace and the monkey's throws are drawn at random: the first shot at 3
+# degrees failed a degree lower on some draws; at 9 it clears on every draw tried, slips and all.
+shoot 9 1.00
+shoot 30 0.95
+""",
     32: """# stage 1-32: cleared, 3 stars
 # The climbing spider under the moving floor bobs at a random pace; a lob at 42 degrees met it on
 # some paces. This steeper one goes over the flower and bounces off the floor's top onto the shelf's

@@ -40,7 +40,7 @@ void Behaviour::SetEnabled(bool enabled)
         return;
     }
     m_enabled = enabled;
-    Node::MarkUITreeChanged();
+    Node::MarkUIBehaviourChanged(*this, true);
     if (m_node == nullptr || !m_node->ActiveInHierarchy() || IsDestroyed())
     {
         return;

@@ -3,6 +3,8 @@
 #include "engine/Debug.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 
 #include <cassert>
 #include <typeinfo>
@@ -41,7 +43,10 @@ void Node::RefreshActive(bool parentActive)
         return;
     }
     m_activeInHierarchy = now;
-    ++s_uiTreeVersion;
+    if (TakesUIHits())
+    {
+        ++s_uiTreeVersion; // the nodes below are walked here and count for themselves
+    }
     // Behaviours called below may add children (visited by this walk) but not take any out.
     ++m_blocked;
     if (now)
@@ -278,7 +283,6 @@ Behaviour* Node::AddComponent(const TypeInfo& type)
 
 void Node::AttachBehaviour(std::unique_ptr<Behaviour> b)
 {
-    ++s_uiTreeVersion;
     b->m_node = this;
     b->m_engineSlot = b->SlotKind();
     // A class that derives from a registered one without registering itself gets every call.
@@ -291,6 +295,7 @@ void Node::AttachBehaviour(std::unique_ptr<Behaviour> b)
         m_slots[static_cast<int>(b->m_engineSlot)] = b.get();
     }
     Behaviour& ref = *b;
+    MarkUIBehaviourChanged(ref, false);
     m_behaviours.push_back(std::move(b));
     ref.OnAttached();
     if (m_activeInHierarchy && !IsDestroyed())
@@ -301,7 +306,6 @@ void Node::AttachBehaviour(std::unique_ptr<Behaviour> b)
 
 void Node::ForgetSlot(const Behaviour* b)
 {
-    ++s_uiTreeVersion; // the behaviour is about to leave the node
     if (b->m_engineSlot == EngineSlot::None || m_slots[static_cast<int>(b->m_engineSlot)] != b)
     {
         return;
@@ -337,7 +341,10 @@ void Node::SendOperation(std::string_view operation)
 void Node::MarkDestroyedTree()
 {
     ++s_activeSelfVersion;
-    ++s_uiTreeVersion;
+    if (TakesUIHits())
+    {
+        ++s_uiTreeVersion;
+    }
     MarkDestroyed();
     for (auto& b : m_behaviours)
     {
@@ -346,5 +353,90 @@ void Node::MarkDestroyedTree()
     for (auto& c : m_children)
     {
         c->MarkDestroyedTree();
+    }
+}
+
+bool Node::TakesUIHits() const
+{
+    const auto slot = [this](EngineSlot kind) { return m_slots[static_cast<int>(kind)]; };
+    if (slot(EngineSlot::UIRect) == nullptr)
+    {
+        return false;
+    }
+    // A component being destroyed may have another standing in behind it: say yes.
+    const Behaviour* image = slot(EngineSlot::UIImage);
+    const Behaviour* text = slot(EngineSlot::UIText);
+    return (image != nullptr &&
+            (image->IsDestroyed() ||
+             (image->Enabled() && static_cast<const UIImage*>(image)->m_bRaycastTarget))) ||
+           (text != nullptr &&
+            (text->IsDestroyed() || (text->Enabled() && static_cast<const UIText*>(text)->m_bRaycastTarget)));
+}
+
+namespace
+{
+bool HitsIn(const Node& n, int& budget)
+{
+    if (--budget < 0)
+    {
+        return true; // too big to search: it may
+    }
+    if (!n.ActiveInHierarchy() || n.IsDestroyed())
+    {
+        return false; // the hit test does not look here
+    }
+    if (n.TakesUIHits())
+    {
+        return true;
+    }
+    for (size_t i = 0; i < n.ChildCount(); ++i)
+    {
+        if (HitsIn(*n.Child(i), budget))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+bool Node::HitsAtOrBelow() const
+{
+    int budget = 16;
+    return HitsIn(*this, budget);
+}
+
+void Node::MarkUIBehaviourChanged(const Behaviour& b, bool enabling)
+{
+    switch (b.m_engineSlot)
+    {
+    case EngineSlot::UIImage:
+        if (!enabling || static_cast<const UIImage&>(b).m_bRaycastTarget)
+        {
+            ++s_uiTreeVersion;
+        }
+        return;
+    case EngineSlot::UIText:
+        if (!enabling || static_cast<const UIText&>(b).m_bRaycastTarget)
+        {
+            ++s_uiTreeVersion;
+        }
+        return;
+    case EngineSlot::Canvas:
+        ++s_uiTreeVersion;
+        return;
+    case EngineSlot::UIRect:
+    case EngineSlot::UIScrollView:
+        if (!enabling)
+        {
+            ++s_uiTreeVersion;
+        }
+        return;
+    default:
+        if (!enabling && b.HandlesPointer())
+        {
+            ++s_uiTreeVersion;
+        }
+        return;
     }
 }

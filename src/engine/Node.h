@@ -188,11 +188,23 @@ class Node : public Object
     void SendOperation(std::string_view operation);
 
     // --- change counters, for readers that keep an answer worked out from many nodes
-    // Goes up on every change that can move what a UI hit test finds: a node made, moved in the
-    // tree, (de)activated, destroyed or freed; a behaviour added, enabled, disabled or destroyed; a
-    // node with a UI rectangle moved or scaled, and a rectangle's own layout (UIRect's setters).
+    // Goes up on every change that can move what a UI hit test finds (UIEventSystem keeps its
+    // answers while it is equal). Counted where it can matter: a node freed; a node that takes UI
+    // hits (de)activated or destroyed; a node moved in the tree, or its rectangle moved or resized,
+    // when it or an active node below it takes hits; a UI component or a pointer handler added or
+    // destroyed; an image, text or canvas enabled or disabled; a canvas's reference resolution.
     static unsigned UITreeVersion() { return s_uiTreeVersion; }
     static void MarkUITreeChanged() { ++s_uiTreeVersion; }
+    // A change of this node's rectangle or its place (UIRect's setters): counted when it can move a hit.
+    void MarkUIMoved() const
+    {
+        if (HitsAtOrBelow())
+        {
+            ++s_uiTreeVersion;
+        }
+    }
+    // Whether the node takes UI hits (a rectangle and a hit-taking image or text), erring towards yes.
+    bool TakesUIHits() const;
     // Goes up whenever a node's own active flag changes and when a node is destroyed or freed: a
     // reader of ActiveSelf on nodes it holds by handles can keep its answer while it is equal.
     static unsigned ActiveSelfVersion() { return s_activeSelfVersion; }
@@ -204,6 +216,9 @@ class Node : public Object
     friend class Rigidbody2D;
 
     void ForgetSlot(const Behaviour* b);
+    // Counts a behaviour added or destroyed when it is one the hit test reads (a UI component or a
+    // pointer handler), or, when `enabling`, one whose switch it reads (image, text, canvas).
+    static void MarkUIBehaviourChanged(const Behaviour& b, bool enabling);
 
     // The world transform, with the cosine and sine of the world rotation about z.
     struct WorldTransform
@@ -249,14 +264,17 @@ class Node : public Object
         if (std::memcmp(&field, &value, sizeof value) != 0) // NOLINT(bugprone-suspicious-memory-comparison)
         {
             field = value;
-            if (m_slots[static_cast<int>(EngineSlot::UIRect)] != nullptr)
+            // A UI rectangle lies by its local position and scale (its rotation is only drawn).
+            if (m_slots[static_cast<int>(EngineSlot::UIRect)] != nullptr && &field != &m_localRotation)
             {
-                ++s_uiTreeVersion; // its rectangle moved
+                MarkUIMoved();
             }
             MarkTransformDirty();
         }
     }
     void AttachBehaviour(std::unique_ptr<Behaviour> b);
+    // True when this node or an active one below takes UI hits; a big subtree counts as yes.
+    bool HitsAtOrBelow() const;
     void RefreshActive(bool parentActive);
     void MarkDestroyedTree();
 

@@ -107,7 +107,6 @@ Node* Scene::CreateNode(std::string name, Node* parent)
 {
     auto node = std::unique_ptr<Node>(new Node(this, std::move(name)));
     Node* raw = node.get();
-    Node::MarkUITreeChanged();
     raw->m_parent = parent;
     raw->m_activeInHierarchy = parent != nullptr ? parent->m_activeInHierarchy : true;
     if (parent != nullptr)
@@ -131,7 +130,6 @@ std::unique_ptr<Node> Scene::CreateDetached(std::string name)
 void Scene::Attach(std::unique_ptr<Node> node, Node* parent)
 {
     Node* raw = node.get();
-    Node::MarkUITreeChanged();
     raw->m_parent = parent;
     raw->MarkTransformDirty();
     raw->m_attachedRoot = true;
@@ -143,12 +141,19 @@ void Scene::Attach(std::unique_ptr<Node> node, Node* parent)
     {
         m_roots.push_back(std::move(node));
     }
+    if (raw->HitsAtOrBelow())
+    {
+        Node::MarkUITreeChanged(); // a copy counts when it activates; this is for one already active
+    }
     raw->RefreshActive(parent != nullptr ? parent->m_activeInHierarchy : true);
 }
 
 std::unique_ptr<Node> Scene::Detach(Node& node)
 {
-    Node::MarkUITreeChanged();
+    if (node.HitsAtOrBelow())
+    {
+        Node::MarkUITreeChanged(); // what it takes hits with leaves its place in the drawing order
+    }
     auto& list = node.m_parent != nullptr ? node.m_parent->m_children : m_roots;
     for (auto it = list.begin(); it != list.end(); ++it)
     {
@@ -219,7 +224,20 @@ void Scene::Destroy(Node* node)
         return;
     }
     node->MarkDestroyedTree();
+    LeaveHooksBelow(*node);
     m_destroyQueue.push_back(node);
+}
+
+void Scene::LeaveHooksBelow(Node& node)
+{
+    for (auto& b : node.m_behaviours)
+    {
+        LeaveHooks(*b);
+    }
+    for (auto& c : node.m_children)
+    {
+        LeaveHooksBelow(*c);
+    }
 }
 
 void Scene::Destroy(Behaviour* behaviour)
@@ -229,7 +247,8 @@ void Scene::Destroy(Behaviour* behaviour)
         return;
     }
     behaviour->MarkDestroyed();
-    Node::MarkUITreeChanged();
+    LeaveHooks(*behaviour);
+    Node::MarkUIBehaviourChanged(*behaviour, false);
     m_destroyBehaviours.push_back(behaviour);
 }
 
@@ -398,12 +417,12 @@ void Scene::AddToUpdateList(Behaviour& b)
 template <int Hook> void Scene::RunHookWalk()
 {
     // Like walking the update list as it was when the hook began: entries added meanwhile (appended
-    // to this list) wait for the next round, one that left meanwhile is a null and skipped.
+    // to this list) wait for the next round, one that left or was destroyed meanwhile is a null.
     const size_t n = m_hookLists[Hook].size();
     for (size_t i = 0; i < n; ++i)
     {
         Behaviour* b = m_hookLists[Hook][i];
-        if (b != nullptr && !b->IsDestroyed())
+        if (b != nullptr)
         {
             // A plain virtual call per hook: cheaper than a member pointer on every entry.
             if constexpr (Hook == 0)
@@ -434,17 +453,32 @@ void Scene::RemoveFromUpdateList(Behaviour& b)
         --m_quietCount;
         return;
     }
+    LeaveHooks(b);
+    const auto slot = static_cast<size_t>(b.m_activeIndex);
+    m_updateList[slot] = nullptr;
+    b.m_activeIndex = -1;
+    m_updateListDirty = true;
+}
+
+void Scene::LeaveHooks(Behaviour& b)
+{
+    if (b.m_activeIndex < 0)
+    {
+        return;
+    }
     const auto slot = static_cast<size_t>(b.m_activeIndex);
     for (int hook = 0; hook < 3; ++hook)
     {
         if ((b.m_frameHooks & (1u << hook)) != 0)
         {
-            m_hookLists[hook][m_hookPlaces[slot][hook]] = nullptr;
+            // Already gone from it when it was destroyed before it left the frame.
+            Behaviour*& entry = m_hookLists[hook][m_hookPlaces[slot][hook]];
+            if (entry == &b)
+            {
+                entry = nullptr;
+            }
         }
     }
-    m_updateList[slot] = nullptr;
-    b.m_activeIndex = -1;
-    m_updateListDirty = true;
 }
 
 size_t Scene::ActiveBehaviourCount() const
@@ -495,6 +529,63 @@ void Scene::RunStartsWalk()
 // ---------------------------------------------------------------------------------------------
 // Routines
 
+void Scene::CountWait(RoutineEntry& e, WaitKind kind)
+{
+    if (e.counted != WaitKind::None)
+    {
+        --m_waiting[static_cast<int>(e.counted)];
+    }
+    e.counted = kind;
+    if (kind != WaitKind::None)
+    {
+        ++m_waiting[static_cast<int>(kind)];
+    }
+}
+
+// Inline in the phase walks: most resumes only note the next wait.
+[[gnu::always_inline]] inline void Scene::ResumeEntry(size_t index)
+{
+    Routine::Handle h = m_routines[index].handle;
+    // It stays counted under the wait it ends until it waits again: mostly the same wait, so the
+    // count does not move. Nothing walks that wait while it runs; a stop takes it off the count.
+    m_routines[index].running = true;
+    h.resume();
+    RoutineEntry& e = m_routines[index]; // the vector may have grown during the step
+    e.running = false;
+    if (h.done() || e.stopped)
+    {
+        EndRoutine(e);
+        return;
+    }
+    e.waitFrame = Time::s_frameCount;
+    e.waitSerial = m_phaseSerial;
+    const WaitKind wait = h.promise().wait;
+    if (wait != e.counted)
+    {
+        CountWait(e, wait);
+    }
+    if (wait == WaitKind::Seconds)
+    {
+        e.wakeTime = Time::s_time + h.promise().waitSeconds;
+    }
+}
+
+void Scene::EndRoutine(RoutineEntry& e)
+{
+    CountWait(e, WaitKind::None);
+    e.handle.destroy();
+    e.handle = {};
+    m_routinesDirty = true;
+    if (!e.stopped)
+    {
+        e.stopped = true;
+        if (Behaviour* b = static_cast<Behaviour*>(Object::FindAny(e.owner.Id())))
+        {
+            --b->m_routineCount;
+        }
+    }
+}
+
 void Scene::StartRoutine(Behaviour& owner, std::string_view name, Routine routine)
 {
     if (!routine.Valid())
@@ -515,57 +606,6 @@ void Scene::StartRoutine(Behaviour& owner, std::string_view name, Routine routin
     m_routines.push_back(e);
     ++owner.m_routineCount;
     ResumeEntry(m_routines.size() - 1);
-}
-
-void Scene::CountWait(RoutineEntry& e, WaitKind kind)
-{
-    if (e.counted != WaitKind::None)
-    {
-        --m_waiting[static_cast<int>(e.counted)];
-    }
-    e.counted = kind;
-    if (kind != WaitKind::None)
-    {
-        ++m_waiting[static_cast<int>(kind)];
-    }
-}
-
-void Scene::ResumeEntry(size_t index)
-{
-    Routine::Handle h = m_routines[index].handle;
-    // It stays counted under the wait it ends until it waits again: mostly the same wait, so the
-    // count does not move. Nothing walks that wait while it runs; a stop takes it off the count.
-    m_routines[index].running = true;
-    h.resume();
-    RoutineEntry& e = m_routines[index]; // the vector may have grown during the step
-    e.running = false;
-    if (h.done() || e.stopped)
-    {
-        CountWait(e, WaitKind::None);
-        h.destroy();
-        e.handle = {};
-        m_routinesDirty = true;
-        if (!e.stopped)
-        {
-            e.stopped = true;
-            if (Behaviour* b = static_cast<Behaviour*>(Object::FindAny(e.owner.Id())))
-            {
-                --b->m_routineCount;
-            }
-        }
-        return;
-    }
-    e.waitFrame = Time::s_frameCount;
-    e.waitSerial = m_phaseSerial;
-    const WaitKind wait = h.promise().wait;
-    if (wait != e.counted)
-    {
-        CountWait(e, wait);
-    }
-    if (wait == WaitKind::Seconds)
-    {
-        e.wakeTime = Time::s_time + h.promise().waitSeconds;
-    }
 }
 
 void Scene::StopRoutines(const Behaviour& owner, std::string_view name, bool all)

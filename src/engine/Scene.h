@@ -138,10 +138,14 @@ class Scene
     void Attach(std::unique_ptr<Node> node, Node* parent);
     void AddToUpdateList(Behaviour& b);
     void RemoveFromUpdateList(Behaviour& b);
+    // Takes a behaviour out of the hook lists (when it leaves the frame or is destroyed).
+    void LeaveHooks(Behaviour& b);
+    void LeaveHooksBelow(Node& node);
     void StartRoutine(Behaviour& owner, std::string_view name, Routine routine);
     void StopRoutines(const Behaviour& owner, std::string_view name, bool all);
     bool IsRoutineRunning(const Behaviour& owner, std::string_view name) const;
     void ResumeEntry(size_t index);
+    void EndRoutine(RoutineEntry& e); // done, or stopped during its step
     void SuspendBookkeeping(RoutineEntry& e);
     void CountWait(RoutineEntry& e, WaitKind kind);
     // A phase nobody waits for only moves the serial on (inline: most phases of most frames).
@@ -217,8 +221,8 @@ class Scene
     std::vector<std::unique_ptr<Node>> m_roots;
     std::vector<Behaviour*> m_updateList; // started, active and enabled; null slots are compacted
     // Per hook, the update list's behaviours that override it, in update-list order: a new entry
-    // is appended, one that leaves is nulled where it stands (its places are kept by update-list
-    // slot), and the end-of-frame compaction drops the nulls.
+    // is appended, one that leaves or is destroyed is nulled where it stands (its places are kept
+    // by update-list slot), and the end-of-frame compaction drops the nulls.
     std::vector<Behaviour*> m_hookLists[3];
     using HookPlaces = std::array<unsigned, 3>;
     std::vector<HookPlaces> m_hookPlaces; // beside m_updateList

@@ -596,6 +596,53 @@ TEST_F(SceneTest, HookCallsFollowBehavioursLeavingAndRejoiningAcrossFrames)
     }
 }
 
+// In its Update, destroys what it was given: later ones in the round get no call from then on.
+class Destroyer : public Behaviour
+{
+    TS_BEHAVIOUR(Destroyer)
+  public:
+    Behaviour* behaviour = nullptr;
+    Node* node = nullptr;
+    void Update() override
+    {
+        GetScene()->Destroy(behaviour);
+        GetScene()->Destroy(node);
+        behaviour = nullptr;
+        node = nullptr;
+    }
+};
+TS_REGISTER(Destroyer, Behaviour, [](TypeBuilder<Destroyer>&) {})
+
+TEST_F(SceneTest, BehavioursDestroyedDuringARoundGetNoFurtherCallsInIt)
+{
+    Node* a = scene.CreateNode("a");
+    auto* first = a->AddComponent<Recorder>();
+    auto* destroyer = a->AddComponent<Destroyer>();
+    auto* mine = a->AddComponent<Recorder>();
+    auto* kept = a->AddComponent<Recorder>();
+    Node* doomed = scene.CreateNode("doomed");
+    Node* child = scene.CreateNode("child", doomed);
+    auto* below = child->AddComponent<Recorder>();
+    first->label = "first";
+    mine->label = "mine";
+    kept->label = "kept";
+    below->label = "below";
+    for (Recorder* r : {first, mine, kept, below})
+    {
+        r->logUpdate = true;
+    }
+    scene.StepFrame();
+    destroyer->behaviour = mine;
+    destroyer->node = doomed;
+    g_events.clear();
+    scene.StepFrame();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"first.Update", "kept.Update", "mine.OnDisable",
+                                                  "mine.OnDestroy", "below.OnDisable", "below.OnDestroy"}));
+    g_events.clear();
+    scene.StepFrame();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"first.Update", "kept.Update"}));
+}
+
 // In its first Update, makes a node with a recorder and destroys it again: the recorder is freed
 // at the end of that frame while it still waits for its Start.
 class Spawner : public Behaviour

@@ -22,18 +22,49 @@ Vector2 g_lastPos;
 bool g_overUI = false;
 bool g_dirty = true; // first frame, and the frame after a touch ends
 
-// The last hit test's answer: most touch frames hold a still finger over a UI that did not change.
-struct KeptHit
+// What a full hit test found, for later hit tests while nothing in the UI tree changed
+// (Node::UITreeVersion): every node that takes hits and every clip, in drawing order, with its
+// rectangle on the screen. A point is then tested against these alone, exactly as the walk would.
+struct HitOp
 {
-    bool valid = false;
-    Vector2 pos;
+    CanvasRect screen;
+    Node* node = nullptr; // null: a clip; what it holds follows up to `skipTo`
+    ObjectId id;
+    size_t skipTo = 0;
+};
+// A fixed room, so play frames never allocate; a bigger UI is walked in full every time.
+constexpr size_t kMaxOps = 256;
+struct HitOps
+{
+    HitOp ops[kMaxOps];
+    size_t count = 0;
+    bool overflow = false;
+
+    // Where the next op goes, or null once the room is full.
+    HitOp* Add()
+    {
+        if (count == kMaxOps)
+        {
+            overflow = true;
+            return nullptr;
+        }
+        return &ops[count++];
+    }
+};
+struct KeptTree
+{
+    bool valid = false; // the ops below stand for the tree as it is at `treeVersion`
     unsigned treeVersion = 0;
     int screenWidth = 0; // the canvases' scale follows the screen
     int screenHeight = 0;
-    Node* hit = nullptr; // freeing a node changes the version, so these cannot dangle while valid
+    HitOps record;
+    // The last answer, with where it was asked: most touch frames hold a still finger.
+    bool answered = false;
+    Vector2 pos;
+    Node* hit = nullptr;
     Node* target = nullptr;
 };
-KeptHit g_kept;
+KeptTree g_kept;
 UIEventSystem::StaleHitReport g_staleReport = nullptr;
 
 bool TakesHits(const Node& n)
@@ -74,11 +105,13 @@ struct Walk
     float factor = 1.0f;  // the canvas's scale from canvas units to pixels
     // The whole canvas: children of a node without a rectangle are laid out in it.
     const LazyPlacement* whole = nullptr;
+    // When set, the walk notes what it passes for other points too: it looks under clips the point
+    // is outside of (`clipped`) without taking hits there.
+    HitOps* record = nullptr;
+    bool clipped = false;
 
-    bool OnScreen(const CanvasRect& r) const
-    {
-        return CanvasRect{r.min * factor, r.max * factor}.Contains(screen);
-    }
+    CanvasRect Scaled(const CanvasRect& r) const { return {r.min * factor, r.max * factor}; }
+    bool OnScreen(const CanvasRect& r) const { return Scaled(r).Contains(screen); }
 };
 
 void Search(Walk& walk, Node& n, const UIRect* rect, bool hits, const LazyPlacement& inherited);
@@ -89,16 +122,40 @@ void Search(Walk& walk, Node& n, const UIRect* rect, bool hits, const LazyPlacem
 // chain for every node: hit tests run on every touch frame).
 void Visit(Walk& w, Node& n, const UIRect* rect, bool hits, const LazyPlacement& placed)
 {
+    const bool wasClipped = w.clipped;
+    size_t clipAt = SIZE_MAX;
     if (rect != nullptr)
     {
-        if (const UIScrollView* sv = n.GetComponent<UIScrollView>();
-            sv != nullptr && sv->m_bClip && !w.OnScreen(placed.Get().rect))
+        if (const UIScrollView* sv = n.GetComponent<UIScrollView>(); sv != nullptr && sv->m_bClip)
         {
-            return; // nothing below is visible at this point
+            const bool inside = w.OnScreen(placed.Get().rect);
+            if (w.record == nullptr && !inside)
+            {
+                return; // nothing below is visible at this point
+            }
+            if (w.record != nullptr)
+            {
+                clipAt = w.record->count;
+                if (HitOp* op = w.record->Add())
+                {
+                    *op = {w.Scaled(placed.Get().rect), nullptr, {}, 0};
+                }
+                w.clipped = w.clipped || !inside;
+            }
         }
-        if (hits && w.OnScreen(placed.Get().rect))
+        if (hits)
         {
-            w.best = &n;
+            if (w.record != nullptr)
+            {
+                if (HitOp* op = w.record->Add())
+                {
+                    *op = {w.Scaled(placed.Get().rect), &n, n.GetId(), 0};
+                }
+            }
+            if (!w.clipped && w.OnScreen(placed.Get().rect))
+            {
+                w.best = &n;
+            }
         }
     }
     const LazyPlacement& forChildren = rect != nullptr ? placed : *w.whole;
@@ -119,6 +176,11 @@ void Visit(Walk& w, Node& n, const UIRect* rect, bool hits, const LazyPlacement&
             Search(w, *child, childRect, childHits, forChildren);
         }
     }
+    if (clipAt != SIZE_MAX && clipAt < w.record->count)
+    {
+        w.record->ops[clipAt].skipTo = w.record->count;
+    }
+    w.clipped = wasClipped;
 }
 
 // A node with a canvas of its own: its tree in that canvas's units.
@@ -127,6 +189,8 @@ void Visit(Walk& w, Node& n, const UIRect* rect, bool hits, const LazyPlacement&
     Walk w;
     w.screen = outer.screen;
     w.best = outer.best;
+    w.record = outer.record;
+    w.clipped = outer.clipped;
     w.factor = own.ScaleFactor();
     LazyPlacement whole;
     whole.placed = UIRect::Placement{{{0.0f, 0.0f}, own.Size()}, {1.0f, 1.0f}};
@@ -182,14 +246,12 @@ template <class F> void Send(Node* n, F&& call)
         }
     }
 }
-} // namespace
-
-namespace UIEventSystem
-{
-Node* HitTest(Vector2 screen)
+// Every canvas, lowest sorting order first; with `record`, noting what it passes.
+Node* WalkCanvases(Vector2 screen, HitOps* record)
 {
     Walk walk;
     walk.screen = screen;
+    walk.record = record;
     for (Canvas* c : Canvas::All())
     {
         if (c->IsActiveAndEnabled() && !c->GetNode()->IsDestroyed())
@@ -200,6 +262,82 @@ Node* HitTest(Vector2 screen)
         }
     }
     return walk.best;
+}
+
+// The hit test again from what the last full one noted.
+Node* HitFromKept(Vector2 screen)
+{
+    const HitOps& r = g_kept.record;
+    const HitOp* best = nullptr;
+    for (size_t i = 0; i < r.count;)
+    {
+        const HitOp& op = r.ops[i];
+        if (!op.screen.Contains(screen))
+        {
+            i = op.node == nullptr ? op.skipTo : i + 1;
+            continue;
+        }
+        if (op.node != nullptr)
+        {
+            best = &op;
+        }
+        ++i;
+    }
+    if (best == nullptr)
+    {
+        return nullptr;
+    }
+    // Anything freed or destroyed changes the version first; this only makes sure.
+    return Object::FindAlive(best->id) == best->node ? best->node : WalkCanvases(screen, nullptr);
+}
+
+// The hit at `pos` and the node that handles it, from what is kept when the tree is the same.
+void Find(Vector2 pos, Node*& hit, Node*& target)
+{
+    const bool sameTree = g_kept.valid && g_kept.treeVersion == Node::UITreeVersion() &&
+                          g_kept.screenWidth == Screen::Width() && g_kept.screenHeight == Screen::Height();
+    if (sameTree && g_kept.answered && g_kept.pos == pos)
+    {
+        hit = g_kept.hit;
+        target = g_kept.target;
+    }
+    else
+    {
+        if (sameTree)
+        {
+            hit = HitFromKept(pos);
+        }
+        else
+        {
+            g_kept.record.count = 0;
+            g_kept.record.overflow = false;
+            hit = WalkCanvases(pos, &g_kept.record);
+            g_kept.valid = !g_kept.record.overflow;
+            g_kept.treeVersion = Node::UITreeVersion();
+            g_kept.screenWidth = Screen::Width();
+            g_kept.screenHeight = Screen::Height();
+        }
+        target = Handler(hit);
+        g_kept.answered = g_kept.valid;
+        g_kept.pos = pos;
+        g_kept.hit = hit;
+        g_kept.target = target;
+    }
+    if (g_staleReport != nullptr)
+    {
+        if (Node* fresh = WalkCanvases(pos, nullptr); fresh != hit || Handler(fresh) != target)
+        {
+            g_staleReport(pos, hit, fresh);
+        }
+    }
+}
+} // namespace
+
+namespace UIEventSystem
+{
+Node* HitTest(Vector2 screen)
+{
+    return WalkCanvases(screen, nullptr);
 }
 
 bool IsPointerOverUI()
@@ -214,7 +352,8 @@ void Reset()
     g_wasDown = false;
     g_overUI = false;
     g_dirty = true;
-    g_kept = {};
+    g_kept.valid = false;
+    g_kept.answered = false;
 }
 
 void SetKeptHitCheck(StaleHitReport report)
@@ -239,25 +378,7 @@ void Process(Scene&)
     g_dirty = touching;
     Node* hit = nullptr;
     Node* target = nullptr;
-    if (g_kept.valid && g_kept.pos == pos && g_kept.treeVersion == Node::UITreeVersion() &&
-        g_kept.screenWidth == Screen::Width() && g_kept.screenHeight == Screen::Height())
-    {
-        hit = g_kept.hit;
-        target = g_kept.target;
-        if (g_staleReport != nullptr)
-        {
-            if (Node* fresh = HitTest(pos); fresh != hit || Handler(fresh) != target)
-            {
-                g_staleReport(pos, hit, fresh);
-            }
-        }
-    }
-    else
-    {
-        hit = HitTest(pos);
-        target = Handler(hit);
-        g_kept = {true, pos, Node::UITreeVersion(), Screen::Width(), Screen::Height(), hit, target};
-    }
+    Find(pos, hit, target);
     g_overUI = hit != nullptr;
     PointerEvent e{pos, pos - g_lastPos, g_pressPos};
 

@@ -108,7 +108,10 @@ bool UIRect::ContainsScreenPoint(Vector2 screen) const
 void UIRect::Set(Vector2& field, Vector2 value)
 {
     field = value;
-    Node::MarkUITreeChanged();
+    if (const Node* node = GetNode())
+    {
+        node->MarkUIMoved();
+    }
 }
 
 Vector2 UIRect::AnchoredPosition() const

@@ -59,5 +59,5 @@ class UIRect : public Behaviour
     Vector2 m_vSize{100.0f, 100.0f};
 
   private:
-    static void Set(Vector2& field, Vector2 value);
+    void Set(Vector2& field, Vector2 value);
 };

@@ -160,14 +160,42 @@ TEST_F(UITest, HitTestFindsTheTopmostNodeThatTakesHits)
         Vector2 screen;
         const char* hit; // null: nothing
     };
-    for (const Case& c : {Case{{490, 360}, "Leaf"}, Case{{790, 360}, nullptr}, Case{{40, 40}, "Corner"},
-                          Case{{10, 10}, "Top"}, Case{{640, 610}, "Inside"}, Case{{640, 700}, nullptr},
-                          Case{{640, 360}, nullptr}})
+    const std::vector<Case> cases = {{{490, 360}, "Leaf"}, {{790, 360}, nullptr},  {{40, 40}, "Corner"},
+                                     {{10, 10}, "Top"},    {{640, 610}, "Inside"}, {{640, 700}, nullptr},
+                                     {{640, 360}, nullptr}};
+    for (const Case& c : cases)
     {
         Node* hit = UIEventSystem::HitTest(c.screen);
         EXPECT_EQ(hit != nullptr ? hit->Name() : std::string("none"), c.hit != nullptr ? c.hit : "none")
             << c.screen.x << "," << c.screen.y;
     }
+
+    // A finger dragged over the same points while the tree stays the same is answered from the
+    // places the first full hit test noted: the same answers, clips included.
+    std::vector<Hover*> hovers;
+    for (const char* name : {"Leaf", "Corner", "Top", "Inside", "Outside"})
+    {
+        Node* n = canvasNode->FindDeep(name);
+        hovers.push_back((n != nullptr ? n : overlay->FindDeep(name))->AddComponent<Hover>());
+    }
+    Input::QueueTouch(0, TouchPhase::Began, {0, 720});
+    scene.StepFrame();
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        for (const Case& c : cases)
+        {
+            Input::QueueTouch(0, TouchPhase::Moved, c.screen);
+            scene.StepFrame();
+            std::string over = "none";
+            for (const Hover* h : hovers)
+            {
+                over = h->inside ? h->GetNode()->Name() : over;
+            }
+            EXPECT_EQ(over, c.hit != nullptr ? c.hit : "none") << c.screen.x << "," << c.screen.y;
+        }
+    }
+    Input::QueueTouch(0, TouchPhase::Ended, {0, 720});
+    scene.StepFrame();
 }
 
 TEST_F(UITest, GridPlacesChildrenRowByRowAndScrollViewStaysWithinItsContent)
@@ -209,119 +237,169 @@ TEST_F(UITest, GridPlacesChildrenRowByRowAndScrollViewStaysWithinItsContent)
     EXPECT_FLOAT_EQ(content->AnchoredPosition().x, 500.0f);
 }
 
-// A finger held still keeps its last hit while the UI under it stays the same, so every change of
-// the UI tree that can move the hit must be seen: each case holds the finger over Cover (drawn
-// over Base) and changes one thing between two frames of the same still touch.
-TEST_F(UITest, AStillFingerFollowsEveryChangeOfTheUIUnderIt)
+// A finger keeps its last hit, and the places of the parts that take hits, while the UI under it
+// stays the same, so every change of the UI tree that can move a hit must be seen: each case puts
+// the finger over Cover (drawn over Base) or beside it, changes one thing, and checks which handler
+// the pointer is over in the next frame, with the finger held still and with it moved a little.
+TEST_F(UITest, AFingerFollowsEveryChangeOfTheUIUnderIt)
 {
     struct Parts
     {
-        Node* back;  // an empty group drawn before Base
-        Node* base;  // 1000 x 1000, under everything
-        Node* panel; // 600 x 600, holds Cover
-        Node* cover; // 300 x 300 with an image
+        Node* back;              // an empty group drawn before Base
+        Node* base;              // 1000 x 1000, under everything
+        Node* panel;             // 600 x 600 without an image, holds Cover
+        Node* cover;             // 300 x 300 with an image
+        Node* overlay = nullptr; // a canvas of the case's own, drawn over the main one
     };
     struct Case
     {
         const char* change;
-        bool coverShown; // whether the finger is over Cover before the change
+        std::function<void(Parts&)> before; // null: nothing; then the finger is over `first`
+        const char* first;
         std::function<void(Parts&)> apply;
-        const char* after; // Base, Cover, Added or none
+        const char* after; // Base, Cover, Panel, Added or none
+    };
+    // A canvas over the main one with a 400 x 400 part at the centre that handles the pointer.
+    const auto overlay = [this](Parts& p)
+    {
+        p.overlay = scene.CreateNode("Overlay");
+        p.overlay->AddComponent<Canvas>()->SetEnabled(false);
+        p.overlay->AddComponent<UIRect>();
+        Element("Added", p.overlay, {400, 400}, {0, 0})->GetNode()->AddComponent<Hover>();
     };
     const std::vector<Case> cases = {
-        {"cover hidden", true, [](Parts& p) { p.cover->SetActive(false); }, "Base"},
-        {"cover shown", false, [](Parts& p) { p.cover->SetActive(true); }, "Cover"},
-        {"its panel hidden", true, [](Parts& p) { p.panel->SetActive(false); }, "Base"},
-        {"cover moved away", true,
+        {"cover hidden", nullptr, "Cover", [](Parts& p) { p.cover->SetActive(false); }, "Base"},
+        {"cover shown", [](Parts& p) { p.cover->SetActive(false); }, "Base",
+         [](Parts& p) { p.cover->SetActive(true); }, "Cover"},
+        {"its panel hidden", nullptr, "Cover", [](Parts& p) { p.panel->SetActive(false); }, "Base"},
+        {"its panel shown", [](Parts& p) { p.panel->SetActive(false); }, "Base",
+         [](Parts& p) { p.panel->SetActive(true); }, "Cover"},
+        {"cover moved away", nullptr, "Cover",
          [](Parts& p) {
              p.cover->SetLocalPosition({400, 0, 0});
          },
          "Base"},
-        {"cover shrunk", true,
+        {"its panel moved away", nullptr, "Cover",
+         [](Parts& p) {
+             p.panel->SetLocalPosition({400, 0, 0});
+         },
+         "Base"},
+        {"cover shrunk", nullptr, "Cover",
          [](Parts& p) {
              p.cover->GetComponent<UIRect>()->SetSizeDelta({100, 100});
          },
          "Base"},
-        {"its panel scaled down", true,
+        {"its panel scaled down", nullptr, "Cover",
          [](Parts& p) {
              p.panel->SetLocalScale({0.25f, 0.25f, 1});
          },
          "Base"},
-        {"cover anchored to a corner", true,
+        {"cover anchored to a corner", nullptr, "Cover",
          [](Parts& p)
          {
              p.cover->GetComponent<UIRect>()->SetAnchorMin({0, 0});
              p.cover->GetComponent<UIRect>()->SetAnchorMax({0, 0});
          },
          "Base"},
-        {"cover pivot moved", true,
+        {"its panel anchored to a corner", nullptr, "Cover",
+         [](Parts& p)
+         {
+             p.panel->GetComponent<UIRect>()->SetAnchorMin({0, 0});
+             p.panel->GetComponent<UIRect>()->SetAnchorMax({0, 0});
+         },
+         "Base"},
+        {"cover pivot moved", nullptr, "Cover",
          [](Parts& p) {
              p.cover->GetComponent<UIRect>()->SetPivot({1, 0.5f});
          },
          "Base"},
-        {"its image switched off", true,
+        {"its image switched off", nullptr, "Cover",
          [](Parts& p) { p.cover->GetComponent<UIImage>()->SetEnabled(false); }, "Base"},
-        {"its image destroyed", true, [this](Parts& p) { scene.Destroy(p.cover->GetComponent<UIImage>()); },
+        {"its image switched on", [](Parts& p) { p.cover->GetComponent<UIImage>()->SetEnabled(false); },
+         "Base", [](Parts& p) { p.cover->GetComponent<UIImage>()->SetEnabled(true); }, "Cover"},
+        {"its image destroyed", nullptr, "Cover",
+         [this](Parts& p) { scene.Destroy(p.cover->GetComponent<UIImage>()); }, "Base"},
+        {"an image added to its panel, under it", [this](Parts& p) { scene.Destroy(p.cover); }, "Base",
+         [](Parts& p) { p.panel->AddComponent<UIImage>(); }, "none"},
+        {"its handler destroyed", nullptr, "Cover",
+         [this](Parts& p) { scene.Destroy(p.cover->GetComponent<Hover>()); }, "none"},
+        {"a handler added to its panel", [this](Parts& p) { scene.Destroy(p.cover->GetComponent<Hover>()); },
+         "none", [](Parts& p) { p.panel->AddComponent<Hover>(); }, "Panel"},
+        {"cover destroyed", nullptr, "Cover", [this](Parts& p) { scene.Destroy(p.cover); }, "Base"},
+        {"cover moved behind Base", nullptr, "Cover", [](Parts& p) { p.cover->SetParent(p.back, false); },
          "Base"},
-        {"its handler destroyed", true, [this](Parts& p) { scene.Destroy(p.cover->GetComponent<Hover>()); },
-         "none"},
-        {"cover destroyed", true, [this](Parts& p) { scene.Destroy(p.cover); }, "Base"},
-        {"cover moved behind Base", true, [](Parts& p) { p.cover->SetParent(p.back, false); }, "Base"},
-        {"a part added over it", true,
+        {"a part added over it", nullptr, "Cover",
          [this](Parts&)
          {
              UIRect* added = Element("Added", canvasNode, {400, 400}, {0, 0});
              added->GetNode()->AddComponent<Hover>();
          },
          "Added"},
-        {"the canvas made for a bigger screen", true,
+        {"a canvas over it switched on", overlay, "Cover",
+         [](Parts& p) { p.overlay->GetComponent<Canvas>()->SetEnabled(true); }, "Added"},
+        {"the canvas made for a bigger screen", nullptr, "Cover",
          [this](Parts&) {
              canvas->SetReferenceResolution({5120, 2880});
          },
          "Base"},
-        {"the screen resized", true, [](Parts&) { Screen::SetSize(640, 360); }, "none"},
+        {"the screen resized", nullptr, "Cover", [](Parts&) { Screen::SetSize(640, 360); }, "none"},
     };
     // 120 canvas units right of the centre: inside Cover (half-width 150), out of it at half the scale.
     const Vector2 finger{640 + 60, 360};
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.change);
-        Screen::SetSize(1280, 720);
-        canvas->SetReferenceResolution({2560, 1440});
-        Parts p;
-        p.back = Element("Back", canvasNode, {0, 0}, {0, 0}, false)->GetNode();
-        p.base = Element("Base", canvasNode, {1000, 1000}, {0, 0})->GetNode();
-        p.panel = Element("Panel", canvasNode, {600, 600}, {0, 0}, false)->GetNode();
-        p.cover = Element("Cover", p.panel, {300, 300}, {0, 0})->GetNode();
-        p.base->AddComponent<Hover>();
-        p.cover->AddComponent<Hover>();
-        p.cover->SetActive(c.coverShown);
-        Input::QueueTouch(0, TouchPhase::Began, finger);
-        scene.StepFrames(3); // held still
-        Node* under = UIEventSystem::HitTest(finger);
-        ASSERT_EQ(under, c.coverShown ? p.cover : p.base);
-        ASSERT_TRUE(under->GetComponent<Hover>()->inside);
-
-        c.apply(p);
-        scene.StepFrame();
-        std::string now = "none";
-        for (const char* name : {"Base", "Cover", "Added"})
+        for (const bool moves : {false, true})
         {
-            const Node* n = canvasNode->FindDeep(name);
-            if (const Hover* h = n != nullptr ? n->GetComponent<Hover>() : nullptr; h != nullptr && h->inside)
+            SCOPED_TRACE(std::string(c.change) + (moves ? ", the finger moving" : ", the finger still"));
+            Screen::SetSize(1280, 720);
+            canvas->SetReferenceResolution({2560, 1440});
+            Parts p;
+            p.back = Element("Back", canvasNode, {0, 0}, {0, 0}, false)->GetNode();
+            p.base = Element("Base", canvasNode, {1000, 1000}, {0, 0})->GetNode();
+            p.panel = Element("Panel", canvasNode, {600, 600}, {0, 0}, false)->GetNode();
+            p.cover = Element("Cover", p.panel, {300, 300}, {0, 0})->GetNode();
+            p.base->AddComponent<Hover>();
+            p.cover->AddComponent<Hover>();
+            if (c.before)
             {
-                now = name;
+                c.before(p);
             }
-        }
-        EXPECT_EQ(now, c.after);
+            const auto over = [&]() -> std::string
+            {
+                std::string now = "none";
+                for (const char* name : {"Base", "Cover", "Panel", "Added"})
+                {
+                    const Node* n = canvasNode->FindDeep(name);
+                    n = n == nullptr && p.overlay != nullptr ? p.overlay->FindDeep(name) : n;
+                    if (const Hover* h = n != nullptr ? n->GetComponent<Hover>() : nullptr;
+                        h != nullptr && h->inside)
+                    {
+                        now = name;
+                    }
+                }
+                return now;
+            };
+            Input::QueueTouch(0, TouchPhase::Began, finger);
+            scene.StepFrames(3); // held still
+            ASSERT_EQ(over(), c.first);
 
-        Input::QueueTouch(0, TouchPhase::Ended, finger);
-        scene.StepFrame();
-        for (size_t i = 0; i < canvasNode->ChildCount(); ++i)
-        {
-            scene.Destroy(canvasNode->Child(i));
+            c.apply(p);
+            if (moves)
+            {
+                Input::QueueTouch(0, TouchPhase::Moved, finger + Vector2{2, 2});
+            }
+            scene.StepFrame();
+            EXPECT_EQ(over(), c.after);
+
+            Input::QueueTouch(0, TouchPhase::Ended, finger);
+            scene.StepFrame();
+            for (size_t i = 0; i < canvasNode->ChildCount(); ++i)
+            {
+                scene.Destroy(canvasNode->Child(i));
+            }
+            scene.Destroy(p.overlay);
+            scene.StepFrame();
         }
-        scene.StepFrame();
     }
 }
 } // namespace
