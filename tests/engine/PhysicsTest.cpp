@@ -7,6 +7,7 @@
 #include "engine/PhysicsWorld.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
+#include "engine/WorldPointer.h"
 
 #include <algorithm>
 #include <box2d/box2d.h>
@@ -453,7 +454,9 @@ class Dragged : public Behaviour
     TS_BEHAVIOUR(Dragged)
   public:
     std::vector<std::string> seen;
+    int overs = 0;
     void OnMouseDown() override { seen.push_back("down"); }
+    void OnMouseOver() override { ++overs; }
     void OnMouseDrag() override
     {
         if (seen.empty() || seen.back() != "drag")
@@ -483,6 +486,18 @@ TEST_F(PhysicsTest, PointerPressedOnAColliderDragsItUntilReleased)
     Input::QueueTouch(0, TouchPhase::Ended, {100, 100});
     scene.StepFrames(3);
     EXPECT_EQ(probe->seen.size(), 3u);
+
+    // The mouse over the box with no button down: over events only while hover is tracked.
+    Input::QueueMouseMove({740, 360});
+    probe->overs = 0;
+    scene.StepFrames(3);
+    EXPECT_EQ(probe->overs, 0);
+    WorldPointer::TrackHover(true);
+    scene.StepFrames(3);
+    EXPECT_EQ(probe->overs, 3);
+    WorldPointer::TrackHover(false);
+    scene.StepFrames(3);
+    EXPECT_EQ(probe->overs, 3);
 }
 } // namespace
 
