@@ -188,19 +188,21 @@ class Node : public Object
     void SendOperation(std::string_view operation);
 
     // --- change counters, for readers that keep an answer worked out from many nodes
-    // Goes up on every change that can move what a UI hit test finds (UIEventSystem keeps its
-    // answers while it is equal). Counted where it can matter: a node freed; a node that takes UI
-    // hits (de)activated or destroyed; a node moved in the tree, or its rectangle moved or resized,
-    // when it or an active node below it takes hits; a UI component or a pointer handler added or
-    // destroyed; an image, text or canvas enabled or disabled; a canvas's reference resolution.
+    // Goes up on every change of which nodes a UI hit test finds and in what order (UIEventSystem
+    // keeps its answers while it is equal). Counted where it can matter: a node freed; a node that
+    // takes UI hits (de)activated or destroyed; a node moved in the tree when it or an active node
+    // below it takes hits; a UI component or a pointer handler added or destroyed; an image, text or
+    // canvas enabled or disabled; a canvas's reference resolution.
     static unsigned UITreeVersion() { return s_uiTreeVersion; }
     static void MarkUITreeChanged() { ++s_uiTreeVersion; }
-    // A change of this node's rectangle or its place (UIRect's setters): counted when it can move a hit.
+    // Goes up when a rectangle moves or is resized (its node's local position or scale, UIRect's
+    // setters) while it or an active node below it takes hits: the same nodes, somewhere else.
+    static unsigned UILayoutVersion() { return s_uiLayoutVersion; }
     void MarkUIMoved() const
     {
         if (HitsAtOrBelow())
         {
-            ++s_uiTreeVersion;
+            ++s_uiLayoutVersion;
         }
     }
     // Whether the node takes UI hits (a rectangle and a hit-taking image or text), erring towards yes.
@@ -308,5 +310,6 @@ class Node : public Object
     unsigned m_transformVersion = 0;
 
     static inline unsigned s_uiTreeVersion = 0;
+    static inline unsigned s_uiLayoutVersion = 0;
     static inline unsigned s_activeSelfVersion = 0;
 };

@@ -11,13 +11,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <typeinfo>
 #include <unordered_set>
-
-namespace
-{
-constexpr double kTimeEpsilon = 1e-6;
-}
 
 void Time::Reset()
 {
@@ -709,6 +705,7 @@ void Scene::AddInvoke(Behaviour& owner, std::string_view /*operation*/, const Op
     e.owner = Handle<Behaviour>(&owner);
     e.operation = op;
     e.due = Time::s_time + std::max(0.0f, seconds);
+    m_nextInvokeDue = m_invokes.empty() ? e.due : std::min(m_nextInvokeDue, e.due);
     m_invokes.push_back(e);
 }
 
@@ -746,12 +743,19 @@ bool Scene::IsInvoking(const Behaviour& owner, std::string_view operation) const
 
 void Scene::RunDueInvokesWalk()
 {
+    // The earliest of those left waiting; calls added by the ones that run lower it as they come.
+    m_nextInvokeDue = std::numeric_limits<double>::infinity();
     const size_t n = m_invokes.size();
     for (size_t i = 0; i < n; ++i)
     {
         InvokeEntry& e = m_invokes[i];
-        if (e.cancelled || Time::s_time + kTimeEpsilon < e.due)
+        if (e.cancelled)
         {
+            continue;
+        }
+        if (Time::s_time + kTimeEpsilon < e.due)
+        {
+            m_nextInvokeDue = std::min(m_nextInvokeDue, e.due);
             continue;
         }
         e.cancelled = true;

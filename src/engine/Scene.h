@@ -162,9 +162,11 @@ class Scene
     void AddInvoke(Behaviour& owner, std::string_view operation, const Operation* op, float seconds);
     void CancelInvokes(const Behaviour& owner, std::string_view operation, bool all);
     bool IsInvoking(const Behaviour& owner, std::string_view operation) const;
+    // A delayed call waiting for its time (one set seconds ahead waits for hundreds of frames) is
+    // not looked at before the earliest time any of them is due.
     void RunDueInvokes()
     {
-        if (!m_invokes.empty())
+        if (!m_invokes.empty() && Time::s_time + kTimeEpsilon >= m_nextInvokeDue)
         {
             RunDueInvokesWalk();
         }
@@ -217,6 +219,8 @@ class Scene
     void UnregisterAnimator(Animator* a);
 
     static inline Scene* s_current = nullptr;
+    // Timers and delayed calls count as due this close to their time.
+    static constexpr double kTimeEpsilon = 1e-6;
 
     std::vector<std::unique_ptr<Node>> m_roots;
     std::vector<Behaviour*> m_updateList; // started, active and enabled; null slots are compacted
@@ -233,6 +237,8 @@ class Scene
     // Suspended routines by what they wait for: a phase nobody waits for skips the walk.
     size_t m_waiting[static_cast<int>(WaitKind::EndOfFrame) + 1] = {};
     std::vector<InvokeEntry> m_invokes;
+    // No later than the earliest due time of the delayed calls waiting (earlier once one is cancelled).
+    double m_nextInvokeDue = 0.0;
     std::vector<Node*> m_destroyQueue;
     std::vector<Behaviour*> m_destroyBehaviours;
     std::vector<Animator*> m_animators;

@@ -596,6 +596,45 @@ TEST_F(SceneTest, HookCallsFollowBehavioursLeavingAndRejoiningAcrossFrames)
     }
 }
 
+// Delayed calls made while a later one waits, or after the earliest was cancelled, each run in the
+// frame their time comes (frames of 1/60 s).
+TEST_F(SceneTest, DelayedCallsRunOnTimeWhateverElseWaits)
+{
+    Node* n = scene.CreateNode("a");
+    std::vector<Recorder*> r;
+    for (int i = 0; i < 5; ++i)
+    {
+        r.push_back(n->AddComponent<Recorder>());
+        r.back()->label = std::to_string(i);
+    }
+    scene.StepFrame();
+    g_events.clear();
+    r[0]->Invoke("Ping", 2.0f);  // frame 120
+    r[1]->Invoke("Ping", 0.5f);  // frame 30
+    r[2]->Invoke("Ping", 0.25f); // frame 15, cancelled
+    r[2]->CancelInvoke("Ping");
+    std::vector<std::pair<std::string, int>> ran;
+    for (int frame = 1; frame <= 130; ++frame)
+    {
+        if (frame == 10)
+        {
+            r[3]->Invoke("Ping", 0.1f); // six frames on: frame 15
+        }
+        if (frame == 40)
+        {
+            r[4]->Invoke("Ping", 0.0f); // this frame
+        }
+        scene.StepFrame();
+        for (const std::string& e : g_events)
+        {
+            ran.emplace_back(e, frame);
+        }
+        g_events.clear();
+    }
+    EXPECT_EQ(ran, (std::vector<std::pair<std::string, int>>{
+                       {"3.Ping", 15}, {"1.Ping", 30}, {"4.Ping", 40}, {"0.Ping", 120}}));
+}
+
 // In its Update, destroys what it was given: later ones in the round get no call from then on.
 class Destroyer : public Behaviour
 {

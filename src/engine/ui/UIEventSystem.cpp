@@ -25,6 +25,7 @@ bool g_dirty = true; // first frame, and the frame after a touch ends
 // What a full hit test found, for later hit tests while nothing in the UI tree changed
 // (Node::UITreeVersion): every node that takes hits and every clip, in drawing order, with its
 // rectangle on the screen. A point is then tested against these alone, exactly as the walk would.
+// A rectangle moved (Node::UILayoutVersion) needs a new walk too.
 struct HitOp
 {
     CanvasRect screen;
@@ -55,6 +56,7 @@ struct KeptTree
 {
     bool valid = false; // the ops below stand for the tree as it is at `treeVersion`
     unsigned treeVersion = 0;
+    unsigned layoutVersion = 0;
     int screenWidth = 0; // the canvases' scale follows the screen
     int screenHeight = 0;
     HitOps record;
@@ -295,6 +297,7 @@ Node* HitFromKept(Vector2 screen)
 void Find(Vector2 pos, Node*& hit, Node*& target)
 {
     const bool sameTree = g_kept.valid && g_kept.treeVersion == Node::UITreeVersion() &&
+                          g_kept.layoutVersion == Node::UILayoutVersion() &&
                           g_kept.screenWidth == Screen::Width() && g_kept.screenHeight == Screen::Height();
     if (sameTree && g_kept.answered && g_kept.pos == pos)
     {
@@ -314,6 +317,7 @@ void Find(Vector2 pos, Node*& hit, Node*& target)
             hit = WalkCanvases(pos, &g_kept.record);
             g_kept.valid = !g_kept.record.overflow;
             g_kept.treeVersion = Node::UITreeVersion();
+            g_kept.layoutVersion = Node::UILayoutVersion();
             g_kept.screenWidth = Screen::Width();
             g_kept.screenHeight = Screen::Height();
         }
@@ -364,17 +368,16 @@ void SetKeptHitCheck(StaleHitReport report)
 void Process(Scene&)
 {
     const bool touching = Input::TouchCount() > 0;
+    // Nothing moved and nothing pressed: the answer is the same as last frame.
+    if (!touching && !g_wasDown && !g_dirty && Input::MousePosition() == g_lastPos)
+    {
+        return;
+    }
     const Touch& t = Input::GetTouch(0);
     const Vector2 pos = touching ? t.position : Input::MousePosition();
     const bool down = touching && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
     const bool began = touching && t.phase == TouchPhase::Began;
     const bool released = touching && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled);
-
-    // Nothing moved and nothing pressed: the answer is the same as last frame.
-    if (!touching && !g_wasDown && pos == g_lastPos && !g_dirty)
-    {
-        return;
-    }
     g_dirty = touching;
     Node* hit = nullptr;
     Node* target = nullptr;

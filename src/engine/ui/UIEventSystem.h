@@ -17,10 +17,10 @@ Node* HitTest(Vector2 screen);
 // Whether the pointer is over any UI that takes hits (the launch input asks this).
 bool IsPointerOverUI();
 void Reset();
-// While nothing in the UI tree changed (Node::UITreeVersion), a still pointer keeps its last hit
-// and a moving one is tested against the screen rectangles the last full hit test noted.
-// Tests set this to have every such answer checked against a full hit test; it is called with
-// both when they differ (a change that forgot to count itself).
+// While nothing in the UI tree changed or moved (Node::UITreeVersion, Node::UILayoutVersion), a
+// still pointer keeps its last hit and a moving one is tested against the screen rectangles the
+// last full hit test noted. Tests set this to have every such answer checked against a full hit
+// test; it is called with both when they differ (a change that forgot to count itself).
 using StaleHitReport = void (*)(Vector2 screen, Node* kept, Node* fresh);
 void SetKeptHitCheck(StaleHitReport report);
 } // namespace UIEventSystem

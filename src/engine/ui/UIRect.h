@@ -47,7 +47,7 @@ class UIRect : public Behaviour
     void SetAnchoredPosition(Vector2 p);
     Vector2 SizeDelta() const { return m_vSize; }
     // Layout changes go through these once the rectangle is in a tree: the UI event system keeps
-    // the hit of a still pointer while nothing in the UI tree changed (Node::UITreeVersion).
+    // the hit of a still pointer while nothing in the UI tree moved (Node::UILayoutVersion).
     void SetSizeDelta(Vector2 s) { Set(m_vSize, s); }
     void SetAnchorMin(Vector2 a) { Set(m_vAnchorMin, a); }
     void SetAnchorMax(Vector2 a) { Set(m_vAnchorMax, a); }
