@@ -370,6 +370,14 @@ shoot 33 1.00
 shoot 48 0.75
 shoot 36 1.00
 """,
+    43: """# stage 1-43: cleared, 3 stars
+# The spiders move at random paces: fired at once, the first shot failed a degree off on half the
+# paces. A second and a half in (a quarter second either way), this line clears on every pace tried,
+# slips and all.
+wait 90
+shoot 27 0.70
+shoot 60 0.90
+""",
     45: """# stage 1-45: cleared, 3 stars
 # The climbing spider's pace and the monkey's throws are drawn at random: the first shot at 39
 # degrees failed a degree off on most draws; at 42 and 0.90 the line clears on the draws tried.
