@@ -414,6 +414,49 @@ TEST_F(PhysicsTest, ASecondBodyOnANodeFollowsAMoveMadeJustBeforeTheFirstWent)
     EXPECT_NEAR(at.y, 3.0f, 1e-4f);
 }
 
+// Bodies switched off while they wait to be placed leave holes in the waiting list, dropped once
+// they outnumber the rest: every body still waiting, and every one switched on again, is placed.
+TEST_F(PhysicsTest, BodiesSwitchedOffWhileWaitingToBePlacedLeaveTheRestPlaced)
+{
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 10; ++i)
+    {
+        Node* node = scene.CreateNode("Crate" + std::to_string(i));
+        node->AddComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+        node->AddComponent<BoxCollider2D>();
+        node->SetPosition({static_cast<float>(i) * 3.0f, 0, 0});
+        nodes.push_back(node);
+    }
+    scene.StepFrames(2);
+    for (int i = 0; i < 10; ++i)
+    {
+        nodes[i]->SetPosition({static_cast<float>(i) * 3.0f, 5, 0});
+    }
+    for (int i : {0, 2, 3, 4, 5, 7, 8, 9})
+    {
+        nodes[i]->SetActive(false);
+    }
+    const auto placed = [&](int i)
+    {
+        const b2Vec2 at = nodes[i]->GetComponent<Rigidbody2D>()->Body()->GetPosition();
+        return at.x == static_cast<float>(i) * 3.0f && at.y == 5.0f;
+    };
+    scene.StepFrame();
+    EXPECT_TRUE(placed(1));
+    EXPECT_TRUE(placed(6));
+    for (int i : {9, 0, 4})
+    {
+        nodes[i]->SetActive(true);
+    }
+    nodes[1]->SetPosition({3, 7, 0});
+    scene.StepFrame();
+    for (int i : {0, 4, 6, 9})
+    {
+        EXPECT_TRUE(placed(i)) << i;
+    }
+    EXPECT_EQ(nodes[1]->GetComponent<Rigidbody2D>()->Body()->GetPosition().y, 7.0f);
+}
+
 // A body's node takes the cosine and sine of its turn from Box2D when they are what it would work
 // out itself: points and directions of a spinning, bouncing, sleeping and waking body stay bitwise
 // what computing them from the node's angle gives.
