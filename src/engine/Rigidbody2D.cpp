@@ -145,8 +145,9 @@ void Rigidbody2D::SetBodyType(BodyType type)
     m_eBodyType = type;
     if (m_body != nullptr)
     {
+        const b2BodyType before = m_body->GetType();
         m_body->SetType(ToBox2D(type));
-        ApplyMass();
+        ApplyMass(m_body->GetType() != before); // a new type works the shapes' mass out again
         if (m_world != nullptr)
         {
             m_world->BodyTypeChanged();
@@ -159,13 +160,16 @@ void Rigidbody2D::QueuePush()
     m_world->QueuePush(this);
 }
 
-void Rigidbody2D::ApplyMass()
+void Rigidbody2D::ApplyMass(bool shapesMassFresh)
 {
     if (m_body == nullptr || m_body->GetType() != b2_dynamicBody)
     {
         return;
     }
-    m_body->ResetMassData();
+    if (!shapesMassFresh)
+    {
+        m_body->ResetMassData();
+    }
     if (m_fMass > 0.0f)
     {
         b2MassData md;

@@ -445,6 +445,87 @@ TEST_F(PhysicsTest, ASpinningBodysNodeTurnsPointsExactlyByItsOwnAngle)
     }
     EXPECT_GT(checked, 100); // Box2D's own values were the ones used, most of the time
 }
+
+// The mass is worked out from the shapes only where Box2D has not just done it itself: after every
+// change of shapes or type, a body's mass, inertia and centre are bitwise what working them out
+// afresh gives, with the shapes' own mass and with an authored one.
+TEST_F(PhysicsTest, ABodysMassFollowsEveryChangeOfItsShapesAndType)
+{
+    for (float authored : {0.0f, 3.0f})
+    {
+        float mass = authored;
+        Node* node = scene.CreateNode("Body");
+        node->SetPosition({1, 2, 0});
+        auto* body = node->AddComponent<Rigidbody2D>();
+        body->m_fMass = authored;
+        auto* box = node->AddComponent<BoxCollider2D>();
+        Node* wheel = scene.CreateNode("Wheel");
+        wheel->SetParent(node);
+        wheel->SetLocalPosition({0.75f, -0.25f, 0});
+        auto* circle = wheel->AddComponent<CircleCollider2D>();
+        circle->m_fDensity = 2.5f;
+        circle->SetRadius(0.4f);
+        Node* ghost = scene.CreateNode("Ghost");
+        ghost->SetParent(node);
+        ghost->SetLocalPosition({-1, 0, 0});
+        auto* weightless = ghost->AddComponent<BoxCollider2D>();
+        weightless->m_fDensity = 0.0f;
+        weightless->Refresh();
+
+        // Works the mass out from the shapes as they are now, then scales it to the authored one.
+        const auto checkFresh = [&](const char* after)
+        {
+            b2Body& b = *body->Body();
+            b2MassData kept;
+            b.GetMassData(&kept);
+            if (b.GetType() != b2_dynamicBody)
+            {
+                return;
+            }
+            b.ResetMassData();
+            b2MassData fresh;
+            b.GetMassData(&fresh);
+            if (mass > 0.0f)
+            {
+                fresh.I *= mass / fresh.mass;
+                fresh.mass = mass;
+            }
+            b.SetMassData(&kept);
+            EXPECT_EQ(kept.mass, fresh.mass) << after << ", mass " << mass;
+            EXPECT_EQ(kept.I, fresh.I) << after << ", mass " << mass;
+            EXPECT_EQ(kept.center.x, fresh.center.x) << after << ", mass " << mass;
+            EXPECT_EQ(kept.center.y, fresh.center.y) << after << ", mass " << mass;
+        };
+        checkFresh("all made");
+        wheel->SetActive(false);
+        checkFresh("a shape gone");
+        box->SetSize({2, 0.5f});
+        checkFresh("a shape rebuilt");
+        weightless->SetEnabled(false);
+        checkFresh("a weightless shape gone");
+        weightless->SetEnabled(true);
+        checkFresh("a weightless shape back");
+        body->SetBodyType(BodyType::Static);
+        wheel->SetActive(true);
+        checkFresh("a shape added while static");
+        body->SetBodyType(BodyType::Dynamic);
+        checkFresh("made dynamic");
+        body->SetBodyType(BodyType::Dynamic);
+        checkFresh("made dynamic again");
+        scene.StepFrames(3);
+        box->SetEnabled(false);
+        checkFresh("a shape gone while falling");
+        node->SetActive(false);
+        node->SetActive(true);
+        checkFresh("switched off and on");
+        mass = authored + 1.7f;
+        body->SetMass(mass);
+        checkFresh("a new mass authored");
+        EXPECT_FLOAT_EQ(body->Mass(), mass);
+        scene.Destroy(node);
+        scene.StepFrame();
+    }
+}
 } // namespace
 
 namespace
