@@ -396,6 +396,24 @@ shoot 0 0.65
 shoot 64 0.98
 """,
 }, 2: {
+    33: """# stage 2-33: cleared, 3 stars
+# The bat's easing and the climbing spider's pace are drawn at random: the lob at 57 degrees
+# failed 0.02 weaker on half the draws; at 59 it clears on every draw tried, slips and all.
+shoot 0 0.65
+shoot 59 0.95
+""",
+    52: """# stage 2-52: cleared, 3 stars
+# The bats' easings are drawn at random: the line at 12 and 51 degrees failed a degree or 0.02
+# low on some draws; this one clears on every draw tried, slips and all.
+shoot 14 0.90
+shoot 50 0.82
+""",
+    53: """# stage 2-53: cleared, 3 stars
+# The bats' easings are drawn at random: the flat first shot at 0.65 won only two stars a degree
+# steeper on some draws; at 0.63, and the lob at 55, every draw tried clears with slips and all.
+shoot 0 0.63
+shoot 55 0.90
+""",
     21: """# stage 2-21: cleared, 3 stars
 # Fired at once, the first shot clears only on some of the bat's random easings; two seconds in,
 # it clears on every draw and survives a one-degree slip.
