@@ -200,8 +200,13 @@ void PhysicsWorld::Unregister(Rigidbody2D* body)
     if (it != m_bodies.end())
     {
         *it = nullptr;
-        m_bodiesDirty = true;
         m_listsDirty = true;
+        // Like the waiting list: a load's churn is dropped as it goes, not by the first step.
+        if (++m_bodyHoles * 2 > m_bodies.size())
+        {
+            std::erase(m_bodies, nullptr);
+            m_bodyHoles = 0;
+        }
     }
     if (body->m_queued)
     {
@@ -300,10 +305,10 @@ void PhysicsWorld::PlaceMoved(float dt)
 
 void PhysicsWorld::Step(float dt)
 {
-    if (m_bodiesDirty)
+    if (m_bodyHoles > 0)
     {
         std::erase(m_bodies, nullptr);
-        m_bodiesDirty = false;
+        m_bodyHoles = 0;
     }
     if (m_listsDirty)
     {

@@ -112,7 +112,7 @@ class PhysicsWorld : public IPhysicsStep
     std::vector<Event> m_dispatching;
     bool m_inStep = false;
     bool m_inDispatch = false;
-    bool m_bodiesDirty = false;
+    size_t m_bodyHoles = 0; // entries of m_bodies left null by Unregister
     double m_stepSeconds = 0.0;
 };
 

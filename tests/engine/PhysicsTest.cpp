@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <box2d/box2d.h>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -455,6 +456,34 @@ TEST_F(PhysicsTest, BodiesSwitchedOffWhileWaitingToBePlacedLeaveTheRestPlaced)
         EXPECT_TRUE(placed(i)) << i;
     }
     EXPECT_EQ(nodes[1]->GetComponent<Rigidbody2D>()->Body()->GetPosition().y, 7.0f);
+}
+
+// A body made when its node is first switched on is not placed a second time: its pose, centre and
+// sweep are bitwise what placing it gives, at -0 too.
+TEST_F(PhysicsTest, ABodyMadeOnItsFirstSwitchOnStandsExactlyWherePlacingPutsIt)
+{
+    const Vector3 spots[] = {{-0.0f, -0.0f, 0}, {0, 0, 0}, {1.5f, -2.25f, 0}, {-3, -0.0f, 0}};
+    for (const Vector3& at : spots)
+    {
+        Node* node = scene.CreateNode("Crate");
+        node->SetActive(false);
+        node->SetPosition(at);
+        node->SetEulerAngles({0, 0, 30});
+        auto* body = node->AddComponent<Rigidbody2D>();
+        node->SetActive(true);
+        const b2Body& made = *body->Body();
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        b2Body* placed = scene.Physics2D()->World().CreateBody(&def);
+        placed->SetTransform({at.x, at.y}, 30.0f * Mathf::Deg2Rad);
+        const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+        EXPECT_TRUE(same(made.GetTransform(), placed->GetTransform())) << at.x << " " << at.y;
+        EXPECT_TRUE(same(made.GetWorldCenter(), placed->GetWorldCenter())) << at.x << " " << at.y;
+        EXPECT_EQ(made.GetAngle(), placed->GetAngle());
+        scene.Physics2D()->World().DestroyBody(placed);
+        scene.Destroy(node);
+        scene.StepFrame();
+    }
 }
 
 // A body's node takes the cosine and sine of its turn from Box2D when they are what it would work
