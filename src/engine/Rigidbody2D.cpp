@@ -86,15 +86,22 @@ b2Body* Rigidbody2D::EnsureBody()
 
 void Rigidbody2D::OnEnable()
 {
+    const bool made = m_body == nullptr;
     if (EnsureBody() == nullptr)
     {
         return;
     }
-    const Vector3 p = GetNode()->Position();
-    const float angle = GetNode()->EulerAngles().z;
-    m_body->SetTransform({p.x, p.y}, angle * Mathf::Deg2Rad);
-    m_lastPosition = {p.x, p.y};
-    m_lastAngle = angle;
+    // A body made just now stands where the node is. Placing it again would give the same pose
+    // but for a centre of -0 turned +0, so a node at -0 is placed all the same.
+    const auto negativeZero = [](float v) { return v == 0.0f && std::signbit(v); };
+    if (!made || negativeZero(m_lastPosition.x) || negativeZero(m_lastPosition.y))
+    {
+        const Vector3 p = GetNode()->Position();
+        const float angle = GetNode()->EulerAngles().z;
+        m_body->SetTransform({p.x, p.y}, angle * Mathf::Deg2Rad);
+        m_lastPosition = {p.x, p.y};
+        m_lastAngle = angle;
+    }
     m_poseKnown = false;
     m_pulled = false;
     m_body->SetEnabled(true);

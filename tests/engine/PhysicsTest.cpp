@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <box2d/box2d.h>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -412,6 +413,77 @@ TEST_F(PhysicsTest, ASecondBodyOnANodeFollowsAMoveMadeJustBeforeTheFirstWent)
     const b2Vec2 at = second->Body()->GetPosition();
     EXPECT_NEAR(at.x, 2.0f, 1e-4f);
     EXPECT_NEAR(at.y, 3.0f, 1e-4f);
+}
+
+// Bodies switched off while they wait to be placed leave holes in the waiting list, dropped once
+// they outnumber the rest: every body still waiting, and every one switched on again, is placed.
+TEST_F(PhysicsTest, BodiesSwitchedOffWhileWaitingToBePlacedLeaveTheRestPlaced)
+{
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 10; ++i)
+    {
+        Node* node = scene.CreateNode("Crate" + std::to_string(i));
+        node->AddComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+        node->AddComponent<BoxCollider2D>();
+        node->SetPosition({static_cast<float>(i) * 3.0f, 0, 0});
+        nodes.push_back(node);
+    }
+    scene.StepFrames(2);
+    for (int i = 0; i < 10; ++i)
+    {
+        nodes[i]->SetPosition({static_cast<float>(i) * 3.0f, 5, 0});
+    }
+    for (int i : {0, 2, 3, 4, 5, 7, 8, 9})
+    {
+        nodes[i]->SetActive(false);
+    }
+    const auto placed = [&](int i)
+    {
+        const b2Vec2 at = nodes[i]->GetComponent<Rigidbody2D>()->Body()->GetPosition();
+        return at.x == static_cast<float>(i) * 3.0f && at.y == 5.0f;
+    };
+    scene.StepFrame();
+    EXPECT_TRUE(placed(1));
+    EXPECT_TRUE(placed(6));
+    for (int i : {9, 0, 4})
+    {
+        nodes[i]->SetActive(true);
+    }
+    nodes[1]->SetPosition({3, 7, 0});
+    scene.StepFrame();
+    for (int i : {0, 4, 6, 9})
+    {
+        EXPECT_TRUE(placed(i)) << i;
+    }
+    EXPECT_EQ(nodes[1]->GetComponent<Rigidbody2D>()->Body()->GetPosition().y, 7.0f);
+}
+
+// A body made when its node is first switched on is not placed a second time: its pose, centre and
+// sweep are bitwise what placing it gives, at -0 too.
+TEST_F(PhysicsTest, ABodyMadeOnItsFirstSwitchOnStandsExactlyWherePlacingPutsIt)
+{
+    const Vector3 spots[] = {{-0.0f, -0.0f, 0}, {0, 0, 0}, {1.5f, -2.25f, 0}, {-3, -0.0f, 0}};
+    for (const Vector3& at : spots)
+    {
+        Node* node = scene.CreateNode("Crate");
+        node->SetActive(false);
+        node->SetPosition(at);
+        node->SetEulerAngles({0, 0, 30});
+        auto* body = node->AddComponent<Rigidbody2D>();
+        node->SetActive(true);
+        const b2Body& made = *body->Body();
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        b2Body* placed = scene.Physics2D()->World().CreateBody(&def);
+        placed->SetTransform({at.x, at.y}, 30.0f * Mathf::Deg2Rad);
+        const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+        EXPECT_TRUE(same(made.GetTransform(), placed->GetTransform())) << at.x << " " << at.y;
+        EXPECT_TRUE(same(made.GetWorldCenter(), placed->GetWorldCenter())) << at.x << " " << at.y;
+        EXPECT_EQ(made.GetAngle(), placed->GetAngle());
+        scene.Physics2D()->World().DestroyBody(placed);
+        scene.Destroy(node);
+        scene.StepFrame();
+    }
 }
 
 // A body's node takes the cosine and sine of its turn from Box2D when they are what it would work
