@@ -370,6 +370,14 @@ shoot 33 1.00
 shoot 48 0.75
 shoot 36 1.00
 """,
+    43: """# stage 1-43: cleared, 3 stars
+# The spiders move at random paces: fired at once, the first shot failed a degree off on half the
+# paces. A second and a half in (a quarter second either way), this line clears on every pace tried,
+# slips and all.
+wait 90
+shoot 27 0.70
+shoot 60 0.90
+""",
     45: """# stage 1-45: cleared, 3 stars
 # The climbing spider's pace and the monkey's throws are drawn at random: the first shot at 39
 # degrees failed a degree off on most draws; at 42 and 0.90 the line clears on the draws tried.
@@ -396,6 +404,24 @@ shoot 0 0.65
 shoot 64 0.98
 """,
 }, 2: {
+    33: """# stage 2-33: cleared, 3 stars
+# The bat's easing and the climbing spider's pace are drawn at random: the lob at 57 degrees
+# failed 0.02 weaker on half the draws; at 59 it clears on every draw tried, slips and all.
+shoot 0 0.65
+shoot 59 0.95
+""",
+    52: """# stage 2-52: cleared, 3 stars
+# The bats' easings are drawn at random: the line at 12 and 51 degrees failed a degree or 0.02
+# low on some draws; this one clears on every draw tried, slips and all.
+shoot 14 0.90
+shoot 50 0.82
+""",
+    53: """# stage 2-53: cleared, 3 stars
+# The bats' easings are drawn at random: the flat first shot at 0.65 won only two stars a degree
+# steeper on some draws; at 0.63, and the lob at 55, every draw tried clears with slips and all.
+shoot 0 0.63
+shoot 55 0.90
+""",
     21: """# stage 2-21: cleared, 3 stars
 # Fired at once, the first shot clears only on some of the bat's random easings; two seconds in,
 # it clears on every draw and survives a one-degree slip.

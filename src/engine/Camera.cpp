@@ -15,53 +15,34 @@ TS_REGISTER(Camera, Behaviour,
 namespace
 {
 std::vector<Camera*> g_cameras;
-// Camera::Main's last answer, kept until a camera is enabled or disabled or any tag changes (a
-// destroyed answer is looked up again). The game asks for it several times a frame.
-Camera* g_main = nullptr;
-bool g_mainKnown = false;
-unsigned g_mainTagSerial = 0;
-int g_width = 1280;
-int g_height = 720;
 } // namespace
 
 namespace Screen
 {
-int Width()
-{
-    return g_width;
-}
-int Height()
-{
-    return g_height;
-}
 void SetSize(int width, int height)
 {
-    g_width = std::max(1, width);
-    g_height = std::max(1, height);
+    detail::width = std::max(1, width);
+    detail::height = std::max(1, height);
 }
 } // namespace Screen
 
 void Camera::OnEnable()
 {
     g_cameras.push_back(this);
-    g_mainKnown = false;
+    s_mainKnown = false;
 }
 void Camera::OnDisable()
 {
     std::erase(g_cameras, this);
-    g_mainKnown = false;
+    s_mainKnown = false;
 }
 
-Camera* Camera::Main()
+Camera* Camera::FindAndKeepMain()
 {
-    if (g_mainKnown && g_mainTagSerial == Node::TagSerial() && (g_main == nullptr || !g_main->IsDestroyed()))
-    {
-        return g_main;
-    }
-    g_main = FindMain();
-    g_mainKnown = true;
-    g_mainTagSerial = Node::TagSerial();
-    return g_main;
+    s_main = FindMain();
+    s_mainKnown = true;
+    s_mainTagSerial = Node::TagSerial();
+    return s_main;
 }
 
 Camera* Camera::FindMain()

@@ -159,7 +159,8 @@ void Collider2D::CreateFixture()
     BuildShapes(scale, center, angle, sink);
     if (m_attached != nullptr)
     {
-        m_attached->ApplyMass();
+        // Box2D has just worked the mass out if a fixture with density was made.
+        m_attached->ApplyMass(!m_fixtures.empty() && m_fDensity > 0.0f);
     }
 }
 
@@ -185,7 +186,8 @@ void Collider2D::DestroyFixture()
         {
             m_attached->Body()->DestroyFixture(f);
         }
-        m_attached->ApplyMass();
+        // Each destroyed fixture has Box2D work the mass out again.
+        m_attached->ApplyMass(!m_fixtures.empty());
     }
     m_fixtures.clear();
     m_attached = nullptr;

@@ -23,7 +23,6 @@ struct Event
     Vector2 position;
 };
 
-std::vector<Touch> g_touches;
 std::deque<Event> g_queue;
 std::array<bool, 3> g_button{};
 std::array<bool, 3> g_buttonDown{};
@@ -34,8 +33,6 @@ std::array<bool, static_cast<size_t>(KeyCode::Count)> g_keysDown{};
 std::array<bool, static_cast<size_t>(KeyCode::Count)> g_keysPending{}; // went down since the last frame
 std::array<bool, static_cast<size_t>(KeyCode::Count)> g_repeatPending{};
 std::array<bool, static_cast<size_t>(KeyCode::Count)> g_keysPressed{};
-Vector2 g_mouse;
-const Touch g_none{};
 bool g_pointerHeld = false;
 bool g_heldPress = false;
 int g_wheel = 0;
@@ -57,13 +54,17 @@ std::array<int, kNavActions> g_stickHeldFrames{};
 std::array<bool, kNavActions> g_navKeys{};
 std::array<bool, kNavActions> g_navPad{};
 std::array<bool, kNavActions> g_navStick{};
-bool g_anyNav = false;
-InputDevice g_lastDevice = InputDevice::Pointer;
-// Nothing is held or pending on the keys and the pad and nothing came since the last frame: their
-// state for the frame is all false again, so BeginFrame leaves it as it is (the usual frame).
-bool g_keysAndPadQuiet = false;
-// Every stick and trigger read 0 at the last full update (a quiet frame has had no SetPadAxis since).
-bool g_axesAtRest = true;
+// detail::keysAndPadQuiet: nothing is held or pending on the keys and the pad and nothing came
+// since the last frame, so their state for the frame is all false again and BeginFrame leaves it
+// as it is (the usual frame). detail::axesAtRest: every stick and trigger read 0 at the last full
+// update (a quiet frame has had no SetPadAxis since).
+using Input::detail::anyNav;
+using Input::detail::axesAtRest;
+using Input::detail::keysAndPadQuiet;
+using Input::detail::lastDevice;
+using Input::detail::mouse;
+using Input::detail::settled;
+using Input::detail::touches;
 
 constexpr float kStickNav = 0.5f; // how far the stick goes before it moves through a menu
 
@@ -129,19 +130,19 @@ void UpdateNav()
         g_navPad[a] = padHeld[a] && Repeats(g_padHeldFrames[a], repeating);
         g_navStick[a] = stickHeld[a] && Repeats(g_stickHeldFrames[a], repeating);
     }
-    g_anyNav = Any(g_navKeys) || Any(g_navPad) || Any(g_navStick);
+    anyNav = Any(g_navKeys) || Any(g_navPad) || Any(g_navStick);
 }
 
 // After a full update: true when the next frame, with nothing new, comes out the same all-false state.
 bool KeysAndPadAtRest()
 {
     return !Any(g_keys) && !Any(g_keysLastFrame) && !Any(g_keysDown) && !Any(g_keysPressed) && !Any(g_pad) &&
-           !Any(g_padDown) && !Any(g_padHeldFrames) && !Any(g_stickHeldFrames) && !g_anyNav;
+           !Any(g_padDown) && !Any(g_padHeldFrames) && !Any(g_stickHeldFrames) && !anyNav;
 }
 
 Touch* FindTouch(int finger)
 {
-    for (auto& t : g_touches)
+    for (auto& t : touches)
     {
         if (t.fingerId == finger)
         {
@@ -163,7 +164,7 @@ bool ApplyTouch(const Event& e, std::vector<int>& changed)
     {
         if (t == nullptr)
         {
-            g_touches.push_back({e.id, e.position, {}, TouchPhase::Began});
+            touches.push_back({e.id, e.position, {}, TouchPhase::Began});
         }
         else
         {
@@ -183,23 +184,86 @@ bool ApplyTouch(const Event& e, std::vector<int>& changed)
     changed.push_back(e.id);
     return true;
 }
+
+// Applies the queued events in order; those that must wait for the next frame stay queued first.
+// True when a touch began, moved or ended.
+bool ApplyQueued()
+{
+    static std::vector<int> changed;
+    changed.clear();
+    std::array<bool, 3> buttonChanged{};
+    const size_t n = g_queue.size();
+    static std::vector<Event> later;
+    later.clear();
+    for (size_t i = 0; i < n; ++i)
+    {
+        Event e = g_queue.front();
+        g_queue.pop_front();
+        bool applied = true;
+        switch (e.kind)
+        {
+        case EventKind::Touch:
+            applied = ApplyTouch(e, changed);
+            break;
+        case EventKind::Move:
+            mouse = e.position;
+            if (g_button[0])
+            {
+                Event te{EventKind::Touch, 0, TouchPhase::Moved, false, e.position};
+                if (!ApplyTouch(te, changed))
+                {
+                    applied = false;
+                }
+            }
+            break;
+        case EventKind::Button:
+        {
+            auto b = static_cast<size_t>(e.id);
+            if (b >= 3)
+            {
+                break;
+            }
+            if (buttonChanged[b] || (b == 0 && std::find(changed.begin(), changed.end(), 0) != changed.end()))
+            {
+                applied = false;
+                break;
+            }
+            buttonChanged[b] = true;
+            mouse = e.position;
+            if (e.down && !g_button[b])
+            {
+                g_buttonDown[b] = true;
+            }
+            if (!e.down && g_button[b])
+            {
+                g_buttonUp[b] = true;
+            }
+            g_button[b] = e.down;
+            if (b == 0)
+            {
+                ApplyTouch(
+                    {EventKind::Touch, 0, e.down ? TouchPhase::Began : TouchPhase::Ended, false, e.position},
+                    changed);
+            }
+            break;
+        }
+        }
+        if (!applied)
+        {
+            later.push_back(e);
+        }
+    }
+    // Deferred events go first next frame, in their order.
+    for (auto it = later.rbegin(); it != later.rend(); ++it)
+    {
+        g_queue.push_front(*it);
+    }
+    return !changed.empty();
+}
 } // namespace
 
 namespace Input
 {
-int TouchCount()
-{
-    return static_cast<int>(g_touches.size());
-}
-const Touch& GetTouch(int index)
-{
-    return (index >= 0 && index < TouchCount()) ? g_touches[static_cast<size_t>(index)] : g_none;
-}
-const std::vector<Touch>& Touches()
-{
-    return g_touches;
-}
-
 bool GetMouseButtonDown(int button)
 {
     return button >= 0 && button < 3 && g_buttonDown[static_cast<size_t>(button)];
@@ -211,10 +275,6 @@ bool GetMouseButton(int button)
 bool GetMouseButtonUp(int button)
 {
     return button >= 0 && button < 3 && g_buttonUp[static_cast<size_t>(button)];
-}
-Vector2 MousePosition()
-{
-    return g_mouse;
 }
 bool GetKey(KeyCode key)
 {
@@ -275,43 +335,34 @@ void ConsumeNav(NavAction action)
     g_navPad[a] = false;
     g_navStick[a] = false;
 }
-bool AnyNav()
-{
-    return g_anyNav;
-}
-bool KeysAndPadIdle()
-{
-    return g_keysAndPadQuiet && g_axesAtRest;
-}
-InputDevice LastDevice()
-{
-    return g_lastDevice;
-}
 
 void QueueTouch(int fingerId, TouchPhase phase, Vector2 position)
 {
+    settled = false;
     if (g_pointerHeld && fingerId != 0)
     {
         g_heldPress = g_heldPress || phase == TouchPhase::Began;
         return;
     }
-    g_lastDevice = InputDevice::Pointer;
+    lastDevice = InputDevice::Pointer;
     g_queue.push_back({EventKind::Touch, fingerId, phase, false, position});
 }
 
 void QueueMouseButton(int button, bool down, Vector2 position)
 {
+    settled = false;
     if (g_pointerHeld)
     {
         g_heldPress = g_heldPress || down;
         return;
     }
-    g_lastDevice = InputDevice::Pointer;
+    lastDevice = InputDevice::Pointer;
     g_queue.push_back({EventKind::Button, button, TouchPhase::Began, down, position});
 }
 
 void QueueMouseMove(Vector2 position)
 {
+    settled = false;
     if (g_pointerHeld)
     {
         return;
@@ -339,41 +390,46 @@ bool TakeHeldPress()
 
 void SetKey(KeyCode key, bool held)
 {
-    g_keysAndPadQuiet = false;
+    settled = false;
+    keysAndPadQuiet = false;
     const size_t k = static_cast<size_t>(key);
     if (held && !g_keys[k])
     {
         g_keysPending[k] = true;
-        g_lastDevice = InputDevice::Keyboard;
+        lastDevice = InputDevice::Keyboard;
     }
     g_keys[k] = held;
 }
 
 void RepeatKey(KeyCode key)
 {
-    g_keysAndPadQuiet = false;
+    settled = false;
+    keysAndPadQuiet = false;
     g_repeatPending[static_cast<size_t>(key)] = true;
-    g_lastDevice = InputDevice::Keyboard;
+    lastDevice = InputDevice::Keyboard;
 }
 
 void ShiftWithPress()
 {
+    settled = false;
     g_shiftWithPressPending = true;
 }
 
 void QueueWheel(int notches)
 {
+    settled = false;
     if (g_pointerHeld)
     {
         return;
     }
     g_wheelPending += notches;
-    g_lastDevice = InputDevice::Pointer;
+    lastDevice = InputDevice::Pointer;
 }
 
 void SetPadConnected(bool connected, PadStyle style)
 {
-    g_keysAndPadQuiet = false;
+    settled = false;
+    keysAndPadQuiet = false;
     g_padConnected = connected;
     g_padStyle = style;
     if (!connected)
@@ -382,41 +438,44 @@ void SetPadConnected(bool connected, PadStyle style)
         g_pad = {};
         g_padPending = {};
         g_axes = {};
-        if (g_lastDevice == InputDevice::Gamepad)
+        if (lastDevice == InputDevice::Gamepad)
         {
-            g_lastDevice = InputDevice::Pointer;
+            lastDevice = InputDevice::Pointer;
         }
     }
 }
 
 void SetPadButton(PadButton button, bool held)
 {
-    g_keysAndPadQuiet = false;
+    settled = false;
+    keysAndPadQuiet = false;
     const size_t b = Idx(button);
     if (held && !g_pad[b])
     {
         g_padPending[b] = true;
-        g_lastDevice = InputDevice::Gamepad;
+        lastDevice = InputDevice::Gamepad;
     }
     g_pad[b] = held;
 }
 
 void SetPadAxis(PadAxis axis, float value)
 {
-    g_keysAndPadQuiet = false;
+    settled = false;
+    keysAndPadQuiet = false;
     g_axes[Idx(axis)] = std::clamp(value, -1.0f, 1.0f);
     if (std::fabs(value) > kStickNav)
     {
-        g_lastDevice = InputDevice::Gamepad;
+        lastDevice = InputDevice::Gamepad;
     }
 }
 
 void Reset()
 {
-    g_keysAndPadQuiet = false;
+    settled = false;
+    keysAndPadQuiet = false;
     g_pointerHeld = false;
     g_heldPress = false;
-    g_touches.clear();
+    touches.clear();
     g_queue.clear();
     g_button = {};
     g_buttonDown = {};
@@ -441,23 +500,26 @@ void Reset()
     g_navKeys = {};
     g_navPad = {};
     g_navStick = {};
-    g_anyNav = false;
-    g_lastDevice = InputDevice::Pointer;
+    anyNav = false;
+    lastDevice = InputDevice::Pointer;
 }
 
 void ReleaseHeld()
 {
-    g_keysAndPadQuiet = false;
+    settled = false;
+    keysAndPadQuiet = false;
     g_keys = {};
     g_pad = {};
     g_axes = {};
 }
 
-void BeginFrame()
+namespace detail
 {
-    std::erase_if(g_touches, [](const Touch& t)
+void BeginFrameWork()
+{
+    std::erase_if(touches, [](const Touch& t)
                   { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-    for (auto& t : g_touches)
+    for (auto& t : touches)
     {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -468,7 +530,7 @@ void BeginFrame()
     g_shiftWithPressPending = false;
     g_wheel = g_wheelPending;
     g_wheelPending = 0;
-    if (!g_keysAndPadQuiet)
+    if (!keysAndPadQuiet)
     {
         for (size_t k = 0; k < g_keys.size(); ++k)
         {
@@ -484,82 +546,13 @@ void BeginFrame()
         }
         UpdateNav();
         g_padPending = {};
-        g_keysAndPadQuiet = KeysAndPadAtRest();
-        g_axesAtRest = !Any(g_axes);
+        keysAndPadQuiet = KeysAndPadAtRest();
+        axesAtRest = !Any(g_axes);
     }
-
-    static std::vector<int> changed;
-    changed.clear();
-    std::array<bool, 3> buttonChanged{};
-    const size_t n = g_queue.size();
-    if (n == 0)
-    {
-        return;
-    }
-    static std::vector<Event> later;
-    later.clear();
-    for (size_t i = 0; i < n; ++i)
-    {
-        Event e = g_queue.front();
-        g_queue.pop_front();
-        bool applied = true;
-        switch (e.kind)
-        {
-        case EventKind::Touch:
-            applied = ApplyTouch(e, changed);
-            break;
-        case EventKind::Move:
-            g_mouse = e.position;
-            if (g_button[0])
-            {
-                Event te{EventKind::Touch, 0, TouchPhase::Moved, false, e.position};
-                if (!ApplyTouch(te, changed))
-                {
-                    applied = false;
-                }
-            }
-            break;
-        case EventKind::Button:
-        {
-            auto b = static_cast<size_t>(e.id);
-            if (b >= 3)
-            {
-                break;
-            }
-            if (buttonChanged[b] || (b == 0 && std::find(changed.begin(), changed.end(), 0) != changed.end()))
-            {
-                applied = false;
-                break;
-            }
-            buttonChanged[b] = true;
-            g_mouse = e.position;
-            if (e.down && !g_button[b])
-            {
-                g_buttonDown[b] = true;
-            }
-            if (!e.down && g_button[b])
-            {
-                g_buttonUp[b] = true;
-            }
-            g_button[b] = e.down;
-            if (b == 0)
-            {
-                ApplyTouch(
-                    {EventKind::Touch, 0, e.down ? TouchPhase::Began : TouchPhase::Ended, false, e.position},
-                    changed);
-            }
-            break;
-        }
-        }
-        if (!applied)
-        {
-            later.push_back(e);
-        }
-    }
-    // Deferred events go first next frame, in their order.
-    for (auto it = later.rbegin(); it != later.rend(); ++it)
-    {
-        g_queue.push_front(*it);
-    }
+    const bool touched = !g_queue.empty() && ApplyQueued();
+    // With no touch changed the touches are as the top of this frame left them, held still.
+    settled = keysAndPadQuiet && !touched && g_queue.empty() && !Any(g_buttonDown) && !Any(g_buttonUp) &&
+              !g_shiftWithPress && g_wheel == 0;
 }
+} // namespace detail
 } // namespace Input

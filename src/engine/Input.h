@@ -101,15 +101,42 @@ enum class NavAction
 
 namespace Input
 {
-int TouchCount();
-const Touch& GetTouch(int index);
-const std::vector<Touch>& Touches();
+// Read inline by the questions below (several parts ask them every frame); only Input.cpp writes.
+namespace detail
+{
+inline std::vector<Touch> touches;
+inline const Touch noTouch{};
+inline Vector2 mouse;
+inline bool anyNav = false;
+inline bool keysAndPadQuiet = false;
+inline bool axesAtRest = true;
+inline InputDevice lastDevice = InputDevice::Pointer;
+inline bool settled = false;
+void BeginFrameWork();
+} // namespace detail
+
+inline int TouchCount()
+{
+    return static_cast<int>(detail::touches.size());
+}
+inline const Touch& GetTouch(int index)
+{
+    return (index >= 0 && index < TouchCount()) ? detail::touches[static_cast<size_t>(index)]
+                                                : detail::noTouch;
+}
+inline const std::vector<Touch>& Touches()
+{
+    return detail::touches;
+}
 
 // Button 0 is the primary (left) button, 1 the secondary.
 bool GetMouseButtonDown(int button); // went down this frame
 bool GetMouseButton(int button);     // held
 bool GetMouseButtonUp(int button);   // went up this frame
-Vector2 MousePosition();
+inline Vector2 MousePosition()
+{
+    return detail::mouse;
+}
 bool GetKey(KeyCode key);
 // Went down this frame.
 bool GetKeyDown(KeyCode key);
@@ -130,11 +157,27 @@ float GetPadAxis(PadAxis axis);
 // `withStick` false leaves the left stick out (the launch input reads the stick as a rate).
 bool GetNav(NavAction action, bool withStick = true);
 // False when no action fires this frame (a quick test before asking for each).
-bool AnyNav();
+inline bool AnyNav()
+{
+    return detail::anyNav;
+}
 // True when no key or pad button is held, down or repeated and every stick and trigger reads 0
 // (a quick test before reading them one by one; false again as soon as anything arrives).
-bool KeysAndPadIdle();
-InputDevice LastDevice();
+inline bool KeysAndPadIdle()
+{
+    return detail::keysAndPadQuiet && detail::axesAtRest;
+}
+inline InputDevice LastDevice()
+{
+    return detail::lastDevice;
+}
+// True when this frame reads exactly as the last one: nothing came in between, and the last frame
+// had no touch that began, moved or ended, no button or key that went down or up, no wheel turn
+// and nothing held on the keys or the pad (a finger held still is settled).
+inline bool Settled()
+{
+    return detail::settled;
+}
 // Someone acted on it: nobody after reads it this frame.
 void ConsumeNav(NavAction action);
 
@@ -170,6 +213,12 @@ void SetPadAxis(PadAxis axis, float value);
 void Reset();
 // The window lost the focus: keys and pad buttons held are let go (their releases will not come).
 void ReleaseHeld();
-// Frame step 1.
-void BeginFrame();
+// Frame step 1. A settled frame has nothing to work out: the state would come out as it is.
+inline void BeginFrame()
+{
+    if (!detail::settled)
+    {
+        detail::BeginFrameWork();
+    }
+}
 } // namespace Input

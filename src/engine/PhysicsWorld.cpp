@@ -180,7 +180,8 @@ size_t PhysicsWorld::BodyCount() const
 
 void PhysicsWorld::Register(Rigidbody2D* body)
 {
-    if (std::find(m_bodies.begin(), m_bodies.end(), body) == m_bodies.end())
+    // A body stands in m_bodies exactly while its world is this one (Unregister clears both).
+    if (body->m_world != this)
     {
         m_bodies.push_back(body);
         body->m_order = ++m_nextOrder;
@@ -199,12 +200,28 @@ void PhysicsWorld::Unregister(Rigidbody2D* body)
     if (it != m_bodies.end())
     {
         *it = nullptr;
-        m_bodiesDirty = true;
         m_listsDirty = true;
+        // Like the waiting list: a load's churn is dropped as it goes, not by the first step.
+        if (++m_bodyHoles * 2 > m_bodies.size())
+        {
+            std::erase(m_bodies, nullptr);
+            m_bodyHoles = 0;
+        }
     }
     if (body->m_queued)
     {
-        std::replace(m_pushQueue.begin(), m_pushQueue.end(), body, static_cast<Rigidbody2D*>(nullptr));
+        auto queued = std::find(m_pushQueue.begin(), m_pushQueue.end(), body);
+        if (queued != m_pushQueue.end())
+        {
+            *queued = nullptr;
+            // A stage's load queues and unqueues hundreds: the holes are dropped before they outnumber
+            // the rest, so the first step does not walk them.
+            if (++m_pushQueueHoles * 2 > m_pushQueue.size())
+            {
+                std::erase(m_pushQueue, nullptr);
+                m_pushQueueHoles = 0;
+            }
+        }
         body->m_queued = false;
     }
     body->m_world = nullptr;
@@ -264,6 +281,7 @@ void PhysicsWorld::PlaceMoved(float dt)
         }
     }
     m_pushQueue.clear();
+    m_pushQueueHoles = 0;
     if (m_pushing.size() > 1)
     {
         std::sort(m_pushing.begin(), m_pushing.end(),
@@ -287,10 +305,10 @@ void PhysicsWorld::PlaceMoved(float dt)
 
 void PhysicsWorld::Step(float dt)
 {
-    if (m_bodiesDirty)
+    if (m_bodyHoles > 0)
     {
         std::erase(m_bodies, nullptr);
-        m_bodiesDirty = false;
+        m_bodyHoles = 0;
     }
     if (m_listsDirty)
     {
@@ -379,11 +397,16 @@ void PhysicsWorld::Deliver(Collider2D& self, Collider2D& other, const Event& e, 
     c.collider = &other;
     c.node = other.GetNode();
     c.rigidbody = other.AttachedRigidbody();
-    const Vector2 vo = c.rigidbody != nullptr ? c.rigidbody->Velocity() : Vector2{};
-    const Vector2 vs = self.AttachedRigidbody() != nullptr ? self.AttachedRigidbody()->Velocity() : Vector2{};
-    c.relativeVelocity = vo - vs;
-    c.normal = selfIsA ? e.normal : -e.normal;
-    c.point = e.point;
+    const bool trigger = e.kind == EventKind::TriggerEnter || e.kind == EventKind::TriggerExit;
+    if (!trigger) // a trigger report carries only the other collider
+    {
+        const Vector2 vo = c.rigidbody != nullptr ? c.rigidbody->Velocity() : Vector2{};
+        const Vector2 vs =
+            self.AttachedRigidbody() != nullptr ? self.AttachedRigidbody()->Velocity() : Vector2{};
+        c.relativeVelocity = vo - vs;
+        c.normal = selfIsA ? e.normal : -e.normal;
+        c.point = e.point;
+    }
 
     Node* bodyNode = self.AttachedRigidbody() != nullptr ? self.AttachedRigidbody()->GetNode() : nullptr;
     for (Node* target : {node, bodyNode != node ? bodyNode : nullptr})

@@ -99,6 +99,7 @@ class PhysicsWorld : public IPhysicsStep
     std::vector<Rigidbody2D*> m_bodies; // in the order they were registered
     // Bodies whose node was moved since the last step: only they (and m_alwaysPushed) are placed.
     std::vector<Rigidbody2D*> m_pushQueue;
+    size_t m_pushQueueHoles = 0; // entries of bodies unregistered since, left null
     std::vector<Rigidbody2D*> m_pushing;
     // Made from m_bodies when it or a body type changes: the bodies that are not static (the only
     // ones a step can move), and those placed every step (kinematic ones, and any body whose node
@@ -111,7 +112,7 @@ class PhysicsWorld : public IPhysicsStep
     std::vector<Event> m_dispatching;
     bool m_inStep = false;
     bool m_inDispatch = false;
-    bool m_bodiesDirty = false;
+    size_t m_bodyHoles = 0; // entries of m_bodies left null by Unregister
     double m_stepSeconds = 0.0;
 };
 

@@ -86,15 +86,22 @@ b2Body* Rigidbody2D::EnsureBody()
 
 void Rigidbody2D::OnEnable()
 {
+    const bool made = m_body == nullptr;
     if (EnsureBody() == nullptr)
     {
         return;
     }
-    const Vector3 p = GetNode()->Position();
-    const float angle = GetNode()->EulerAngles().z;
-    m_body->SetTransform({p.x, p.y}, angle * Mathf::Deg2Rad);
-    m_lastPosition = {p.x, p.y};
-    m_lastAngle = angle;
+    // A body made just now stands where the node is. Placing it again would give the same pose
+    // but for a centre of -0 turned +0, so a node at -0 is placed all the same.
+    const auto negativeZero = [](float v) { return v == 0.0f && std::signbit(v); };
+    if (!made || negativeZero(m_lastPosition.x) || negativeZero(m_lastPosition.y))
+    {
+        const Vector3 p = GetNode()->Position();
+        const float angle = GetNode()->EulerAngles().z;
+        m_body->SetTransform({p.x, p.y}, angle * Mathf::Deg2Rad);
+        m_lastPosition = {p.x, p.y};
+        m_lastAngle = angle;
+    }
     m_poseKnown = false;
     m_pulled = false;
     m_body->SetEnabled(true);
@@ -145,8 +152,9 @@ void Rigidbody2D::SetBodyType(BodyType type)
     m_eBodyType = type;
     if (m_body != nullptr)
     {
+        const b2BodyType before = m_body->GetType();
         m_body->SetType(ToBox2D(type));
-        ApplyMass();
+        ApplyMass(m_body->GetType() != before); // a new type works the shapes' mass out again
         if (m_world != nullptr)
         {
             m_world->BodyTypeChanged();
@@ -159,13 +167,16 @@ void Rigidbody2D::QueuePush()
     m_world->QueuePush(this);
 }
 
-void Rigidbody2D::ApplyMass()
+void Rigidbody2D::ApplyMass(bool shapesMassFresh)
 {
     if (m_body == nullptr || m_body->GetType() != b2_dynamicBody)
     {
         return;
     }
-    m_body->ResetMassData();
+    if (!shapesMassFresh)
+    {
+        m_body->ResetMassData();
+    }
     if (m_fMass > 0.0f)
     {
         b2MassData md;

@@ -71,7 +71,10 @@ class Rigidbody2D : public Behaviour
     friend class Node;
 
     b2Body* EnsureBody();
-    void ApplyMass();
+    // Puts the authored mass on the body. Box2D works the shapes' mass out again whenever a fixture
+    // with density is made or one is destroyed, and when the body type changes: a caller that has
+    // just done one of those says so, and the same sums are not made twice.
+    void ApplyMass(bool shapesMassFresh = false);
     void PushPose(float dt);
     void PullPose();
     // The node (or one above it) was moved: the next step places the body where the node is. Inline:

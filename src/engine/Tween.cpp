@@ -180,7 +180,7 @@ void TweenManager::Apply(State& s, Node& node, Vector3 value)
     }
 }
 
-void TweenManager::Advance(float scaledDelta)
+void TweenManager::AdvanceAll(float scaledDelta)
 {
     // Callbacks may add tweens; the deque keeps `s` where it is, and new ones wait for the next frame.
     const size_t n = m_states.size();
@@ -248,12 +248,8 @@ void TweenManager::Advance(float scaledDelta)
     }
 }
 
-void TweenManager::Compact()
+void TweenManager::CompactAll()
 {
-    if (m_states.empty())
-    {
-        return;
-    }
     std::erase_if(m_states, [](const State& s) { return s.dead; });
 }
 

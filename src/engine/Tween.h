@@ -56,8 +56,21 @@ class TweenManager
     bool IsTweening(const Node* node) const;
     size_t Count() const;
 
-    void Advance(float scaledDelta);
-    void Compact();
+    // Most frames have no tween at all: they cost one test.
+    void Advance(float scaledDelta)
+    {
+        if (!m_states.empty())
+        {
+            AdvanceAll(scaledDelta);
+        }
+    }
+    void Compact()
+    {
+        if (!m_states.empty())
+        {
+            CompactAll();
+        }
+    }
 
   private:
     friend class TweenHandle;
@@ -94,6 +107,8 @@ class TweenManager
         std::function<void()> onComplete;
     };
 
+    void AdvanceAll(float scaledDelta);
+    void CompactAll();
     TweenHandle Add(Kind kind, Node* node, Vector3 from, bool fromGiven, Vector3 to, float duration,
                     Ease ease);
     State* Find(uint64_t id);

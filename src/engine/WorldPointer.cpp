@@ -60,18 +60,24 @@ namespace WorldPointer
 void Reset()
 {
     g_pressed.Reset();
+    detail::listening = g_hoverTracking;
 }
 void TrackHover(bool on)
 {
     g_hoverTracking = on;
+    detail::listening = g_hoverTracking || static_cast<bool>(g_pressed.Id());
 }
 
-void Process(Scene& scene)
+void detail::Route(Scene& scene)
 {
     const bool touching = Input::TouchCount() > 0;
     if (!touching && !g_pressed && !g_hoverTracking)
     {
-        return; // hover over world objects only matters to whoever asked for it
+        // Hover over world objects only matters to whoever asked for it. A press whose node is
+        // gone reaches nobody any more.
+        g_pressed.Reset();
+        detail::listening = false;
+        return;
     }
     PhysicsWorld* world = scene.Physics2D();
     Camera* cam = Camera::Main();
@@ -107,5 +113,6 @@ void Process(Scene& scene)
         Send(g_pressed.Get(), [](Behaviour& b) { b.OnMouseUp(); });
         g_pressed.Reset();
     }
+    detail::listening = g_hoverTracking || static_cast<bool>(g_pressed.Id());
 }
 } // namespace WorldPointer

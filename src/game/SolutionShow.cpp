@@ -142,6 +142,7 @@ bool SolutionShow::Begin()
     m_iFrames = 0;
     m_iShot = 0;
     m_Step = Step::WaitReady;
+    SetEnabled(true);
     Input::HoldPointer(true);
     if (Node* banner = m_Banner.Get())
     {
@@ -169,6 +170,7 @@ void SolutionShow::End()
     }
     m_bRunning = false;
     m_bEnding = false;
+    SetEnabled(false);
     Input::HoldPointer(false);
     if (Node* banner = m_Banner.Get())
     {
@@ -183,6 +185,14 @@ void SolutionShow::OnDestroy()
     if (m_bRunning)
     {
         Input::HoldPointer(false);
+    }
+}
+
+void SolutionShow::Start()
+{
+    if (!m_bRunning)
+    {
+        SetEnabled(false);
     }
 }
 

@@ -55,6 +55,8 @@ class SolutionShow : public Behaviour
     Handle<Node> m_Banner;
 
   protected:
+    // Switched off while no show runs, so the frame does not call it for nothing.
+    void Start() override;
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;

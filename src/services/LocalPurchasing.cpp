@@ -66,11 +66,9 @@ ConfigurationBuilder& ConfigurationBuilder::AddProduct(const std::string& id, Pr
 
 namespace
 {
-std::unique_ptr<LocalStore>& Slot()
-{
-    static std::unique_ptr<LocalStore> store;
-    return store;
-}
+// Constant-initialised, so it is there before any other start-up code could ask (and the frame's
+// pump asks without a guard check).
+std::unique_ptr<LocalStore> g_store;
 
 std::filesystem::path LedgerPath()
 {
@@ -80,16 +78,16 @@ std::filesystem::path LedgerPath()
 
 LocalStore& LocalStore::Instance()
 {
-    if (!Slot())
+    if (!g_store)
     {
-        Slot().reset(new LocalStore());
+        g_store.reset(new LocalStore());
     }
-    return *Slot();
+    return *g_store;
 }
 
 void LocalStore::Reset()
 {
-    Slot().reset();
+    g_store.reset();
 }
 
 void LocalStore::Load()
@@ -193,12 +191,8 @@ void LocalStore::Forget(IStoreListener* listener)
     }
 }
 
-void LocalStore::Pump()
+void LocalStore::DeliverQueued()
 {
-    if (m_Queue.empty())
-    {
-        return; // every frame, mostly with nothing to do
-    }
     std::vector<std::function<void()>> queue;
     queue.swap(m_Queue);
     for (auto& call : queue)

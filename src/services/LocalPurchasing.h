@@ -146,8 +146,14 @@ class LocalStore final : public IStoreController, public IExtensionProvider
 
     void Initialize(IStoreListener* listener, const ConfigurationBuilder& builder);
     bool Initialized() const { return m_bInitialized; }
-    // Delivers what came in since the last frame.
-    void Pump();
+    // Delivers what came in since the last frame (every frame, mostly with nothing to do).
+    void Pump()
+    {
+        if (!m_Queue.empty())
+        {
+            DeliverQueued();
+        }
+    }
     void Forget(IStoreListener* listener);
 
     Product* WithID(const std::string& id) override;
@@ -168,6 +174,7 @@ class LocalStore final : public IStoreController, public IExtensionProvider
 
   private:
     LocalStore() = default;
+    void DeliverQueued();
     void Load();
     bool Save() const;
     void Deliver(Receipt& receipt);

@@ -203,6 +203,96 @@ TEST(Input, KeysAndPadIdleFollowsEveryKeyButtonAndStick)
     EXPECT_TRUE(Input::KeysAndPadIdle());
 }
 
+// A settled frame skips its update: whatever comes after a settled spell, with a finger held still
+// on the screen, is read as if every frame had been worked out.
+TEST(Input, EveryKindOfInputWakesASettledFrame)
+{
+    Scene scene;
+    struct Case
+    {
+        const char* what;
+        void (*feed)();
+        bool (*seen)();
+    };
+    const Case cases[] = {
+        {"second finger",
+         [] {
+             Input::QueueTouch(1, TouchPhase::Began, {30, 40});
+         },
+         [] { return Input::TouchCount() == 2 && Input::GetTouch(1).phase == TouchPhase::Began; }},
+        {"held finger moves",
+         [] {
+             Input::QueueTouch(0, TouchPhase::Moved, {12, 21});
+         },
+         []
+         {
+             const Touch& t = Input::GetTouch(0);
+             return t.phase == TouchPhase::Moved && t.deltaPosition == Vector2{2, 1};
+         }},
+        {"held finger reported still, elsewhere",
+         [] {
+             Input::QueueTouch(0, TouchPhase::Stationary, {11, 20});
+         },
+         [] {
+             return Input::GetTouch(0).position == Vector2{11, 20} && Input::GetTouch(0).deltaPosition.x == 1;
+         }},
+        {"held finger lifts",
+         [] {
+             Input::QueueTouch(0, TouchPhase::Ended, {10, 20});
+         },
+         [] { return Input::GetTouch(0).phase == TouchPhase::Ended; }},
+        {"right button",
+         [] {
+             Input::QueueMouseButton(1, true, {50, 60});
+         },
+         [] {
+             return Input::GetMouseButtonDown(1) && Input::MousePosition() == Vector2{50, 60};
+         }},
+        {"mouse moves",
+         [] {
+             Input::QueueMouseMove({70, 80});
+         },
+         [] {
+             return Input::MousePosition() == Vector2{70, 80};
+         }},
+        {"wheel", [] { Input::QueueWheel(3); }, [] { return Input::MouseWheel() == 3; }},
+        {"key tap", [] { Input::SetKey(KeyCode::Space, true), Input::SetKey(KeyCode::Space, false); },
+         [] { return Input::GetKeyDown(KeyCode::Space) && Input::GetNav(NavAction::Accept); }},
+        {"key repeat", [] { Input::RepeatKey(KeyCode::DownArrow); },
+         [] { return Input::GetKeyPressed(KeyCode::DownArrow) && Input::GetNav(NavAction::Down); }},
+        {"shift with a press", [] { Input::ShiftWithPress(); }, [] { return Input::ShiftHeld(); }},
+        {"pad button", [] { Input::SetPadButton(PadButton::East, true); },
+         [] { return Input::GetPadButtonDown(PadButton::East) && Input::GetNav(NavAction::Back); }},
+        {"stick", [] { Input::SetPadAxis(PadAxis::LeftY, -0.8f); },
+         [] { return Input::GetNav(NavAction::Down) && !Input::KeysAndPadIdle(); }},
+        {"reset", [] { Input::Reset(); }, [] { return Input::TouchCount() == 0; }},
+    };
+    for (const Case& c : cases)
+    {
+        Input::Reset();
+        Input::QueueTouch(0, TouchPhase::Began, {10, 20});
+        scene.StepFrames(3);
+        ASSERT_TRUE(Input::Settled()) << c.what;
+        ASSERT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary) << c.what;
+        c.feed();
+        EXPECT_FALSE(Input::Settled()) << c.what << ": at once, within the frame";
+        scene.StepFrame();
+        EXPECT_TRUE(c.seen()) << c.what;
+        // The frame after: what came is over, as on any frame.
+        scene.StepFrame();
+        EXPECT_FALSE(Input::GetMouseButtonDown(1) || Input::MouseWheel() != 0 ||
+                     Input::GetKeyDown(KeyCode::Space) || Input::GetKeyPressed(KeyCode::DownArrow) ||
+                     Input::ShiftHeld() || Input::GetPadButtonDown(PadButton::East))
+            << c.what;
+        for (const Touch& t : Input::Touches())
+        {
+            EXPECT_EQ(t.phase, TouchPhase::Stationary) << c.what;
+            EXPECT_EQ(t.deltaPosition, Vector2{}) << c.what;
+        }
+    }
+    Input::Reset();
+}
+
 // While a solution is shown the pointer's own events are held off; a press is noted for skipping.
 TEST(Input, AHeldPointerDropsTheMouseAndDeviceTouchesButKeepsTheGamesOwnTouches)
 {

@@ -7,10 +7,12 @@
 #include "engine/PhysicsWorld.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
+#include "engine/WorldPointer.h"
 
 #include <algorithm>
 #include <box2d/box2d.h>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -413,6 +415,77 @@ TEST_F(PhysicsTest, ASecondBodyOnANodeFollowsAMoveMadeJustBeforeTheFirstWent)
     EXPECT_NEAR(at.y, 3.0f, 1e-4f);
 }
 
+// Bodies switched off while they wait to be placed leave holes in the waiting list, dropped once
+// they outnumber the rest: every body still waiting, and every one switched on again, is placed.
+TEST_F(PhysicsTest, BodiesSwitchedOffWhileWaitingToBePlacedLeaveTheRestPlaced)
+{
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 10; ++i)
+    {
+        Node* node = scene.CreateNode("Crate" + std::to_string(i));
+        node->AddComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+        node->AddComponent<BoxCollider2D>();
+        node->SetPosition({static_cast<float>(i) * 3.0f, 0, 0});
+        nodes.push_back(node);
+    }
+    scene.StepFrames(2);
+    for (int i = 0; i < 10; ++i)
+    {
+        nodes[i]->SetPosition({static_cast<float>(i) * 3.0f, 5, 0});
+    }
+    for (int i : {0, 2, 3, 4, 5, 7, 8, 9})
+    {
+        nodes[i]->SetActive(false);
+    }
+    const auto placed = [&](int i)
+    {
+        const b2Vec2 at = nodes[i]->GetComponent<Rigidbody2D>()->Body()->GetPosition();
+        return at.x == static_cast<float>(i) * 3.0f && at.y == 5.0f;
+    };
+    scene.StepFrame();
+    EXPECT_TRUE(placed(1));
+    EXPECT_TRUE(placed(6));
+    for (int i : {9, 0, 4})
+    {
+        nodes[i]->SetActive(true);
+    }
+    nodes[1]->SetPosition({3, 7, 0});
+    scene.StepFrame();
+    for (int i : {0, 4, 6, 9})
+    {
+        EXPECT_TRUE(placed(i)) << i;
+    }
+    EXPECT_EQ(nodes[1]->GetComponent<Rigidbody2D>()->Body()->GetPosition().y, 7.0f);
+}
+
+// A body made when its node is first switched on is not placed a second time: its pose, centre and
+// sweep are bitwise what placing it gives, at -0 too.
+TEST_F(PhysicsTest, ABodyMadeOnItsFirstSwitchOnStandsExactlyWherePlacingPutsIt)
+{
+    const Vector3 spots[] = {{-0.0f, -0.0f, 0}, {0, 0, 0}, {1.5f, -2.25f, 0}, {-3, -0.0f, 0}};
+    for (const Vector3& at : spots)
+    {
+        Node* node = scene.CreateNode("Crate");
+        node->SetActive(false);
+        node->SetPosition(at);
+        node->SetEulerAngles({0, 0, 30});
+        auto* body = node->AddComponent<Rigidbody2D>();
+        node->SetActive(true);
+        const b2Body& made = *body->Body();
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        b2Body* placed = scene.Physics2D()->World().CreateBody(&def);
+        placed->SetTransform({at.x, at.y}, 30.0f * Mathf::Deg2Rad);
+        const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+        EXPECT_TRUE(same(made.GetTransform(), placed->GetTransform())) << at.x << " " << at.y;
+        EXPECT_TRUE(same(made.GetWorldCenter(), placed->GetWorldCenter())) << at.x << " " << at.y;
+        EXPECT_EQ(made.GetAngle(), placed->GetAngle());
+        scene.Physics2D()->World().DestroyBody(placed);
+        scene.Destroy(node);
+        scene.StepFrame();
+    }
+}
+
 // A body's node takes the cosine and sine of its turn from Box2D when they are what it would work
 // out itself: points and directions of a spinning, bouncing, sleeping and waking body stay bitwise
 // what computing them from the node's angle gives.
@@ -444,6 +517,87 @@ TEST_F(PhysicsTest, ASpinningBodysNodeTurnsPointsExactlyByItsOwnAngle)
     }
     EXPECT_GT(checked, 100); // Box2D's own values were the ones used, most of the time
 }
+
+// The mass is worked out from the shapes only where Box2D has not just done it itself: after every
+// change of shapes or type, a body's mass, inertia and centre are bitwise what working them out
+// afresh gives, with the shapes' own mass and with an authored one.
+TEST_F(PhysicsTest, ABodysMassFollowsEveryChangeOfItsShapesAndType)
+{
+    for (float authored : {0.0f, 3.0f})
+    {
+        float mass = authored;
+        Node* node = scene.CreateNode("Body");
+        node->SetPosition({1, 2, 0});
+        auto* body = node->AddComponent<Rigidbody2D>();
+        body->m_fMass = authored;
+        auto* box = node->AddComponent<BoxCollider2D>();
+        Node* wheel = scene.CreateNode("Wheel");
+        wheel->SetParent(node);
+        wheel->SetLocalPosition({0.75f, -0.25f, 0});
+        auto* circle = wheel->AddComponent<CircleCollider2D>();
+        circle->m_fDensity = 2.5f;
+        circle->SetRadius(0.4f);
+        Node* ghost = scene.CreateNode("Ghost");
+        ghost->SetParent(node);
+        ghost->SetLocalPosition({-1, 0, 0});
+        auto* weightless = ghost->AddComponent<BoxCollider2D>();
+        weightless->m_fDensity = 0.0f;
+        weightless->Refresh();
+
+        // Works the mass out from the shapes as they are now, then scales it to the authored one.
+        const auto checkFresh = [&](const char* after)
+        {
+            b2Body& b = *body->Body();
+            b2MassData kept;
+            b.GetMassData(&kept);
+            if (b.GetType() != b2_dynamicBody)
+            {
+                return;
+            }
+            b.ResetMassData();
+            b2MassData fresh;
+            b.GetMassData(&fresh);
+            if (mass > 0.0f)
+            {
+                fresh.I *= mass / fresh.mass;
+                fresh.mass = mass;
+            }
+            b.SetMassData(&kept);
+            EXPECT_EQ(kept.mass, fresh.mass) << after << ", mass " << mass;
+            EXPECT_EQ(kept.I, fresh.I) << after << ", mass " << mass;
+            EXPECT_EQ(kept.center.x, fresh.center.x) << after << ", mass " << mass;
+            EXPECT_EQ(kept.center.y, fresh.center.y) << after << ", mass " << mass;
+        };
+        checkFresh("all made");
+        wheel->SetActive(false);
+        checkFresh("a shape gone");
+        box->SetSize({2, 0.5f});
+        checkFresh("a shape rebuilt");
+        weightless->SetEnabled(false);
+        checkFresh("a weightless shape gone");
+        weightless->SetEnabled(true);
+        checkFresh("a weightless shape back");
+        body->SetBodyType(BodyType::Static);
+        wheel->SetActive(true);
+        checkFresh("a shape added while static");
+        body->SetBodyType(BodyType::Dynamic);
+        checkFresh("made dynamic");
+        body->SetBodyType(BodyType::Dynamic);
+        checkFresh("made dynamic again");
+        scene.StepFrames(3);
+        box->SetEnabled(false);
+        checkFresh("a shape gone while falling");
+        node->SetActive(false);
+        node->SetActive(true);
+        checkFresh("switched off and on");
+        mass = authored + 1.7f;
+        body->SetMass(mass);
+        checkFresh("a new mass authored");
+        EXPECT_FLOAT_EQ(body->Mass(), mass);
+        scene.Destroy(node);
+        scene.StepFrame();
+    }
+}
 } // namespace
 
 namespace
@@ -453,7 +607,9 @@ class Dragged : public Behaviour
     TS_BEHAVIOUR(Dragged)
   public:
     std::vector<std::string> seen;
+    int overs = 0;
     void OnMouseDown() override { seen.push_back("down"); }
+    void OnMouseOver() override { ++overs; }
     void OnMouseDrag() override
     {
         if (seen.empty() || seen.back() != "drag")
@@ -483,6 +639,18 @@ TEST_F(PhysicsTest, PointerPressedOnAColliderDragsItUntilReleased)
     Input::QueueTouch(0, TouchPhase::Ended, {100, 100});
     scene.StepFrames(3);
     EXPECT_EQ(probe->seen.size(), 3u);
+
+    // The mouse over the box with no button down: over events only while hover is tracked.
+    Input::QueueMouseMove({740, 360});
+    probe->overs = 0;
+    scene.StepFrames(3);
+    EXPECT_EQ(probe->overs, 0);
+    WorldPointer::TrackHover(true);
+    scene.StepFrames(3);
+    EXPECT_EQ(probe->overs, 3);
+    WorldPointer::TrackHover(false);
+    scene.StepFrames(3);
+    EXPECT_EQ(probe->overs, 3);
 }
 } // namespace
 
