@@ -178,25 +178,6 @@ TEST_F(UITest, HitTestFindsTheTopmostNodeThatTakesHits)
         Node* n = canvasNode->FindDeep(name);
         hovers.push_back((n != nullptr ? n : overlay->FindDeep(name))->AddComponent<Hover>());
     }
-    Input::QueueTouch(0, TouchPhase::Began, {0, 720});
-    scene.StepFrame();
-    for (int pass = 0; pass < 2; ++pass)
-    {
-        for (const Case& c : cases)
-        {
-            Input::QueueTouch(0, TouchPhase::Moved, c.screen);
-            scene.StepFrame();
-            std::string over = "none";
-            for (const Hover* h : hovers)
-            {
-                over = h->inside ? h->GetNode()->Name() : over;
-            }
-            EXPECT_EQ(over, c.hit != nullptr ? c.hit : "none") << c.screen.x << "," << c.screen.y;
-        }
-    }
-
-    // One part moved at a time between frames: the kept places are worked out again for what lies
-    // at or below it, in the whole canvas under a node without a rectangle, on a canvas of its own.
     const auto dragOver = [&](const std::vector<Case>& points)
     {
         for (const Case& c : points)
@@ -211,6 +192,13 @@ TEST_F(UITest, HitTestFindsTheTopmostNodeThatTakesHits)
             EXPECT_EQ(over, c.hit != nullptr ? c.hit : "none") << c.screen.x << "," << c.screen.y;
         }
     };
+    Input::QueueTouch(0, TouchPhase::Began, {0, 720});
+    scene.StepFrame();
+    dragOver(cases);
+    dragOver(cases);
+
+    // One part moved at a time between frames: the kept places are worked out again for what lies
+    // at or below it, in the whole canvas under a node without a rectangle, on a canvas of its own.
     corner->SetAnchoredPosition({100, 0}); // 50 to 100 px from the left
     dragOver({{{45, 45}, nullptr}, {{75, 25}, "Corner"}});
     deep->SetLocalPosition({0, 0, 0}); // the leaf at the centre
