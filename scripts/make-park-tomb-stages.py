@@ -306,7 +306,7 @@ STAGES2 = {
     45: S(P("rotor", 0.5, 1.5), P("shelf_barrel", 4.0, -2.5), P("bat_web_chain", 7.0, 3.5, 2.0), P("bat", 10.0, -3.0, 0.0, 3.0)),
     46: S(P("piece", "Thorn", 1.0), P("piece", "Thorn", 2.2), P("shelf_barrel", 4.0, -2.5), P("bat_web_chain", 7.0, 3.5, 2.0), P("bat", 10.0, -3.0, 0.0, 3.0)),
     47: S(P("ramp", -1.0), P("pot", 3.0, 3.0, 2.0), P("shelf_barrel", 5.0, -3.0), P("web_chain", 8.0, 3.0, "ClimbupSpider"), P("cat", 12.0)),
-    48: S(P("riding_barrel", 0.0, 1.0), P("riding_barrel", 6.0, -1.5, 1.5, True), P("bat", 3.0, 4.0, 0.0, -3.0), P("shelf_barrel", 10.5, 0.5)),
+    48: S(P("riding_barrel", 0.0, 1.0), P("riding_barrel", 6.0, -1.5, 1.5, True), P("bat", 3.0, 4.0, 0.0, -3.0), P("shelf_barrel", 8.5, 0.5)),
     49: S(P("web_chain", 0.5, 2.5), P("shelf_barrel", 4.5, -2.5), P("bat_web_chain", 7.5, 3.5, 2.0)),
     50: S(P("rotor", 0.5, 1.5), P("shelf_barrel", 4.0, -2.5), P("bat_box", 7.0, 3.5, 2.0), P("cat", 12.0)),
     51: S(P("windmill", -1.0, 2.5), P("shelf_barrel", 4.0, -2.5), P("bat_web_chain", 7.0, 3.5, 2.0), P("cat", 12.0), P("bat", 10.0, -3.0, 0.0, 3.0)),
@@ -421,6 +421,13 @@ shoot 50 0.82
 # steeper on some draws; at 0.63, and the lob at 55, every draw tried clears with slips and all.
 shoot 0 0.63
 shoot 55 0.90
+""",
+    48: """# stage 2-48: cleared, 3 stars
+# The bat's easing is drawn at random: with the shelf at 10.5 its barrel was only just in reach at
+# full power, and 0.02 weaker missed on some draws. Nearer, this line clears on every draw tried,
+# slips and all.
+shoot 75 0.95
+shoot 52 0.96
 """,
     21: """# stage 2-21: cleared, 3 stars
 # Fired at once, the first shot clears only on some of the bat's random easings; two seconds in,
