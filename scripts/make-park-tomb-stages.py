@@ -282,7 +282,7 @@ STAGES2 = {
     23: S(P("pot", 2.0, 3.0, 1.0), P("web_chain", 6.0, 2.5), P("shelf_barrel", 9.0, -2.0)),
     24: S(P("boxed_barrel", 2.0), P("bat", 6.0, 3.5, 3.0, 0.0), P("shelf_barrel", 9.5, -0.5), P("cat", 12.0)),
     # two targets, two creatures
-    25: S(P("piece", "UnpleasantJelly", 1.0), P("bat_web_chain", 5.0, 3.5, 3.0), P("cat", 11.5), P("shelf_barrel", 10.0, 1.0)),
+    25: S(P("piece", "UnpleasantJelly", 1.0), P("bat_web_chain", 5.0, 3.5, 3.0), P("cat", 11.5), P("shelf_barrel", 9.5, 0.5)),
     26: S(P("ramp", -2.0), P("flower", 2.5, 3.0), P("bat_web_chain", 6.0, 3.5, 2.0), P("shelf_barrel", 10.0, -1.5)),
     27: S(P("bat", 1.0, -4.5, 0.0, 3.5), P("bat", 5.0, 4.0, 0.0, -3.5), P("barrel", 3.0), P("shelf_barrel", 8.5, -1.0)),
     28: S(P("pot", 0.0, 4.0, 2.0), P("riding_barrel", 6.0, -0.5), P("barrel", 10.5)),
@@ -421,6 +421,14 @@ shoot 50 0.82
 # steeper on some draws; at 0.63, and the lob at 55, every draw tried clears with slips and all.
 shoot 0 0.63
 shoot 55 0.90
+""",
+    25: """# stage 2-25: cleared, 3 stars
+# The bat's easing is drawn at random: with the shelf half a unit nearer and lower, the lob to its
+# barrel still lands 0.02 weaker and a degree either way, and the first shot a degree steeper no
+# longer misses on some draws. This line clears on every draw tried, slips and all.
+shoot 15 1.00
+shoot 0 0.40
+shoot 60 1.00
 """,
     48: """# stage 2-48: cleared, 3 stars
 # The bat's easing is drawn at random: with the shelf at 10.5 its barrel was only just in reach at
