@@ -241,7 +241,7 @@ STAGES1 = {
     41: S(P("web_box", 1.5, 2.5), P("web_box", 6.5, 2.5, "ClimbupSpider"), P("shelf_barrel", 9.5, 0.0)),
     42: S(P("monkey"), P("barrel", -1.0), P("shelf_barrel", 4.0, 1.0), P("boxed_barrel", 8.0)),
     43: S(P("carrier_chain", 2.0, 4.0), P("riding_barrel", 8.0, -1.0), P("barrel", 10.5), P("spider", 6.0, 2.5)),
-    44: S(P("flower", -2.0, 2.5), P("web_chain", 3.0, 3.0), P("cloud", 7.0, 4.0), P("boxed_barrel", 7.0, -4.6, 1.2), P("shelf_barrel", 10.5, 0.0)),
+    44: S(P("flower", -2.0, 2.5), P("web_chain", 3.0, 3.0), P("cloud", 5.0, 4.0), P("boxed_barrel", 7.0, -4.6, 1.2), P("shelf_barrel", 10.5, 0.0)),
     45: S(P("rotor", -3.0, 2.0), P("web_box", 1.5, 2.5, "ClimbupSpider"), P("web_box", 6.5, 2.5), P("monkey", 12.0)),
     46: S(P("web_box", 2.5, 2.5), P("spider", 5.5, 0.5), P("shelf_barrel", 8.5, -1.0), P("candy_mover", 6.0, 4.5), P("monkey")),
     47: S(P("ramp", -1.0), P("flower", 4.0, 0.5), P("shelf_barrel", 4.0, -3.0), P("web_chain", 8.0, 3.0, "ClimbupSpider"), P("monkey")),
@@ -377,6 +377,14 @@ shoot 36 1.00
 wait 90
 shoot 27 0.70
 shoot 60 0.90
+""",
+    44: """# stage 1-44: cleared, 3 stars
+# The cloud drops its candy after random delays: right over the box it broke the shot into the box
+# on some draws whatever the line. Two units nearer the launcher it still drops between the web and
+# the box, and this line clears on every draw tried, slips and all.
+shoot 0 0.65
+shoot 33 1.00
+shoot 58 1.00
 """,
     45: """# stage 1-45: cleared, 3 stars
 # The climbing spider's pace and the monkey's throws are drawn at random: the first shot at 39
